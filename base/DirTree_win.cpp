@@ -1,0 +1,85 @@
+// Recursive folder copy and delete through FindFirstFileW.
+#include "base/DirTree.h"
+
+#include <windows.h>
+
+#include <cwchar>
+#include <optional>
+#include <vector>
+
+#include "base/ScopedHandle_win.h"
+
+namespace base {
+namespace {
+
+struct DirEntry {
+    std::wstring name;
+    DWORD attributes;
+};
+
+std::wstring WithTrailingSeparator(std::wstring folder) {
+    if (!folder.empty() && folder.back() != L'\\') folder.push_back(L'\\');
+    return folder;
+}
+
+bool IsDotEntry(const wchar_t* name) { return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0; }
+
+bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+
+// A symbolic link or junction: its content belongs to some other tree.
+bool IsLink(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
+
+// The entries of `folder` (ending with '\') without "." and ".."; nothing when it cannot
+// be listed. The listing is complete before the caller changes the folder.
+std::optional<std::vector<DirEntry>> ListEntries(const std::wstring& folder) {
+    WIN32_FIND_DATAW found{};
+    const ScopedFindHandle find(FindFirstFileW((folder + L"*.*").c_str(), &found));
+    if (!find.IsValid()) return std::nullopt;
+    std::vector<DirEntry> entries;
+    do {
+        if (!IsDotEntry(found.cFileName)) entries.push_back({found.cFileName, found.dwFileAttributes});
+    } while (FindNextFileW(find.Get(), &found));
+    return entries;
+}
+
+}  // namespace
+
+void CopyDir(const std::wstring& source, const std::wstring& target) {
+    if (source.empty() || target.empty()) return;
+    const std::wstring from = WithTrailingSeparator(source);
+    const std::wstring to = WithTrailingSeparator(target);
+    CreateDirectoryW(to.c_str(), nullptr);  // an existing folder is fine
+    const auto entries = ListEntries(from);
+    if (!entries) return;
+    for (const DirEntry& entry : *entries) {
+        if (!IsFolder(entry.attributes)) {
+            CopyFileW((from + entry.name).c_str(), (to + entry.name).c_str(), FALSE);
+        } else if (!IsLink(entry.attributes)) {
+            CopyDir(from + entry.name, to + entry.name);
+        }
+    }
+}
+
+void DeleteDir(const std::wstring& folder) {
+    if (folder.empty()) return;
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return;
+    if (IsLink(attributes)) {
+        RemoveDirectoryW(folder.c_str());  // removes the link, never what it points at
+        return;
+    }
+    const std::wstring dir = WithTrailingSeparator(folder);
+    const auto entries = ListEntries(dir);
+    if (!entries) return;
+    for (const DirEntry& entry : *entries) {
+        const std::wstring path = dir + entry.name;
+        if (IsFolder(entry.attributes)) {
+            DeleteDir(path);
+        } else {
+            DeleteFileW(path.c_str());
+        }
+    }
+    RemoveDirectoryW(dir.c_str());
+}
+
+}  // namespace base

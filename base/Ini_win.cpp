@@ -1,0 +1,40 @@
+// Ini reads and writes through the private-profile functions.
+#include "base/Ini.h"
+
+#include <windows.h>
+
+#include "base/Paths.h"
+
+namespace base {
+namespace {
+
+constexpr unsigned kAppIniValueSize = 200;  // buffer size, terminator included
+
+std::wstring AppIniPath() { return GetModuleDirString() + L"app.ini"; }
+
+}  // namespace
+
+std::wstring ReadIniString(const std::wstring& section, const std::wstring& key, const std::wstring& iniFile,
+                           unsigned size) {
+    if (size == 0) return {};
+    std::wstring value(size, L'\0');
+    const DWORD length =
+        GetPrivateProfileStringW(section.c_str(), key.c_str(), L"", value.data(), size, iniFile.c_str());
+    value.resize(length);
+    return value;
+}
+
+bool WriteIniString(const std::wstring& section, const std::wstring& key, const std::wstring& value,
+                    const std::wstring& iniFile) {
+    return WritePrivateProfileStringW(section.c_str(), key.c_str(), value.c_str(), iniFile.c_str()) != FALSE;
+}
+
+std::wstring ReadAppIni(const std::wstring& section, const std::wstring& key) {
+    return ReadIniString(section, key, AppIniPath(), kAppIniValueSize);
+}
+
+bool WriteAppIniHotKey(const std::wstring& key, const std::wstring& value) {
+    return WriteIniString(L"HotKey", key, value, AppIniPath());
+}
+
+}  // namespace base

@@ -1,0 +1,41 @@
+// Whole-file text encodings chosen by a byte-order mark (BOM): detection, decoding and
+// the encoding a rewrite uses. No file access here. Safe on any thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// The values are fixed: callers may pass them on as plain integers.
+enum class TextFileEncoding : int {
+    Ansi = 0,     // the system's ANSI code page; also any file without a known BOM
+    Utf8 = 1,     // starts with EF BB BF
+    Utf16LE = 2,  // starts with FF FE
+    Utf16BE = 3,  // starts with FE FF
+};
+
+// The encoding that a file beginning with `head` has (only the first three bytes
+// count). Fewer than two bytes, or a cut-short UTF-8 BOM, is ANSI.
+TextFileEncoding DetectTextEncoding(std::string_view head);
+
+// The text of a whole file. The BOM is kept as a leading U+FEFF. ANSI and UTF-8 text
+// ends at the first zero byte, UTF-16 text at the first zero unit; a dangling last
+// byte of UTF-16 is dropped.
+std::wstring DecodeText(std::string_view bytes, TextFileEncoding encoding);
+
+struct EncodedText {
+    TextFileEncoding encoding;
+    std::string bytes;
+};
+
+// The bytes that replace a file which had `existing` encoding (Ansi for a new file),
+// for the text up to its first zero character. A text read from the file and written
+// back gives the same bytes. Two cases change the encoding so that the file stays
+// readable and nothing is lost:
+//  - a BOM encoding gets its BOM even when the text does not start with U+FEFF,
+//    since without it the next read would take the file for ANSI;
+//  - ANSI text with a character the code page lacks is written as UTF-8 with BOM.
+EncodedText EncodeTextForFile(std::wstring_view text, TextFileEncoding existing);
+
+}  // namespace base

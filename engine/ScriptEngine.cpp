@@ -1,0 +1,135 @@
+// The engine: heap lifetime, running sources, stop requests and error reports.
+#include "engine/ScriptEngine.h"
+
+#include <cstdlib>
+#include <cstdio>
+
+#include "base/MessageBox.h"
+#include "base/Utf.h"
+#include "duktape.h"
+#include "engine/Binding.h"
+#include "engine/ErrorReport.h"
+#include "engine/HeapMemory.h"
+
+// Called by the interpreter at every interrupt (every 1024 instructions, see the
+// patched interval): a true result throws an error that keeps being thrown until
+// the run has left the engine, so try/catch/finally cannot swallow a stop.
+extern "C" int tv_duk_exec_timeout_check(void* udata) {
+    return udata && static_cast<const engine::ScriptEngine*>(udata)->IsStopRequested();
+}
+
+namespace engine {
+namespace {
+
+constexpr wchar_t kContextFailedText[] = L"上下文创建失败";
+
+// Only reached when the engine is used outside a protected call: a programming error.
+void FatalHandler(void* udata, const char* message) {
+    std::fprintf(stderr, "script engine fatal error: %s\n", message ? message : "");
+    std::fflush(stderr);
+    std::abort();
+}
+
+struct RegistrarCall {
+    ScriptEngine* engine;
+    const std::vector<Registrar>* registrars;
+};
+
+duk_ret_t CallRegistrars(duk_context* ctx, void* udata) {
+    auto* call = static_cast<RegistrarCall*>(udata);
+    for (Registrar registrar : *call->registrars) registrar(*call->engine, ctx);
+    return 0;
+}
+
+struct ExecuteCall {
+    const std::string* source;
+    const std::string* origin;
+};
+
+// [ ] -> [ result-or-error ]; the status says which.
+duk_ret_t CompileAndRun(duk_context* ctx, void* udata) {
+    auto* call = static_cast<ExecuteCall*>(udata);
+    duk_push_lstring(ctx, call->source->data(), call->source->size());
+    duk_push_lstring(ctx, call->origin->data(), call->origin->size());
+    if (duk_pcompile(ctx, 0) != DUK_EXEC_SUCCESS) return duk_throw(ctx);
+    duk_call(ctx, 0);
+    return 1;
+}
+
+}  // namespace
+
+ScriptEngine::ScriptEngine(const std::vector<Registrar>& registrars) {
+    ctx_ = duk_create_heap(HeapAllocate, HeapReallocate, HeapFree, this, FatalHandler);
+    if (!ctx_) {
+        base::ShowMessageBox(kContextFailedText, L"Error", base::kMessageBoxOk);
+        return;
+    }
+    RegistrarCall call{this, &registrars};
+    if (duk_safe_call(ctx_, CallRegistrars, &call, 0, 1) != DUK_EXEC_SUCCESS) ReportException(*this, ctx_, -1);
+    duk_pop(ctx_);
+}
+
+ScriptEngine::~ScriptEngine() {
+    // Native state first: its destructors may still need the heap (streams, records).
+    slots_.clear();
+    if (ctx_) duk_destroy_heap(ctx_);
+    ctx_ = nullptr;
+}
+
+ScriptEngine& ScriptEngine::Of(duk_context* ctx) {
+    duk_memory_functions functions;
+    duk_get_memory_functions(ctx, &functions);
+    return *static_cast<ScriptEngine*>(functions.udata);
+}
+
+RunResult ScriptEngine::Run(const char* origin, const char* source) {
+    if (!ctx_) return RunResult::NotRun;
+    if (IsStopRequested()) return RunResult::Stopped;
+    return ExecuteString(*this, source ? source : "", origin ? origin : "");
+}
+
+void ScriptEngine::Stop() {
+    {
+        std::lock_guard<std::mutex> lock(stopMutex_);
+        stopRequested_.store(true, std::memory_order_relaxed);
+    }
+    stopSignal_.notify_all();
+}
+
+bool ScriptEngine::WaitForStop(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(stopMutex_);
+    return stopSignal_.wait_for(lock, timeout, [this] { return IsStopRequested(); });
+}
+
+void ScriptEngine::Log(const std::string& utf8) const {
+    if (logReceiver_) logReceiver_->OnLogInfo(utf8.c_str());
+}
+
+void ScriptEngine::RememberSource(const std::string& origin, std::string source) {
+    sources_[origin] = std::move(source);
+}
+
+const std::string* ScriptEngine::SourceOf(const std::string& origin) const {
+    auto found = sources_.find(origin);
+    return found == sources_.end() ? nullptr : &found->second;
+}
+
+RunResult ExecuteString(ScriptEngine& engine, const std::string& source, const std::string& origin) {
+    duk_context* ctx = engine.Context();
+    engine.RememberSource(origin, source);
+    const std::string cesuSource = base::Utf8ToCesu8(source);
+    const std::string cesuOrigin = base::Utf8ToCesu8(origin);
+    ExecuteCall call{&cesuSource, &cesuOrigin};
+    const bool ok = duk_safe_call(ctx, CompileAndRun, &call, 0, 1) == DUK_EXEC_SUCCESS;
+    RunResult result = RunResult::Completed;
+    if (engine.IsStopRequested()) {
+        result = RunResult::Stopped;
+    } else if (!ok) {
+        ReportException(engine, ctx, -1);
+        result = RunResult::Failed;
+    }
+    duk_pop(ctx);
+    return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+// The script engine: one Duktape heap with one global context, in which the prelude
+// and a script run one after the other. Built, run and destroyed on its runner's
+// thread; Stop() may come from any thread (see PublishedEngine for the lifetime rule).
+#pragma once
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/Receivers.h"
+
+struct duk_hthread;
+typedef struct duk_hthread duk_context;
+
+namespace engine {
+
+class ScriptEngine;
+
+// Adds names to the global object of a new engine; runs inside a protected call.
+using Registrar = void (*)(ScriptEngine& engine, duk_context* ctx);
+
+enum class RunResult {
+    Completed,  // the source ran to its end
+    Failed,     // a compile or run error was reported to the log receiver
+    Stopped,    // a stop request ended the run (also before it began)
+    NotRun,     // the engine has no context
+};
+
+// Per-engine state of a native family (open streams, module handles ...), created on
+// first use and destroyed with the engine, before the heap goes away.
+class EngineSlot {
+public:
+    virtual ~EngineSlot() = default;
+};
+
+class ScriptEngine {
+public:
+    // Creates the heap and context and calls the registrars in order. When the heap
+    // cannot be created the message "上下文创建失败" is shown and Run does nothing.
+    explicit ScriptEngine(const std::vector<Registrar>& registrars = {});
+    ~ScriptEngine();
+    ScriptEngine(const ScriptEngine&) = delete;
+    ScriptEngine& operator=(const ScriptEngine&) = delete;
+
+    // Compiles and runs UTF-8 source under an origin name in the engine's context.
+    // Engine thread only. Errors go to the log receiver; a stop ends the run quietly.
+    RunResult Run(const char* origin, const char* source);
+
+    // Asks the running script to end and returns at once. Any thread. Sticky: once
+    // asked, nothing more runs in this engine and try/catch cannot swallow the stop.
+    void Stop();
+    bool IsStopRequested() const { return stopRequested_.load(std::memory_order_relaxed); }
+    // Waits up to `timeout` for a stop request; true when one came. For blocking natives.
+    bool WaitForStop(std::chrono::milliseconds timeout);
+
+    bool HasContext() const { return ctx_ != nullptr; }
+    duk_context* Context() const { return ctx_; }
+    static ScriptEngine& Of(duk_context* ctx);
+
+    void SetLogReceiver(ILogInfoReceiver* receiver) { logReceiver_ = receiver; }
+    ILogInfoReceiver* LogReceiver() const { return logReceiver_; }
+    void SetDebugCommandReceiver(IDebugCommandReceiver* receiver) { debugReceiver_ = receiver; }
+    IDebugCommandReceiver* DebugCommandReceiver() const { return debugReceiver_; }
+    // Hands UTF-8 text to the log receiver, when one is set.
+    void Log(const std::string& utf8) const;
+
+    // Keeps a compiled source so that error reports can quote its lines.
+    void RememberSource(const std::string& origin, std::string source);
+    const std::string* SourceOf(const std::string& origin) const;
+
+    template <class T>
+    T& Slot() {
+        std::unique_ptr<EngineSlot>& slot = slots_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_unique<T>();
+        return static_cast<T&>(*slot);
+    }
+
+    int seq = 0;  // sequence number of debugger requests
+
+private:
+    duk_context* ctx_ = nullptr;
+    std::atomic<bool> stopRequested_{false};
+    std::mutex stopMutex_;
+    std::condition_variable stopSignal_;
+    ILogInfoReceiver* logReceiver_ = nullptr;
+    IDebugCommandReceiver* debugReceiver_ = nullptr;
+    std::map<std::string, std::string> sources_;  // origin name (UTF-8) -> UTF-8 source
+    std::map<std::type_index, std::unique_ptr<EngineSlot>> slots_;
+};
+
+// Compiles and runs UTF-8 source under a UTF-8 origin name in the engine's context;
+// the shared step of Run and of the script function require. Keeps the source for
+// error reports and reports errors itself. Engine thread only.
+RunResult ExecuteString(ScriptEngine& engine, const std::string& source, const std::string& origin);
+
+// Reports the error value at `index` to the engine's log receiver.
+void ReportException(ScriptEngine& engine, duk_context* ctx, int index);
+
+}  // namespace engine

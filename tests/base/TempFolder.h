@@ -1,0 +1,44 @@
+// Scratch files for the file tests: a fresh folder under %TEMP% per test, removed with
+// its content when the test ends, and byte-exact file helpers.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace base_test {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    // The folder, ending with '\'.
+    const std::wstring& Path() const { return path_; }
+
+    // Path() + relative name.
+    std::wstring operator/(std::wstring_view name) const { return path_ + std::wstring(name); }
+
+    // Makes a file read-only until the folder is removed.
+    void MakeReadOnly(const std::wstring& path);
+
+private:
+    std::wstring path_;
+    std::vector<std::wstring> readOnly_;
+};
+
+// Creates or replaces a file with exactly these bytes (the test fails if it cannot).
+void WriteBytes(const std::wstring& path, std::string_view bytes);
+
+// The file's bytes; an empty string when it cannot be read.
+std::string ReadBytes(const std::wstring& path);
+
+// Creates a folder (the test fails if it cannot).
+void MakeFolder(const std::wstring& path);
+
+bool IsFolder(const std::wstring& path);
+bool IsFile(const std::wstring& path);
+
+}  // namespace base_test
