@@ -18,7 +18,7 @@
 #include "base/Utf.h"
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
-#include "natives/ScriptGlobals.h"
+#include "natives/Registrars.h"
 #include "resources/ResourceText.h"
 
 namespace {

@@ -31,7 +31,11 @@ tv_edit_once(config "#undef DUK_USE_EXEC_TIMEOUT_CHECK"
 extern \"C\"
 #endif
 int tv_duk_exec_timeout_check(void *udata);
-#define DUK_USE_EXEC_TIMEOUT_CHECK(udata) tv_duk_exec_timeout_check(udata)")
+#define DUK_USE_EXEC_TIMEOUT_CHECK(udata) tv_duk_exec_timeout_check(udata)
+#ifdef __cplusplus
+extern \"C\"
+#endif
+void tv_duk_interrupt_now(struct duk_hthread *thr);")
 
 file(READ ${TV_DUKTAPE_SRC}/duktape.c engine)
 # With the default of 256K instructions between interrupts a loop around a short
@@ -39,6 +43,11 @@ file(READ ${TV_DUKTAPE_SRC}/duktape.c engine)
 tv_edit_once(engine "#define DUK_HTHREAD_INTCTR_DEFAULT (256L * 1024L)" "#define DUK_HTHREAD_INTCTR_DEFAULT (1024L)")
 # Sixteen breakpoints are too few for a script under the editor's debugger.
 tv_edit_once(engine "#define DUK_HEAP_MAX_BREAKPOINTS 16" "#define DUK_HEAP_MAX_BREAKPOINTS 512")
+# A native that sees a stop request makes the very next instruction run the interrupt,
+# so that no catch or finally block runs another statement after the stop.
+string(APPEND engine "
+extern \"C\" void tv_duk_interrupt_now(struct duk_hthread *thr) { thr->interrupt_counter = 0; }
+")
 
 # Written through a scratch file so that an unchanged result keeps its time stamp
 # and a re-configure rebuilds nothing.

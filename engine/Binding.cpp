@@ -1,6 +1,8 @@
 // Conversions, tables, records and protected calls on top of the Duktape API.
 #include "engine/Binding.h"
 
+#include <cstdlib>
+
 #include "base/Utf.h"
 #include "engine/ScriptEngine.h"
 
@@ -36,9 +38,10 @@ bool TakeCesu8(duk_context* ctx, duk_idx_t index, std::string& out) {
 
 duk_ret_t FinalizeRecord(duk_context* ctx) {
     // [ object ]: the record goes with its object; the pointer is cleared so that a
-    // resurrected object finds no record instead of a freed one.
-    if (duk_get_prop_string(ctx, 0, kRecordKey)) {
-        delete static_cast<Record*>(duk_get_pointer(ctx, -1));
+    // resurrected object finds no record instead of a freed one. Finalizers are
+    // inherited, so an object made from a record must not delete its prototype's.
+    if (Record* record = GetRecord(ctx, 0)) {
+        delete record;
         duk_push_pointer(ctx, nullptr);
         duk_put_prop_string(ctx, 0, kRecordKey);
     }
@@ -50,6 +53,7 @@ duk_ret_t IgnoreWrite(duk_context*) { return 0; }
 [[noreturn]] void Throw(duk_context* ctx, duk_errcode_t code, const std::string& message) {
     // No C file and line: the error is blamed on the calling script line.
     duk_error_raw(ctx, code, nullptr, 0, "%s", message.c_str());
+    std::abort();  // not reached: duk_error_raw throws
 }
 
 }  // namespace
@@ -58,6 +62,10 @@ void RegisterGlobalFunctions(duk_context* ctx, const NativeFunction* table, size
     duk_push_global_object(ctx);
     for (size_t i = 0; i < count; ++i) {
         duk_push_c_function(ctx, table[i].function, table[i].argCount);
+        // Named, so that stack traces show the native instead of an anonymous function.
+        duk_push_string(ctx, "name");
+        duk_push_string(ctx, table[i].name);
+        duk_def_prop(ctx, -3, DUK_DEFPROP_HAVE_VALUE | DUK_DEFPROP_FORCE);
         duk_put_prop_string(ctx, -2, table[i].name);
     }
     duk_pop(ctx);
@@ -94,24 +102,27 @@ void ThrowRangeError(duk_context* ctx, const std::string& message) { Throw(ctx, 
 void ThrowError(duk_context* ctx, const std::string& message) { Throw(ctx, DUK_ERR_ERROR, message); }
 
 void ThrowIfStopped(duk_context* ctx) {
-    if (ScriptEngine::Of(ctx).IsStopRequested()) Throw(ctx, DUK_ERR_RANGE_ERROR, "script stopped");
+    if (!ScriptEngine::Of(ctx).IsStopRequested()) return;
+    // The next instruction runs the interrupt, whose stop check then throws again at
+    // every instruction: a catch or finally block cannot run a statement.
+    tv_duk_interrupt_now(ctx);
+    Throw(ctx, DUK_ERR_RANGE_ERROR, "script stopped");
 }
 
 Record* GetRecord(duk_context* ctx, duk_idx_t index) {
     if (!duk_is_object(ctx, index)) return nullptr;
-    // Own property only: an object whose prototype is a record must not pass for one.
     index = duk_normalize_index(ctx, index);
-    Record* record = nullptr;
-    if (duk_has_prop_string(ctx, index, kRecordKey)) {
-        duk_get_prop_string(ctx, index, kRecordKey);
-        record = static_cast<Record*>(duk_get_pointer(ctx, -1));
-        duk_pop(ctx);
-    }
-    return record;
+    duk_get_prop_string(ctx, index, kRecordKey);
+    Record* record = static_cast<Record*>(duk_get_pointer(ctx, -1));
+    duk_pop(ctx);
+    // The key is also found through the prototype chain: an object made from a record
+    // by Object.create must not pass for that record.
+    return record && record->owner_ == duk_get_heapptr(ctx, index) ? record : nullptr;
 }
 
 void AttachRecord(duk_context* ctx, duk_idx_t index, std::unique_ptr<Record> record) {
     index = duk_normalize_index(ctx, index);
+    record->owner_ = duk_get_heapptr(ctx, index);
     duk_push_pointer(ctx, record.release());
     duk_put_prop_string(ctx, index, kRecordKey);
     duk_push_c_function(ctx, FinalizeRecord, 1);

@@ -64,7 +64,10 @@ public:
     const RecordType& Type() const { return *type_; }
 
 private:
+    friend void AttachRecord(duk_context*, duk_idx_t, std::unique_ptr<Record>);
+    friend Record* GetRecord(duk_context*, duk_idx_t);
     const RecordType* type_;
+    void* owner_ = nullptr;  // the script object holding the record (not owned)
 };
 
 // The record behind the object at index; null for anything else (a plain object,

@@ -104,6 +104,4 @@ void RegisterScriptGlobals(engine::ScriptEngine&, duk_context* ctx) {
     RegisterOutStringClasses(ctx);
 }
 
-std::vector<engine::Registrar> StandardRegistrars() { return {RegisterScriptGlobals}; }
-
 }  // namespace natives

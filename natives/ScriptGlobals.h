@@ -8,7 +8,4 @@ namespace natives {
 
 void RegisterScriptGlobals(engine::ScriptEngine& engine, duk_context* ctx);
 
-// The registrars every runner's engine gets, in registration order.
-std::vector<engine::Registrar> StandardRegistrars();
-
 }  // namespace natives

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "base/AppVersion.h"
 #include "base/Paths.h"
 
@@ -33,7 +33,7 @@ TEST(AppVersion, ProductVersionIsFourDottedNumbers) {
 }
 
 TEST(AppVersion, LaunchUpdaterReportsAMissingProgram) {
-    if (base_test::IsFile(base::GetModuleDirString() + L"Update.exe")) GTEST_SKIP() << "an updater is present";
+    if (tests::IsFile(base::GetModuleDirString() + L"Update.exe")) GTEST_SKIP() << "an updater is present";
     EXPECT_FALSE(base::LaunchUpdater());
 }
 

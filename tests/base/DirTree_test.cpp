@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "base/DirTree.h"
 
 namespace {
 
-using base_test::IsFile;
-using base_test::IsFolder;
-using base_test::MakeFolder;
-using base_test::ReadBytes;
-using base_test::TempFolder;
-using base_test::WriteBytes;
+using tests::IsFile;
+using tests::IsFolder;
+using tests::MakeFolder;
+using tests::ReadBytes;
+using tests::TempFolder;
+using tests::WriteBytes;
 
 // src\a.txt, src\sub\b.txt, src\sub\deeper\c.txt
 void MakeSourceTree(const TempFolder& folder) {

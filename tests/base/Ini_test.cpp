@@ -5,13 +5,13 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "base/Ini.h"
 #include "base/Paths.h"
 
 namespace {
 
-using base_test::TempFolder;
+using tests::TempFolder;
 
 struct ReadCase {
     const wchar_t* key;
@@ -42,7 +42,7 @@ TEST(Ini, ReadIniStringLimitsTheLength) {
 // app.ini lives beside the test executable; the test removes what it added.
 TEST(Ini, AppIniHotKeyValuesAreCutAt199Characters) {
     const std::wstring appIni = base::GetModuleDirString() + L"app.ini";
-    const bool existed = base_test::IsFile(appIni);
+    const bool existed = tests::IsFile(appIni);
     const std::wstring key = L"TestKey" + std::to_wstring(GetCurrentProcessId());
     const std::wstring longValue(300, L'x');
     ASSERT_TRUE(base::WriteAppIniHotKey(key, longValue));

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "base/Paths.h"
 
 namespace {
 
-using base_test::TempFolder;
+using tests::TempFolder;
 
 TEST(Paths, ModuleDirIsTheFolderOfTheExecutable) {
     const std::wstring exe = base::GetModuleFileString();
@@ -19,7 +19,7 @@ TEST(Paths, ModuleDirIsTheFolderOfTheExecutable) {
     EXPECT_EQ(dir.back(), L'\\');
     EXPECT_EQ(exe.compare(0, dir.size(), dir), 0);
     EXPECT_EQ(exe.find(L'\\', dir.size()), std::wstring::npos);
-    EXPECT_TRUE(base_test::IsFile(exe));
+    EXPECT_TRUE(tests::IsFile(exe));
 }
 
 struct ExistsCase {
@@ -42,9 +42,9 @@ const ExistsCase kExistsCases[] = {
 
 TEST(Paths, FileExists) {
     TempFolder folder;
-    base_test::WriteBytes(folder / L"a.txt", "x");
-    base_test::MakeFolder(folder / L"sub");
-    base_test::WriteBytes(folder / L"sub\\脚本.js", "");
+    tests::WriteBytes(folder / L"a.txt", "x");
+    tests::MakeFolder(folder / L"sub");
+    tests::WriteBytes(folder / L"sub\\脚本.js", "");
     for (const ExistsCase& row : kExistsCases) {
         SCOPED_TRACE(row.note);
         EXPECT_EQ(base::FileExists(folder / row.name), row.expected);

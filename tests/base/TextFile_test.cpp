@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "base/TextFile.h"
 
 namespace {
 
 using base::TextFileEncoding;
-using base_test::TempFolder;
+using tests::TempFolder;
 using namespace std::string_literals;
 
 struct ReadCase {
@@ -46,7 +46,7 @@ TEST(TextFile, EncodingAndTextComeFromTheFile) {
     const std::wstring path = folder / L"read.txt";
     for (const ReadCase& row : kReads) {
         SCOPED_TRACE(row.note);
-        base_test::WriteBytes(path, row.bytes);
+        tests::WriteBytes(path, row.bytes);
         EXPECT_EQ(base::GetFileEncoding(path), row.encoding);
         EXPECT_EQ(base::ReadTextFile(path), row.text);
         EXPECT_EQ(base::ReadTextFileString(path), row.text);
@@ -76,11 +76,11 @@ TEST(TextFile, ReadAndWrittenBackIsByteForByteTheSame) {
     const std::wstring path = folder / L"round.txt";
     for (const std::string& bytes : kRoundTrips) {
         SCOPED_TRACE(testing::PrintToString(bytes));
-        base_test::WriteBytes(path, bytes);
+        tests::WriteBytes(path, bytes);
         const auto text = base::ReadTextFile(path);
         ASSERT_TRUE(text.has_value());
         ASSERT_TRUE(base::WriteTextFile(path, *text));
-        EXPECT_EQ(base_test::ReadBytes(path), bytes);
+        EXPECT_EQ(tests::ReadBytes(path), bytes);
     }
 }
 
@@ -110,9 +110,9 @@ TEST(TextFile, WriteKeepsTheFileReadableAndComplete) {
     for (const WriteCase& row : kWrites) {
         SCOPED_TRACE(row.note);
         const std::wstring path = folder / (L"write" + std::to_wstring(++index) + L".txt");
-        if (row.before != "<none>") base_test::WriteBytes(path, row.before);
+        if (row.before != "<none>") tests::WriteBytes(path, row.before);
         ASSERT_TRUE(base::WriteTextFile(path, row.text));
-        EXPECT_EQ(base_test::ReadBytes(path), row.after);
+        EXPECT_EQ(tests::ReadBytes(path), row.after);
     }
 }
 
@@ -132,16 +132,16 @@ bool OnlyEntryIs(const std::wstring& folder, const std::wstring& name) {
 TEST(TextFile, FailedWriteLeavesTheOldFile) {
     TempFolder folder;
     const std::wstring readOnly = folder / L"readonly.txt";
-    base_test::WriteBytes(readOnly, "\xEF\xBB\xBF" "old");
+    tests::WriteBytes(readOnly, "\xEF\xBB\xBF" "old");
     folder.MakeReadOnly(readOnly);
     EXPECT_FALSE(base::WriteTextFile(readOnly, L"new"));
-    EXPECT_EQ(base_test::ReadBytes(readOnly), "\xEF\xBB\xBF" "old");
+    EXPECT_EQ(tests::ReadBytes(readOnly), "\xEF\xBB\xBF" "old");
     EXPECT_TRUE(OnlyEntryIs(folder.Path(), L"readonly.txt")) << "temporary file left behind";
 
     TempFolder other;
-    base_test::MakeFolder(other / L"dir");
+    tests::MakeFolder(other / L"dir");
     EXPECT_FALSE(base::WriteTextFile(other / L"dir", L"new")) << "a folder is no file";
-    EXPECT_TRUE(base_test::IsFolder(other / L"dir"));
+    EXPECT_TRUE(tests::IsFolder(other / L"dir"));
     EXPECT_TRUE(OnlyEntryIs(other.Path(), L"dir")) << "temporary file left behind";
 
     EXPECT_FALSE(base::WriteTextFile(folder / L"missing\\a.txt", L"new"));

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/ScriptEngine.h"
-#include "natives/ScriptGlobals.h"
+#include "base/Utf.h"
+#include "natives/Registrars.h"
+#include "tests/support/TempFolder.h"
 
 namespace tests {
 
@@ -33,20 +35,14 @@ inline ScriptRun RunScript(const std::string& source, const std::string& origin 
     return {result, receiver.All()};
 }
 
-// A folder under %TEMP% that is removed with everything in it at the end of the test.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::wstring& Path() const { return path_; }  // ends with '\'
-    std::string PathUtf8() const;
-    // Writes bytes to a file in the folder and returns the file's full path.
-    std::wstring Write(const std::wstring& name, const std::string& bytes) const;
-
-private:
-    std::wstring path_;
-};
+// A Windows path as a JavaScript string literal body (backslashes doubled).
+inline std::string JsPath(const std::wstring& path) {
+    std::string text;
+    for (char c : base::WStringToUtf8(path)) {
+        if (c == '\\') text += '\\';
+        text += c;
+    }
+    return text;
+}
 
 }  // namespace tests

@@ -1,5 +1,5 @@
 // Scratch folders and raw file access for the file tests.
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 
 #include "base/DirTree.h"
 
-namespace base_test {
+namespace tests {
 namespace {
 
 std::wstring NewFolderName() {
@@ -72,4 +72,4 @@ bool IsFile(const std::wstring& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-}  // namespace base_test
+}  // namespace tests

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace base_test {
+namespace tests {
 
 class TempFolder {
 public:
@@ -41,4 +41,4 @@ void MakeFolder(const std::wstring& path);
 bool IsFolder(const std::wstring& path);
 bool IsFile(const std::wstring& path);
 
-}  // namespace base_test
+}  // namespace tests

@@ -1,0 +1,72 @@
+// Child processes for tests, with their output read through pipes.
+#include "tests/support/ChildProcess.h"
+
+#include <windows.h>
+
+#include <thread>
+#include <vector>
+
+#include "base/Paths.h"
+#include "base/ScopedHandle_win.h"
+
+namespace tests {
+namespace {
+
+struct Pipe {
+    HANDLE read = nullptr;
+    HANDLE write = nullptr;
+};
+
+Pipe InheritablePipe() {
+    SECURITY_ATTRIBUTES security{sizeof(security), nullptr, TRUE};
+    Pipe pipe;
+    CreatePipe(&pipe.read, &pipe.write, &security, 0);
+    SetHandleInformation(pipe.read, HANDLE_FLAG_INHERIT, 0);
+    return pipe;
+}
+
+std::string ReadAll(HANDLE handle) {
+    std::string text;
+    char buffer[4096];
+    DWORD read = 0;
+    while (ReadFile(handle, buffer, sizeof(buffer), &read, nullptr) && read > 0) text.append(buffer, read);
+    return text;
+}
+
+}  // namespace
+
+std::wstring BinFolder() { return base::GetModuleDirString(); }
+
+ChildResult RunChild(const std::wstring& commandLine, unsigned timeoutMs) {
+    Pipe out = InheritablePipe();
+    Pipe err = InheritablePipe();
+    base::ScopedKernelHandle outRead(out.read), errRead(err.read);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = out.write;
+    startup.hStdError = err.write;
+    PROCESS_INFORMATION info{};
+    std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
+    line.push_back(L'\0');
+    const BOOL started =
+        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info);
+    CloseHandle(out.write);
+    CloseHandle(err.write);
+    ChildResult result;
+    if (!started) return result;
+    base::ScopedKernelHandle process(info.hProcess), thread(info.hThread);
+    std::thread errorReader([&] { result.errors = ReadAll(errRead.Get()); });
+    result.output = ReadAll(outRead.Get());
+    errorReader.join();
+    if (WaitForSingleObject(process.Get(), timeoutMs) != WAIT_OBJECT_0) {
+        TerminateProcess(process.Get(), 1);
+        return result;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(process.Get(), &code);
+    result.exitCode = static_cast<int>(code);
+    return result;
+}
+
+}  // namespace tests
