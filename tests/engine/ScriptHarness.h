@@ -1,8 +1,11 @@
 // Runs sources in a fresh engine and collects what reaches its log receiver.
 #pragma once
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
 #include "base/Utf.h"
 #include "natives/Registrars.h"
@@ -32,6 +35,25 @@ inline ScriptRun RunScript(const std::string& source, const std::string& origin 
     engine::ScriptEngine engine(natives::StandardRegistrars());
     engine.SetLogReceiver(&receiver);
     const engine::RunResult result = engine.Run(origin.c_str(), source.c_str());
+    return {result, receiver.All()};
+}
+
+// Runs `source` like RunScript while another thread asks the engine to stop after
+// `delay`, through the lock that keeps the stop away from a destroyed engine.
+inline ScriptRun RunScriptStoppedAfter(const std::string& source, std::chrono::milliseconds delay,
+                                       const std::string& origin = "C:/t/test.js") {
+    CapturingReceiver receiver;
+    engine::ScriptEngine engine(natives::StandardRegistrars());
+    engine.SetLogReceiver(&receiver);
+    engine::PublishedEngine published;
+    published.Publish(&engine);
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(delay);
+        published.Stop();
+    });
+    const engine::RunResult result = engine.Run(origin.c_str(), source.c_str());
+    published.Withdraw();
+    stopper.join();
     return {result, receiver.All()};
 }
 

@@ -3,31 +3,11 @@
 
 #include <thread>
 
-#include "engine/PublishedEngine.h"
 #include "tests/engine/ScriptHarness.h"
 
 namespace {
 
 using engine::RunResult;
-
-// Runs `source` while another thread asks the engine to stop after `delay`.
-RunResult RunAndStopFromAnotherThread(const char* source, std::chrono::milliseconds delay,
-                                      std::string* log = nullptr) {
-    tests::CapturingReceiver receiver;
-    engine::ScriptEngine engine(natives::StandardRegistrars());
-    engine.SetLogReceiver(&receiver);
-    engine::PublishedEngine published;
-    published.Publish(&engine);
-    std::thread stopper([&] {
-        std::this_thread::sleep_for(delay);
-        published.Stop();
-    });
-    const RunResult result = engine.Run("loop.js", source);
-    published.Withdraw();
-    stopper.join();
-    if (log) *log = receiver.All();
-    return result;
-}
 
 TEST(Stop, EndsLoopsThatTryToKeepRunning) {
     struct Case {
@@ -43,18 +23,18 @@ TEST(Stop, EndsLoopsThatTryToKeepRunning) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.note);
-        std::string log;
-        EXPECT_EQ(RunAndStopFromAnotherThread(row.source, std::chrono::milliseconds(100), &log), RunResult::Stopped);
-        EXPECT_EQ(log, "") << "a stop is not an error report";
+        const tests::ScriptRun run = tests::RunScriptStoppedAfter(row.source, std::chrono::milliseconds(100));
+        EXPECT_EQ(run.result, RunResult::Stopped);
+        EXPECT_EQ(run.log, "") << "a stop is not an error report";
     }
 }
 
 TEST(Stop, NoStatementRunsInCatchOrFinallyAfterANativeSawTheStop) {
-    std::string log;
     const char* source =
         "try { _sleep(600000); } catch (e) { log('catch ran'); } finally { log('finally ran'); }";
-    EXPECT_EQ(RunAndStopFromAnotherThread(source, std::chrono::milliseconds(50), &log), RunResult::Stopped);
-    EXPECT_EQ(log, "");
+    const tests::ScriptRun run = tests::RunScriptStoppedAfter(source, std::chrono::milliseconds(50));
+    EXPECT_EQ(run.result, RunResult::Stopped);
+    EXPECT_EQ(run.log, "");
 }
 
 TEST(Stop, IsStickyForTheEngine) {

@@ -1,0 +1,15 @@
+// The script functions GetPrivateProfileString, WritePrivateProfileString and
+// GetPrivateProfileInt. A null section, key or text keeps its Windows meaning.
+#pragma once
+#include "duktape.h"
+
+namespace natives {
+
+// Reads into an OutString record through a buffer of the size argument's characters:
+// the text up to its first zero (the first name of a name list) becomes the record's
+// text. Gives the characters copied; 0, with an empty text, for a size below 1.
+duk_ret_t NativeGetPrivateProfileString(duk_context* ctx);
+duk_ret_t NativeWritePrivateProfileString(duk_context* ctx);
+duk_ret_t NativeGetPrivateProfileInt(duk_context* ctx);
+
+}  // namespace natives
