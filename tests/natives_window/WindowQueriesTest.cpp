@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/fixtures/fixture_app/FixtureMenu.h"
 #include "tests/natives_window/FixtureWindows.h"
 
 namespace tests {
@@ -36,12 +37,7 @@ TEST_F(WindowQueries, FindAndRelateWindows) {
 class WindowWithMenu {
 public:
     WindowWithMenu() {
-        HMENU file = CreatePopupMenu();
-        AppendMenuW(file, MF_STRING, fixture::kOpenCommand, L"打开");
-        AppendMenuW(file, MF_STRING, fixture::kExitCommand, L"退出");
-        HMENU bar = CreateMenu();
-        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), L"文件");
-        AppendMenuW(bar, MF_STRING, fixture::kAboutCommand, L"关于");
+        HMENU bar = fixture::MakeFixtureMenu();
         window_ = CreateWindowExW(0, L"STATIC", L"menu", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, bar,
                                   GetModuleHandleW(nullptr), nullptr);
     }

@@ -1,0 +1,18 @@
+// How skin entry names and archive paths compare: letters without regard to case,
+// '\' the same as '/'. Safe on any thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace DuiLib {
+
+// The comparison key of a name: separators turned into '/', letters upper-cased by the
+// system's locale-independent table. Two names match when their keys are equal.
+std::wstring FoldZipName(std::wstring_view name);
+
+// An entry name as stored: UTF-8 when the entry's flag bit 11 is set, otherwise the
+// system's ANSI code page.
+std::wstring DecodeZipName(std::string_view raw, bool utf8Flag);
+
+}  // namespace DuiLib
