@@ -20,6 +20,34 @@ constexpr int32_t kDefaultWindowTextMaximum = 255;  // GetWindowText unless exac
 
 void SendBody(WindowCall& call) { call.result = SendMessageW(call.window, call.message, call.wParam, call.lParam); }
 
+void SendTextBody(WindowCall& call) {
+    call.result = SendMessageW(call.window, call.message, call.wParam, reinterpret_cast<LPARAM>(call.text.c_str()));
+}
+
+// Messages whose lParam is a text the receiver only reads. For these a script may pass
+// the text itself: it goes as a pointer to a UTF-16 copy, which Windows carries across
+// processes (SetWindowTextW does not change another program's controls). Messages that
+// write into their lParam are not listed: a script text is no buffer to write into.
+bool TakesReadOnlyText(UINT message) {
+    switch (message) {
+        case WM_SETTEXT:
+        case EM_REPLACESEL:
+        case CB_ADDSTRING:
+        case CB_INSERTSTRING:
+        case CB_FINDSTRING:
+        case CB_FINDSTRINGEXACT:
+        case CB_SELECTSTRING:
+        case LB_ADDSTRING:
+        case LB_INSERTSTRING:
+        case LB_FINDSTRING:
+        case LB_FINDSTRINGEXACT:
+        case LB_SELECTSTRING:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void GetTextBody(WindowCall& call) {
     call.result = SendMessageW(call.window, WM_GETTEXT, call.wParam, reinterpret_cast<LPARAM>(call.text.data()));
 }
@@ -60,7 +88,12 @@ duk_ret_t NativeSendMessage(duk_context* ctx) {
     call.window = ToHandle<HWND>(ctx, 0);
     call.message = engine::ToUint32(ctx, 1);
     call.wParam = ToWParam(ctx, 2);
-    call.lParam = static_cast<LPARAM>(engine::ToInt32(ctx, 3));
+    if (duk_is_string(ctx, 3) && TakesReadOnlyText(call.message)) {
+        call.body = SendTextBody;
+        call.text = engine::ToWide(ctx, 3);
+    } else {
+        call.lParam = static_cast<LPARAM>(engine::ToInt32(ctx, 3));
+    }
     RunCall(ctx, call);
     duk_push_uint(ctx, static_cast<uint32_t>(call.result));
     return 1;

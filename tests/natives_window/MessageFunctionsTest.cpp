@@ -59,5 +59,16 @@ TEST_F(MessageFunctions, SendMessagePassesNumbersAndReadsUnsigned) {
     ExpectExpressions(session_, rows);
 }
 
+TEST_F(MessageFunctions, SendMessageCarriesTextsOnlyForMessagesThatReadThem) {
+    const ExpressionCase rows[] = {
+        {"SendMessage(SECOND, 0x000C, 0, '另一个进程的标题'); WM_GetText(SECOND)", "另一个进程的标题",
+         "WM_SETTEXT with a text changes another program's window"},
+        {"SendMessage(SECOND, 0x000D, 100, 'xy'); WM_GetText(SECOND)", "另一个进程的标题",
+         "WM_GETTEXT never writes into a script text: the text counts as lParam 0"},
+        {"SendMessage(SECOND, 0x000C, 0, '第二个窗口'); GetWindowText(SECOND)", "第二个窗口", "restored"},
+    };
+    ExpectExpressions(session_, rows);
+}
+
 }  // namespace
 }  // namespace tests
