@@ -10,14 +10,18 @@
 
 namespace natives {
 
-inline void PushHandle(duk_context* ctx, const void* handle) {
-    duk_push_uint(ctx, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle)));
+inline uint32_t HandleNumber(const void* handle) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle)); }
+
+template <class Handle = void*>
+Handle HandleFromNumber(uint32_t number) {
+    return reinterpret_cast<Handle>(static_cast<intptr_t>(static_cast<int32_t>(number)));
 }
+
+inline void PushHandle(duk_context* ctx, const void* handle) { duk_push_uint(ctx, HandleNumber(handle)); }
 
 template <class Handle>
 Handle ToHandle(duk_context* ctx, duk_idx_t index) {
-    const auto value = static_cast<int32_t>(engine::ToUint32(ctx, index));
-    return reinterpret_cast<Handle>(static_cast<intptr_t>(value));
+    return HandleFromNumber<Handle>(engine::ToUint32(ctx, index));
 }
 
 }  // namespace natives

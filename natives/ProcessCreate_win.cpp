@@ -10,6 +10,7 @@
 #include "base/ScopedHandle_win.h"
 #include "engine/Binding.h"
 #include "engine/ScriptEngine.h"
+#include "natives/HandleValues.h"
 #include "natives/ProcessArguments.h"
 #include "natives/ProcessRecords.h"
 
@@ -27,13 +28,6 @@ public:
 private:
     std::vector<base::ScopedKernelHandle> handles_;
 };
-
-// Kernel handles as scripts hold them: the low 32 bits, sign-extended coming back
-// (Windows keeps kernel handle values within 32 bits; -1 stays INVALID_HANDLE_VALUE).
-uint32_t HandleNumber(HANDLE handle) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle)); }
-HANDLE HandleFromNumber(uint32_t number) {
-    return reinterpret_cast<HANDLE>(static_cast<intptr_t>(static_cast<int32_t>(number)));
-}
 
 // A SECURITY_ATTRIBUTES record gives its inherit flag with the real structure size and
 // the default security descriptor: the record's descriptor is a number a script may

@@ -32,7 +32,7 @@ BOOL CALLBACK EnumerateOne(HWND window, LPARAM param) noexcept {
     }
     duk_dup(ctx, enumeration.callback);                                  // [ ... callback ]
     duk_push_global_object(ctx);                                         // [ ... callback global ]
-    duk_push_uint(ctx, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(window)));
+    PushHandle(ctx, window);
     duk_dup(ctx, enumeration.argument);                                  // [ ... callback global hwnd arg ]
     if (duk_pcall_method(ctx, 2) != DUK_EXEC_SUCCESS) {                  // [ ... error ]
         enumeration.failed = true;
