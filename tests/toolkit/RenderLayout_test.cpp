@@ -1,0 +1,73 @@
+// render-layout.exe: layouts from folders and archives painted into PNGs, and its exits.
+#include <gtest/gtest.h>
+
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+#include "tests/toolkit/ZipTestArchives.h"
+#include "toolkit/ImageDecode.h"
+
+namespace {
+
+constexpr char kRedLayout[] =
+    "<Window size=\"40,30\"><Container bkcolor=\"#FFFF0000\"><Control float=\"true\" pos=\"0,0,10,10\" "
+    "bkcolor=\"#FF0000FF\"/></Container></Window>";
+
+class RenderLayoutTest : public testing::Test {
+protected:
+    void SetUp() override {
+        tests::WriteBytes(folder_ / L"red.xml", kRedLayout);
+        tests::WriteZip(folder_ / L"skin.zip", {{"Red.xml", kRedLayout}});
+    }
+
+    tests::ChildResult Run(const std::wstring& arguments) const {
+        return tests::RunChild(L"\"" + tests::BinFolder() + L"render-layout.exe\" " + arguments);
+    }
+
+    std::wstring Quoted(const std::wstring& name) const { return L"\"" + folder_ / name + L"\""; }
+
+    tests::TempFolder folder_;
+};
+
+TEST_F(RenderLayoutTest, PaintsTheLayoutAtItsSizeOrTheOneAsked) {
+    const std::wstring folder = folder_.Path().substr(0, folder_.Path().size() - 1);
+    struct Row {
+        std::wstring arguments;
+        int width;
+        int height;
+        const char* note;
+    } rows[] = {
+        {L"red.xml --folder \"" + folder + L"\" --png " + Quoted(L"a.png"), 40, 30, "a folder, the layout's size"},
+        {L"red.xml --zip " + Quoted(L"skin.zip") + L" --png " + Quoted(L"a.png") + L" --size 20x16", 20, 16,
+         "an archive entry found without regard to case, the size asked"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        const tests::ChildResult child = Run(row.arguments);
+        ASSERT_EQ(child.exitCode, 0) << child.errors;
+        const auto image = DuiLib::DecodeImage(tests::ReadBytes(folder_ / L"a.png"));
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->width, row.width);
+        EXPECT_EQ(image->height, row.height);
+        EXPECT_EQ(image->pixels[static_cast<size_t>(row.width) * (row.height - 1) + row.width - 1], 0xFFFF0000u);
+    }
+}
+
+TEST_F(RenderLayoutTest, FailuresEndWithTheirExitCode) {
+    struct Row {
+        std::wstring arguments;
+        int exitCode;
+        const char* note;
+    } rows[] = {
+        {L"", 2, "no arguments"},
+        {L"red.xml --folder x --zip y --png out.png", 2, "folder and archive"},
+        {L"red.xml --png out.png --size 0x5", 2, "a bad size"},
+        {Quoted(L"missing.xml") + L" --png " + Quoted(L"b.png"), 1, "a layout that cannot be read"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        EXPECT_EQ(Run(row.arguments).exitCode, row.exitCode);
+    }
+    EXPECT_FALSE(tests::IsFile(folder_ / L"b.png"));
+}
+
+}  // namespace

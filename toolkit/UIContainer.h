@@ -1,0 +1,119 @@
+// CContainerUI: a control that owns child controls, lays them out inside its inset and
+// scrolls them. The layouts (vertical, horizontal, tile, tab, child layout) derive
+// from it. Children are deleted with their container unless auto-destroy is off.
+#pragma once
+#include <vector>
+
+#include "toolkit/UIControl.h"
+
+namespace DuiLib {
+
+class CScrollBarUI;
+
+// What the builder and callers use to fill any container (GetInterface("IContainer")).
+class IContainerUI {
+public:
+    virtual CControlUI* GetItemAt(int iIndex) const = 0;
+    virtual int GetItemIndex(CControlUI* pControl) const = 0;
+    virtual bool SetItemIndex(CControlUI* pControl, int iIndex) = 0;
+    virtual int GetCount() const = 0;
+    virtual bool Add(CControlUI* pControl) = 0;        // takes ownership when it returns true
+    virtual bool AddAt(CControlUI* pControl, int iIndex) = 0;
+    virtual bool Remove(CControlUI* pControl) = 0;     // deletes the control (after the current message)
+    virtual bool RemoveAt(int iIndex) = 0;
+    virtual void RemoveAll() = 0;
+
+protected:
+    ~IContainerUI() = default;
+};
+
+class CContainerUI : public CControlUI, public IContainerUI {
+public:
+    CContainerUI();
+    ~CContainerUI() override;
+
+    LPCTSTR GetClass() const override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+
+    CControlUI* GetItemAt(int iIndex) const override;
+    int GetItemIndex(CControlUI* pControl) const override;
+    bool SetItemIndex(CControlUI* pControl, int iIndex) override;
+    int GetCount() const override;
+    bool Add(CControlUI* pControl) override;
+    bool AddAt(CControlUI* pControl, int iIndex) override;
+    bool Remove(CControlUI* pControl) override;
+    bool RemoveAt(int iIndex) override;
+    void RemoveAll() override;
+
+    // The first control named `pstrSubControlName` in this container's subtree.
+    CControlUI* FindSubControl(LPCTSTR pstrSubControlName);
+
+    void SetAutoDestroy(bool bAuto);
+    void SetDelayedDestroy(bool bDelayed);
+    virtual RECT GetInset() const;
+    virtual void SetInset(RECT rcInset);
+    virtual int GetChildPadding() const;
+    virtual void SetChildPadding(int iPadding);
+    virtual bool IsMouseChildEnabled() const;
+    virtual void SetMouseChildEnabled(bool bEnable = true);
+
+    // Scrolling (a container with "vscrollbar"/"hscrollbar" shows scroll bars).
+    virtual SIZE GetScrollPos() const;
+    virtual SIZE GetScrollRange() const;
+    virtual void SetScrollPos(SIZE szPos);
+    virtual void LineUp();
+    virtual void LineDown();
+    virtual void PageUp();
+    virtual void PageDown();
+    virtual void HomeUp();
+    virtual void EndDown();
+    virtual void LineLeft();
+    virtual void LineRight();
+    virtual void PageLeft();
+    virtual void PageRight();
+    virtual void EnableScrollBar(bool bEnableVertical = true, bool bEnableHorizontal = false);
+    virtual CScrollBarUI* GetVerticalScrollBar() const;
+    virtual CScrollBarUI* GetHorizontalScrollBar() const;
+
+    void SetVisible(bool bVisible = true) override;
+    void SetInternVisible(bool bVisible = true) override;
+    void SetMouseEnabled(bool bEnable = true) override;
+    void SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool bInit = true) override;
+    CControlUI* FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) override;
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+    void DoPaint(HDC hDC, const RECT& rcPaint) override;
+    void DoEvent(TEventUI& event) override;
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    CDuiString GetAttribute(LPCTSTR pstrName) override;
+
+protected:
+    // Places a floating child by its "pos" (and "relativepos") inside this container.
+    virtual void SetFloatPos(int iIndex);
+    // Lays out the scroll bars for content of the given size.
+    virtual void ProcessScrollBar(RECT rc, int cxRequired, int cyRequired);
+    // The area children are laid out in: inside the inset, beside visible scroll bars.
+    RECT ContentRect() const;
+    // Where a floating child goes inside this container.
+    RECT FloatRect(CControlUI& item) const;
+    void PaintChildren(HDC hDC, const RECT& rcPaint);
+    CControlUI* FindInScrollBars(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags);
+    CControlUI* FindInChildren(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags);
+    void Adopt(CControlUI* pControl);   // a new child joins this container's window
+    void Release(CControlUI* pControl); // a child leaves: forgotten, deleted when owned
+    void RemoveAllNow();                // the destructor's part: owned children deleted at once
+    void EnableOneScrollBar(CScrollBarUI*& bar, bool enable, bool horizontal);
+    void PlaceScrollBars();
+    void ScrollBy(int dx, int dy);
+
+    std::vector<CControlUI*> m_items;  // owned
+    RECT m_rcInset{};
+    int m_iChildPadding = 0;
+    bool m_bAutoDestroy = true;
+    bool m_bDelayedDestroy = true;
+    bool m_bMouseChildEnabled = true;
+    bool m_bScrollProcess = false;  // inside ProcessScrollBar: no re-entry
+    CScrollBarUI* m_pVerticalScrollBar = nullptr;    // owned
+    CScrollBarUI* m_pHorizontalScrollBar = nullptr;  // owned
+};
+
+}  // namespace DuiLib

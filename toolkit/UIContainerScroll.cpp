@@ -1,0 +1,155 @@
+// CContainerUI's attributes and scrolling: the scroll bars it owns, their ranges after
+// each layout, and the line/page/home/end moves.
+#include <string_view>
+
+#include "toolkit/UIContainer.h"
+#include "toolkit/UIManager.h"
+#include "toolkit/UIScrollBar.h"
+#include "toolkit/ValueSyntax.h"
+
+namespace DuiLib {
+namespace {
+
+RECT ToRect(const UIRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+
+}  // namespace
+
+void CContainerUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    std::wstring_view name = pstrName ? pstrName : L"";
+    std::wstring_view value = pstrValue ? pstrValue : L"";
+    if (name == L"inset") {
+        SetInset(ToRect(ParseRect(value)));
+    } else if (name == L"mousechild") {
+        SetMouseChildEnabled(ParseBool(value));
+    } else if (name == L"vscrollbar") {
+        EnableScrollBar(ParseBool(value), m_pHorizontalScrollBar != nullptr);
+    } else if (name == L"vscrollbarstyle") {
+        EnableScrollBar(true, m_pHorizontalScrollBar != nullptr);
+        m_pVerticalScrollBar->ApplyAttributeList(pstrValue);
+    } else if (name == L"hscrollbar") {
+        EnableScrollBar(m_pVerticalScrollBar != nullptr, ParseBool(value));
+    } else if (name == L"hscrollbarstyle") {
+        EnableScrollBar(m_pVerticalScrollBar != nullptr, true);
+        m_pHorizontalScrollBar->ApplyAttributeList(pstrValue);
+    } else if (name == L"childpadding") {
+        SetChildPadding(ParseInt(value));
+    } else {
+        CControlUI::SetAttribute(pstrName, pstrValue);
+    }
+}
+
+CDuiString CContainerUI::GetAttribute(LPCTSTR pstrName) { return CControlUI::GetAttribute(pstrName); }
+
+// ---- scroll bars ----------------------------------------------------------------
+
+void CContainerUI::EnableScrollBar(bool bEnableVertical, bool bEnableHorizontal) {
+    EnableOneScrollBar(m_pVerticalScrollBar, bEnableVertical, false);
+    EnableOneScrollBar(m_pHorizontalScrollBar, bEnableHorizontal, true);
+    NeedUpdate();
+}
+
+void CContainerUI::EnableOneScrollBar(CScrollBarUI*& bar, bool enable, bool horizontal) {
+    if (!enable) {
+        if (bar && m_pManager) m_pManager->ReapObjects(bar);
+        delete bar;
+        bar = nullptr;
+        return;
+    }
+    if (bar) return;
+    bar = new CScrollBarUI;
+    bar->SetHorizontal(horizontal);
+    bar->SetOwner(this);
+    bar->SetVisible(false);
+    bar->SetManager(m_pManager, this, false);
+    if (m_pManager) {
+        if (LPCTSTR defaults = m_pManager->GetDefaultAttributeList(horizontal ? L"HScrollBar" : L"VScrollBar")) {
+            bar->ApplyAttributeList(defaults);
+        }
+    }
+}
+
+CScrollBarUI* CContainerUI::GetVerticalScrollBar() const { return m_pVerticalScrollBar; }
+CScrollBarUI* CContainerUI::GetHorizontalScrollBar() const { return m_pHorizontalScrollBar; }
+
+SIZE CContainerUI::GetScrollPos() const {
+    return SIZE{m_pHorizontalScrollBar ? m_pHorizontalScrollBar->GetScrollPos() : 0,
+                m_pVerticalScrollBar ? m_pVerticalScrollBar->GetScrollPos() : 0};
+}
+
+SIZE CContainerUI::GetScrollRange() const {
+    return SIZE{m_pHorizontalScrollBar ? m_pHorizontalScrollBar->GetScrollRange() : 0,
+                m_pVerticalScrollBar ? m_pVerticalScrollBar->GetScrollRange() : 0};
+}
+
+void CContainerUI::SetScrollPos(SIZE szPos) {
+    SIZE before = GetScrollPos();
+    if (m_pHorizontalScrollBar) m_pHorizontalScrollBar->SetScrollPos(szPos.cx);
+    if (m_pVerticalScrollBar) m_pVerticalScrollBar->SetScrollPos(szPos.cy);
+    SIZE after = GetScrollPos();
+    if (after.cx == before.cx && after.cy == before.cy) return;
+    // The layouts place children shifted by the scroll position: lay out again.
+    RECT rc = m_rcItem;
+    SetPos(rc, true);
+    Invalidate();
+}
+
+namespace {
+int LineSizeOf(const CScrollBarUI* bar) { return bar ? bar->GetLineSize() : 0; }
+}  // namespace
+
+void CContainerUI::LineUp() { ScrollBy(0, -LineSizeOf(m_pVerticalScrollBar)); }
+void CContainerUI::LineDown() { ScrollBy(0, LineSizeOf(m_pVerticalScrollBar)); }
+void CContainerUI::PageUp() { ScrollBy(0, -(ContentRect().bottom - ContentRect().top)); }
+void CContainerUI::PageDown() { ScrollBy(0, ContentRect().bottom - ContentRect().top); }
+void CContainerUI::HomeUp() { SetScrollPos(SIZE{GetScrollPos().cx, 0}); }
+void CContainerUI::EndDown() { SetScrollPos(SIZE{GetScrollPos().cx, GetScrollRange().cy}); }
+void CContainerUI::LineLeft() { ScrollBy(-LineSizeOf(m_pHorizontalScrollBar), 0); }
+void CContainerUI::LineRight() { ScrollBy(LineSizeOf(m_pHorizontalScrollBar), 0); }
+void CContainerUI::PageLeft() { ScrollBy(-(ContentRect().right - ContentRect().left), 0); }
+void CContainerUI::PageRight() { ScrollBy(ContentRect().right - ContentRect().left, 0); }
+
+void CContainerUI::ScrollBy(int dx, int dy) {
+    SIZE pos = GetScrollPos();
+    SetScrollPos(SIZE{pos.cx + dx, pos.cy + dy});
+}
+
+// After a layout: each bar's range is what the content needs beyond the inner area; a
+// bar shows only when there is something to scroll. When that changes the inner area,
+// the layout runs once more.
+void CContainerUI::ProcessScrollBar(RECT rc, int cxRequired, int cyRequired) {
+    if (m_bScrollProcess) return;
+    const bool vBefore = m_pVerticalScrollBar && m_pVerticalScrollBar->IsVisible();
+    const bool hBefore = m_pHorizontalScrollBar && m_pHorizontalScrollBar->IsVisible();
+    if (m_pVerticalScrollBar) {
+        int range = cyRequired - (rc.bottom - rc.top);
+        m_pVerticalScrollBar->SetScrollRange(range > 0 ? range : 0);
+        m_pVerticalScrollBar->SetVisible(range > 0);
+    }
+    if (m_pHorizontalScrollBar) {
+        int range = cxRequired - (rc.right - rc.left);
+        m_pHorizontalScrollBar->SetScrollRange(range > 0 ? range : 0);
+        m_pHorizontalScrollBar->SetVisible(range > 0);
+    }
+    const bool vAfter = m_pVerticalScrollBar && m_pVerticalScrollBar->IsVisible();
+    const bool hAfter = m_pHorizontalScrollBar && m_pHorizontalScrollBar->IsVisible();
+    if (vBefore != vAfter || hBefore != hAfter) {
+        m_bScrollProcess = true;
+        RECT item = m_rcItem;
+        SetPos(item, false);
+        m_bScrollProcess = false;
+    }
+    PlaceScrollBars();
+}
+
+void CContainerUI::PlaceScrollBars() {
+    RECT rc{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
+            m_rcItem.bottom - m_rcInset.bottom};
+    const bool vVisible = m_pVerticalScrollBar && m_pVerticalScrollBar->IsVisible();
+    const bool hVisible = m_pHorizontalScrollBar && m_pHorizontalScrollBar->IsVisible();
+    const int vWidth = vVisible ? m_pVerticalScrollBar->GetFixedWidth() : 0;
+    const int hHeight = hVisible ? m_pHorizontalScrollBar->GetFixedHeight() : 0;
+    if (vVisible) m_pVerticalScrollBar->SetPos(RECT{rc.right - vWidth, rc.top, rc.right, rc.bottom - hHeight}, false);
+    if (hVisible) m_pHorizontalScrollBar->SetPos(RECT{rc.left, rc.bottom - hHeight, rc.right - vWidth, rc.bottom}, false);
+}
+
+}  // namespace DuiLib

@@ -1,0 +1,12 @@
+// Layout element names to control classes: the builder asks here first and asks its
+// callback only for names this table does not know.
+#pragma once
+#include "toolkit/UIControl.h"
+
+namespace DuiLib {
+
+// A new control of the element's class (names compare with letter case); null for a
+// name the toolkit does not know.
+CControlUI* CreateControlForElement(LPCTSTR elementName);
+
+}  // namespace DuiLib

@@ -1,0 +1,138 @@
+// CEditWnd: the native edit box of a focused CEditUI.
+#include "toolkit/UIEditWnd.h"
+
+#include <string>
+#include <utility>
+
+#include "toolkit/UIEdit.h"
+#include "toolkit/UIManager.h"
+
+namespace DuiLib {
+namespace {
+
+// The paint manager reflects its children's WM_COMMAND and colour messages back to them
+// under these numbers (the OCM_ convention).
+constexpr UINT kReflectBase = WM_USER + 0x1C00;
+constexpr UINT kReflectedCommand = kReflectBase + WM_COMMAND;
+constexpr UINT kReflectedColorEdit = kReflectBase + WM_CTLCOLOREDIT;
+constexpr UINT kReflectedColorStatic = kReflectBase + WM_CTLCOLORSTATIC;
+
+COLORREF ToColorRef(uint32_t argb) {
+    return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+}
+
+std::wstring WindowText(HWND hwnd) {
+    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<size_t>(::GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+}  // namespace
+
+bool CEditWnd::Init(CEditUI* pOwner) {
+    m_pOwner = pOwner;
+    CPaintManagerUI* manager = pOwner->GetManager();
+    DWORD style = WS_CHILD | ES_AUTOHSCROLL | static_cast<DWORD>(pOwner->GetWindowStyls());
+    if (pOwner->IsPasswordMode()) style |= ES_PASSWORD;
+    if (!Create(manager->GetPaintWindow(), nullptr, style, 0, pOwner->GetNativeEditRect())) return false;
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(manager->GetFont(pOwner->GetFont())), FALSE);
+    SendMessage(EM_LIMITTEXT, pOwner->GetMaxChar());
+    if (pOwner->IsPasswordMode()) SendMessage(EM_SETPASSWORDCHAR, pOwner->GetPasswordChar());
+    const CDuiString text = pOwner->GetText();
+    ::SetWindowTextW(m_hWnd, text.c_str());
+    SendMessage(EM_SETMODIFY, FALSE);
+    SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+    SendMessage(EM_SETREADONLY, pOwner->IsReadOnly() ? TRUE : FALSE);
+    SendMessage(EM_SETSEL, text.size(), static_cast<LPARAM>(text.size()));
+    ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
+    ::SetFocus(m_hWnd);
+    m_bInit = m_hWnd != nullptr;  // null when the window already ended
+    return m_bInit;
+}
+
+void CEditWnd::DetachOwner() { m_pOwner = nullptr; }
+
+LPCTSTR CEditWnd::GetWindowClassName() const { return L"EditWnd"; }
+LPCTSTR CEditWnd::GetSuperClassName() const { return L"Edit"; }
+
+// Handlers may end the window (a "return" handler that hides the box) while this frame is
+// still running: the object is deleted only once the outermost frame has returned.
+LRESULT CEditWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    ++m_nDepth;
+    const LRESULT result = HandleEditMessage(uMsg, wParam, lParam);
+    if (--m_nDepth == 0 && m_bFinal) delete this;
+    return result;
+}
+
+LRESULT CEditWnd::HandleEditMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    switch (uMsg) {
+    case WM_KILLFOCUS: {
+        const LRESULT result = CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+        if (m_hWnd) PostMessage(WM_CLOSE);  // editing ends once the focus has moved on
+        return result;
+    }
+    case WM_CLOSE:
+        if (::GetFocus() == m_hWnd) return 0;  // the focus came back before the close arrived
+        break;
+    case WM_KEYDOWN:
+        if (wParam == VK_RETURN) {
+            Notify(L"return");
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == VK_RETURN) return 0;  // a single-line box would only beep
+        break;
+    case kReflectedCommand:
+        return OnTextCommand(wParam);
+    case kReflectedColorEdit:
+    case kReflectedColorStatic:
+        return OnControlColor(reinterpret_cast<HDC>(wParam));
+    default:
+        break;
+    }
+    return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+}
+
+LRESULT CEditWnd::OnTextCommand(WPARAM wParam) {
+    if (HIWORD(wParam) == EN_CHANGE && m_bInit && m_pOwner) {
+        // Some edit boxes report a change for a character they refused (at the length
+        // limit): only a text that really differs is a change.
+        std::wstring text = WindowText(m_hWnd);
+        if (text == m_pOwner->m_sText) return 0;
+        m_pOwner->m_sText = std::move(text);
+        Notify(L"textchanged");
+    } else if (HIWORD(wParam) == EN_UPDATE) {
+        ::InvalidateRect(m_hWnd, nullptr, FALSE);
+    }
+    return 0;
+}
+
+// 0 leaves the system's colours; otherwise the owner's text colour on its native background.
+LRESULT CEditWnd::OnControlColor(HDC hDC) {
+    if (!m_pOwner || m_pOwner->GetNativeEditBkColor() == 0xFFFFFFFF) return 0;
+    ::SetBkMode(hDC, TRANSPARENT);
+    ::SetTextColor(hDC, ToColorRef(m_pOwner->CurrentTextColor()));
+    if (!m_hBkBrush) m_hBkBrush.emplace(::CreateSolidBrush(ToColorRef(m_pOwner->GetNativeEditBkColor())));
+    return reinterpret_cast<LRESULT>(m_hBkBrush->Get());
+}
+
+void CEditWnd::Notify(LPCTSTR pstrType) {
+    if (m_pOwner && m_pOwner->GetManager()) m_pOwner->GetManager()->SendNotify(m_pOwner, pstrType);
+}
+
+void CEditWnd::OnFinalMessage(HWND) {
+    if (m_pOwner) {
+        m_pOwner->m_pWindow = nullptr;
+        m_pOwner->Invalidate();
+        m_pOwner = nullptr;
+    }
+    if (!m_bInit) return;  // ended while Init ran: Init's caller deletes the object
+    if (m_nDepth > 0) {
+        m_bFinal = true;
+    } else {
+        delete this;
+    }
+}
+
+}  // namespace DuiLib

@@ -1,0 +1,100 @@
+// CLabelUI's painting: plain text, formatted text and the simple text effects.
+#include "toolkit/RenderEngine_win.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UIManager.h"
+
+namespace DuiLib {
+namespace {
+
+// Formatted text takes its numbered fonts and named images from the window.
+class ManagerHtmlResources final : public IHtmlTextResources {
+public:
+    explicit ManagerHtmlResources(CPaintManagerUI& manager) : manager_(manager) {}
+    HFONT GetFont(int index) override { return manager_.GetFont(index); }
+    const TImageInfo* GetImage(const CDuiString& name) override { return manager_.GetImage(name.c_str()); }
+
+private:
+    CPaintManagerUI& manager_;
+};
+
+RECT Offset(RECT rc, int dx, int dy) {
+    ::OffsetRect(&rc, dx, dy);
+    return rc;
+}
+
+}  // namespace
+
+RECT CLabelUI::TextRect() const {
+    return RECT{m_rcItem.left + m_rcTextPadding.left, m_rcItem.top + m_rcTextPadding.top,
+                m_rcItem.right - m_rcTextPadding.right, m_rcItem.bottom - m_rcTextPadding.bottom};
+}
+
+uint32_t CLabelUI::CurrentTextColor() const {
+    if (!IsEnabled()) {
+        if (m_dwDisabledTextColor != 0) return m_dwDisabledTextColor;
+        return m_pManager ? m_pManager->GetDefaultDisabledColor() : 0xFF808080;
+    }
+    if (m_dwTextColor != 0) return m_dwTextColor;
+    return m_pManager ? m_pManager->GetDefaultFontColor() : 0xFF000000;
+}
+
+bool CLabelUI::DrawStateImage(HDC hDC, CDuiString& image, LPCTSTR pStrModify) {
+    // A control without area draws nothing, which says nothing about the image.
+    if (image.empty() || ::IsRectEmpty(&m_rcItem)) return false;
+    if (DrawImage(hDC, image.c_str(), pStrModify)) return true;
+    image.clear();
+    return false;
+}
+
+CDuiString CLabelUI::DisplayText() const { return GetText(); }
+
+void CLabelUI::PaintText(HDC hDC) {
+    const CDuiString text = DisplayText();
+    if (text.empty() || !m_pManager) return;
+    const RECT rc = TextRect();
+    const uint32_t color = CurrentTextColor();
+    if (m_bShowHtml) {
+        DrawFormattedText(hDC, rc, text, color, -1, nullptr);
+    } else if (m_effects.enabled) {
+        DrawEffectText(hDC, rc, text, color, m_pManager->GetFont(m_iFont));
+    } else {
+        RECT box = rc;
+        CRenderEngine::DrawPlainText(hDC, box, text.c_str(), color, m_pManager->GetFont(m_iFont), m_uTextStyle);
+    }
+}
+
+void CLabelUI::DrawFormattedText(HDC hDC, const RECT& rc, const CDuiString& text, uint32_t color, int hoverLink,
+                                 std::vector<THtmlLink>* links) {
+    if (!m_pManager) return;
+    THtmlTextStyle style;
+    style.font = m_iFont;
+    style.textColor = color;
+    style.linkColor = m_pManager->GetDefaultLinkFontColor();
+    style.linkHoverColor = m_pManager->GetDefaultLinkHoverFontColor();
+    style.selectedColor = m_pManager->GetDefaultSelectedBkColor();
+    style.format = m_uTextStyle;
+    style.hoverLink = hoverLink;
+    ManagerHtmlResources resources(*m_pManager);
+    DrawHtmlText(hDC, rc, text, style, resources, links);
+}
+
+// The shadow is the text again, moved by the offset; the outline is the text drawn one
+// pixel off in the eight directions; the text itself goes over both.
+void CLabelUI::DrawEffectText(HDC hDC, RECT rc, const CDuiString& text, uint32_t color, HFONT font) {
+    if (m_effects.shadow) {
+        RECT shadow = Offset(rc, m_effects.shadowOffset.cx, m_effects.shadowOffset.cy);
+        CRenderEngine::DrawPlainText(hDC, shadow, text.c_str(), m_effects.shadowColorA, font, m_uTextStyle);
+    }
+    if (m_effects.stroke) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                RECT outline = Offset(rc, dx, dy);
+                CRenderEngine::DrawPlainText(hDC, outline, text.c_str(), m_effects.strokeColor, font, m_uTextStyle);
+            }
+        }
+    }
+    CRenderEngine::DrawPlainText(hDC, rc, text.c_str(), color, font, m_uTextStyle);
+}
+
+}  // namespace DuiLib

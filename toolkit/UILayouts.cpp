@@ -1,0 +1,147 @@
+// The vertical, horizontal and tile layouts: where each child goes.
+#include <algorithm>
+#include <string_view>
+
+#include "toolkit/UILayoutLine.h"
+#include "toolkit/UILayouts.h"
+#include "toolkit/UIScrollBar.h"
+#include "toolkit/ValueSyntax.h"
+
+namespace DuiLib {
+namespace {
+
+RECT Shifted(RECT rc, SIZE scroll) {
+    ::OffsetRect(&rc, -scroll.cx, -scroll.cy);
+    return rc;
+}
+
+}  // namespace
+
+// ---- vertical -----------------------------------------------------------------------
+
+LPCTSTR CVerticalLayoutUI::GetClass() const { return L"VerticalLayoutUI"; }
+LPVOID CVerticalLayoutUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName && wcscmp(pstrName, L"VerticalLayout") == 0) return this;
+    return CContainerUI::GetInterface(pstrName);
+}
+
+void CVerticalLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    CControlUI::SetPos(rc, bNeedInvalidate);
+    RECT inner = ContentRect();
+    int needed = LayoutLine(m_items, Shifted(inner, GetScrollPos()), m_iChildPadding, true);
+    for (int i = 0; i < GetCount(); ++i) SetFloatPos(i);
+    ProcessScrollBar(inner, 0, needed);
+}
+
+void CVerticalLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    std::wstring_view name = pstrName ? pstrName : L"";
+    std::wstring_view value = pstrValue ? pstrValue : L"";
+    if (name == L"sepheight") {
+        m_iSepHeight = ParseInt(value);
+    } else if (name == L"sepimm") {
+        m_bImmMode = ParseBool(value);
+    } else {
+        CContainerUI::SetAttribute(pstrName, pstrValue);
+    }
+}
+
+int CVerticalLayoutUI::GetSepHeight() const { return m_iSepHeight; }
+bool CVerticalLayoutUI::IsSepImmMode() const { return m_bImmMode; }
+
+// ---- horizontal ---------------------------------------------------------------------
+
+LPCTSTR CHorizontalLayoutUI::GetClass() const { return L"HorizontalLayoutUI"; }
+LPVOID CHorizontalLayoutUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName && wcscmp(pstrName, L"HorizontalLayout") == 0) return this;
+    return CContainerUI::GetInterface(pstrName);
+}
+
+void CHorizontalLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    CControlUI::SetPos(rc, bNeedInvalidate);
+    RECT inner = ContentRect();
+    int needed = LayoutLine(m_items, Shifted(inner, GetScrollPos()), m_iChildPadding, false);
+    for (int i = 0; i < GetCount(); ++i) SetFloatPos(i);
+    ProcessScrollBar(inner, needed, 0);
+}
+
+void CHorizontalLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    std::wstring_view name = pstrName ? pstrName : L"";
+    std::wstring_view value = pstrValue ? pstrValue : L"";
+    if (name == L"sepwidth") {
+        m_iSepWidth = ParseInt(value);
+    } else if (name == L"sepimm") {
+        m_bImmMode = ParseBool(value);
+    } else {
+        CContainerUI::SetAttribute(pstrName, pstrValue);
+    }
+}
+
+int CHorizontalLayoutUI::GetSepWidth() const { return m_iSepWidth; }
+bool CHorizontalLayoutUI::IsSepImmMode() const { return m_bImmMode; }
+
+// ---- tiles --------------------------------------------------------------------------
+
+LPCTSTR CTileLayoutUI::GetClass() const { return L"TileLayoutUI"; }
+LPVOID CTileLayoutUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName && wcscmp(pstrName, L"TileLayout") == 0) return this;
+    return CContainerUI::GetInterface(pstrName);
+}
+
+SIZE CTileLayoutUI::GetItemSize() const { return m_szItem; }
+void CTileLayoutUI::SetItemSize(SIZE szItem) {
+    m_szItem = szItem;
+    NeedUpdate();
+}
+int CTileLayoutUI::GetColumns() const { return m_nColumns; }
+void CTileLayoutUI::SetColumns(int nCols) {
+    if (nCols <= 0) return;
+    m_nColumns = nCols;
+    NeedUpdate();
+}
+
+// Tiles fill rows left to right: as many "itemsize" tiles as fit across, else
+// "columns" equal cells. A row is as high as the tile height, or its tallest child.
+void CTileLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    CControlUI::SetPos(rc, bNeedInvalidate);
+    const RECT inner = ContentRect();
+    const RECT area = Shifted(inner, GetScrollPos());
+    const int width = inner.right - inner.left;
+    const int columns = m_szItem.cx > 0 ? std::max<int>(1, width / m_szItem.cx) : m_nColumns;
+    const int cellWidth = m_szItem.cx > 0 ? m_szItem.cx : width / columns;
+    std::vector<CControlUI*> placed;
+    for (CControlUI* item : m_items) {
+        if (item->IsVisible() && !item->IsFloat()) placed.push_back(item);
+    }
+    int top = area.top;
+    for (size_t row = 0; row * columns < placed.size(); ++row) {
+        int rowHeight = m_szItem.cy;
+        for (size_t i = row * columns; i < std::min(placed.size(), (row + 1) * columns); ++i) {
+            if (m_szItem.cy == 0) rowHeight = std::max<int>(rowHeight, placed[i]->EstimateSize(SIZE{cellWidth, 0}).cy);
+        }
+        for (size_t i = row * columns; i < std::min(placed.size(), (row + 1) * columns); ++i) {
+            const RECT pad = placed[i]->GetPadding();
+            const int left = area.left + static_cast<int>(i - row * columns) * cellWidth;
+            placed[i]->SetPos(RECT{left + pad.left, top + pad.top, left + cellWidth - pad.right,
+                                   top + rowHeight - pad.bottom},
+                              false);
+        }
+        top += rowHeight + m_iChildPadding;
+    }
+    for (int i = 0; i < GetCount(); ++i) SetFloatPos(i);
+    ProcessScrollBar(inner, 0, placed.empty() ? 0 : top - m_iChildPadding - area.top);
+}
+
+void CTileLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    std::wstring_view name = pstrName ? pstrName : L"";
+    std::wstring_view value = pstrValue ? pstrValue : L"";
+    if (name == L"itemsize") {
+        UISize s = ParseSize(value);
+        SetItemSize(SIZE{s.cx, s.cy});
+    } else if (name == L"columns") {
+        SetColumns(ParseInt(value));
+    } else {
+        CContainerUI::SetAttribute(pstrName, pstrValue);
+    }
+}
+
+}  // namespace DuiLib

@@ -1,0 +1,93 @@
+// The layouts: containers that place their children in a column, a row, a grid of
+// tiles, one page at a time, or from a layout file of their own.
+// UI thread of the owning window only.
+#pragma once
+#include "toolkit/UIContainer.h"
+
+namespace DuiLib {
+
+// Children one under another: fixed heights first, the rest shared by the others.
+class CVerticalLayoutUI : public CContainerUI {
+public:
+    LPCTSTR GetClass() const override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    int GetSepHeight() const;
+    bool IsSepImmMode() const;
+
+protected:
+    int m_iSepHeight = 0;
+    bool m_bImmMode = false;
+};
+
+// Children side by side: fixed widths first, the rest shared by the others.
+class CHorizontalLayoutUI : public CContainerUI {
+public:
+    LPCTSTR GetClass() const override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    int GetSepWidth() const;
+    bool IsSepImmMode() const;
+
+protected:
+    int m_iSepWidth = 0;
+    bool m_bImmMode = false;
+};
+
+// Children in a grid: "columns" per row (or as many "itemsize" tiles as fit).
+class CTileLayoutUI : public CContainerUI {
+public:
+    LPCTSTR GetClass() const override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    SIZE GetItemSize() const;
+    void SetItemSize(SIZE szItem);
+    int GetColumns() const;
+    void SetColumns(int nCols);  // 0 or less: unchanged
+
+protected:
+    SIZE m_szItem{};
+    int m_nColumns = 1;
+};
+
+// One child (page) shown at a time; selecting another sends "tabselect".
+class CTabLayoutUI : public CContainerUI {
+public:
+    LPCTSTR GetClass() const override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+    bool Add(CControlUI* pControl) override;
+    bool AddAt(CControlUI* pControl, int iIndex) override;
+    bool Remove(CControlUI* pControl) override;
+    void RemoveAll() override;
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    int GetCurSel() const;
+    // Shows page `iIndex`; "tabselect" (new index, old index) when the page changes.
+    // False for an index outside the pages.
+    bool SelectItem(int iIndex);
+    bool SelectItem(CControlUI* pControl);
+
+protected:
+    void ShowOnly(int iIndex);
+    int m_iCurSel = -1;
+};
+
+// A container whose only child is built from the layout file "xmlfile" when it is
+// initialised, through its window's paint manager.
+class CChildLayoutUI : public CContainerUI {
+public:
+    LPCTSTR GetClass() const override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+    void DoInit() override;
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    CDuiString GetChildLayoutXML() const;
+    void SetChildLayoutXML(LPCTSTR pstrXml);
+
+private:
+    CDuiString m_pstrXMLFile;
+};
+
+}  // namespace DuiLib

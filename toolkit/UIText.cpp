@@ -1,0 +1,70 @@
+// CTextUI: wrapping text and clickable links.
+#include "toolkit/UIText.h"
+
+#include <cwchar>
+
+#include "toolkit/UIManager.h"
+
+namespace DuiLib {
+
+CTextUI::CTextUI() { m_uTextStyle = DT_WORDBREAK; }
+
+LPCTSTR CTextUI::GetClass() const { return L"TextUI"; }
+
+LPVOID CTextUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName && std::wcscmp(pstrName, L"Text") == 0) return this;
+    return CLabelUI::GetInterface(pstrName);
+}
+
+UINT CTextUI::GetControlFlags() const { return m_links.empty() ? 0 : UIFLAG_SETCURSOR; }
+
+const std::vector<THtmlLink>& CTextUI::GetLinks() const { return m_links; }
+
+int CTextUI::LinkAt(POINT pt) const { return m_bShowHtml ? HitTestHtmlLinks(m_links, pt) : -1; }
+
+void CTextUI::SetHoverLink(int index) {
+    if (index == m_nHoverLink) return;
+    m_nHoverLink = index;
+    Invalidate();
+}
+
+// Links answer the mouse; everything else is a label's (double clicks go up as "dbclick").
+void CTextUI::DoEvent(TEventUI& event) {
+    const int link = LinkAt(event.ptMouse);
+    switch (event.Type) {
+    case UIEVENT_SETCURSOR:
+        if (link >= 0) {
+            ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
+            return;
+        }
+        break;
+    case UIEVENT_MOUSEMOVE:
+        SetHoverLink(IsEnabled() ? link : -1);
+        break;
+    case UIEVENT_MOUSELEAVE:
+        SetHoverLink(-1);
+        break;
+    case UIEVENT_BUTTONUP:
+        if (link >= 0 && IsEnabled() && m_pManager) {
+            m_pManager->SendNotify(this, L"link", static_cast<WPARAM>(link));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    CLabelUI::DoEvent(event);
+}
+
+void CTextUI::PaintText(HDC hDC) {
+    m_links.clear();
+    if (!m_bShowHtml) {
+        CLabelUI::PaintText(hDC);
+        return;
+    }
+    const CDuiString text = DisplayText();
+    if (text.empty()) return;
+    DrawFormattedText(hDC, TextRect(), text, CurrentTextColor(), m_nHoverLink, &m_links);
+}
+
+}  // namespace DuiLib
