@@ -7,13 +7,23 @@
 #include "toolkit/UIContainer.h"
 #include "toolkit/UIControl.h"
 #include "toolkit/UIButton.h"
+#include "toolkit/UICombo.h"
+#include "toolkit/UIComboBox.h"
+#include "toolkit/UIDateTime.h"
 #include "toolkit/UIEdit.h"
+#include "toolkit/UIHotKeyEdit.h"
 #include "toolkit/UILabel.h"
 #include "toolkit/UILayouts.h"
+#include "toolkit/UIList.h"
+#include "toolkit/UIListElement.h"
+#include "toolkit/UIListHeader.h"
 #include "toolkit/UIScrollBar.h"
+#include "toolkit/UISlider.h"
 #include "toolkit/UIOption.h"
 #include "toolkit/UIProgress.h"
 #include "toolkit/UIText.h"
+#include "toolkit/UITreeNode.h"
+#include "toolkit/UITreeView.h"
 
 namespace DuiLib {
 namespace {
@@ -43,7 +53,20 @@ constexpr ElementRow kElements[] = {
     {L"Option", Make<COptionUI>},
     {L"CheckBox", Make<CCheckBoxUI>},
     {L"Progress", Make<CProgressUI>},
+    {L"Slider", Make<CSliderUI>},
     {L"Edit", Make<CEditUI>},
+    {L"DateTime", Make<CDateTimeUI>},
+    {L"List", Make<CListUI>},
+    {L"ListHeader", Make<CListHeaderUI>},
+    {L"ListHeaderItem", Make<CListHeaderItemUI>},
+    {L"ListLabelElement", Make<CListLabelElementUI>},
+    {L"ListTextElement", Make<CListTextElementUI>},
+    {L"ListContainerElement", Make<CListContainerElementUI>},
+    {L"HotKeyEdit", Make<CHotKeyEditUI>},
+    {L"TreeView", Make<CTreeViewUI>},
+    {L"TreeNode", Make<CTreeNodeUI>},
+    {L"Combo", Make<CComboUI>},
+    {L"ComboBox", Make<CComboBoxUI>},
 };
 
 }  // namespace

@@ -17,6 +17,12 @@ constexpr UINT kReflectBase = WM_USER + 0x1c00;
 
 POINT PointOf(LPARAM lParam) { return POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
+// Messages that find their control by position.
+bool IsMouseMessage(UINT uMsg) {
+    return (uMsg >= WM_MOUSEFIRST && uMsg <= WM_MOUSELAST) || uMsg == WM_MOUSEHOVER || uMsg == WM_CONTEXTMENU ||
+           uMsg == WM_SETCURSOR;
+}
+
 }  // namespace
 
 WORD CurrentKeyState() {
@@ -50,6 +56,13 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
 
 bool CPaintManagerUI::Impl::Dispatch(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes) {
     Impl& s = *this;
+    // Layout runs on paint; a mouse message may come first (a window not painted yet, or
+    // a tree changed since), and hit-testing needs the controls where they will be drawn.
+    if (s.needUpdate && IsMouseMessage(uMsg)) {
+        RECT client{};
+        ::GetClientRect(s.hwnd, &client);
+        if (!::IsRectEmpty(&client)) s.LayoutIfNeeded(client);  // an empty client would drop the request
+    }
     switch (uMsg) {
     case WM_ERASEBKGND:
         lRes = 1;
@@ -182,6 +195,14 @@ bool CPaintManagerUI::Impl::OnButtonDown(POINT pt, int type) {
     self.SetCapture();
     if (type == UIEVENT_RBUTTONDOWN) control->SetFocus();
     if (click == control) SendEvent(control, type);
+    // A left press on a control that takes no focus of its own (a label, a plain control)
+    // still moves the focus there, so that the control focused before (an edit box being
+    // edited) hears "killfocus" when the user clicks elsewhere. Controls that take the
+    // focus handle their presses themselves.
+    if (type == UIEVENT_BUTTONDOWN && click == control && focus != control && control->IsEnabled() &&
+        (control->GetControlFlags() & UIFLAG_TABSTOP) == 0) {
+        control->SetFocus();
+    }
     return true;
 }
 

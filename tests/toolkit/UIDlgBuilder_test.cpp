@@ -90,8 +90,8 @@ TEST(DialogBuilderTest, ChildrenOfANonContainerEndTheirLevelAtTheFirst) {
 
 TEST(DialogBuilderTest, CallbackIsAskedOnlyForNamesTheToolkitDoesNotKnow) {
     builder_test::FakeCallback callback;
-    Build(L"<Window><Container><Control/><button/><Fake/><TreeNode/></Container></Window>", &callback);
-    EXPECT_EQ(callback.asked, (std::vector<std::wstring>{L"button", L"Fake", L"TreeNode"}));
+    Build(L"<Window><Container><Control/><button/><Fake/><SciLexer/><TreeNode/></Container></Window>", &callback);
+    EXPECT_EQ(callback.asked, (std::vector<std::wstring>{L"button", L"Fake", L"SciLexer"}));
 }
 
 TEST(DialogBuilderTest, ChildrenAreBuiltBeforeTheirParentsAttributes) {

@@ -1,0 +1,106 @@
+// Mouse input before the first paint, and the focus a left press moves: the paint
+// manager through a real window.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/toolkit/UIManagerTestWindow.h"
+#include "toolkit/UIButton.h"
+#include "toolkit/UIEdit.h"
+#include "toolkit/UILabel.h"
+#include "toolkit/UILayouts.h"
+
+namespace {
+
+using tests::uimanager::ManagedWindow;
+
+// Three controls side by side over a 300x100 window, each 100 wide (labels and edit
+// boxes are 24 high: presses land at y 10).
+struct Row3 {
+    explicit Row3(DuiLib::CControlUI* a, DuiLib::CControlUI* b, DuiLib::CControlUI* c) : window(300, 100) {
+        auto* row = new DuiLib::CHorizontalLayoutUI;
+        row->SetName(L"row");
+        for (DuiLib::CControlUI* control : {a, b, c}) row->Add(control);
+        window.manager.AttachDialog(row);
+    }
+    void Press(UINT message, int x) {
+        window.SendAt(message, x, 10, MK_LBUTTON);
+        window.SendAt(WM_LBUTTONUP, x, 10);
+    }
+    // The notifications of `types` since the log was last cleared, as "type:sender".
+    std::vector<std::wstring> Logged(std::vector<std::wstring> types) const {
+        std::vector<std::wstring> out;
+        for (const auto& n : window.recorder.log) {
+            for (const auto& type : types) {
+                if (n.type == type) out.push_back(n.type + L":" + n.sender);
+            }
+        }
+        return out;
+    }
+    ManagedWindow window;
+};
+
+DuiLib::CControlUI* Named(DuiLib::CControlUI* control, const wchar_t* name, bool enabled = true) {
+    control->SetName(name);
+    control->SetEnabled(enabled);
+    return control;
+}
+
+// Layout runs on paint; a press that comes first (or after the tree changed) must still
+// find the control that will be drawn there.
+TEST(UIManagerFocus, MouseInputLaysOutBeforeHitTesting) {
+    auto* a = Named(new DuiLib::CButtonUI, L"a");
+    Row3 row(a, Named(new DuiLib::CButtonUI, L"b"), Named(new DuiLib::CButtonUI, L"c"));
+    struct Case {
+        const char* note;
+        bool hideA;  // hidden after a paint, with no paint since
+        int x;
+        const wchar_t* clicked;
+    } cases[] = {
+        {"never painted", false, 150, L"click:b"},
+        {"tree changed since the paint", true, 50, L"click:b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        if (c.hideA) {
+            row.window.PaintNow();
+            a->SetVisible(false);
+            ASSERT_TRUE(row.window.manager.IsUpdateNeeded());
+        }
+        row.window.recorder.log.clear();
+        row.Press(WM_LBUTTONDOWN, c.x);
+        EXPECT_EQ(row.Logged({L"click"}), std::vector<std::wstring>{c.clicked});
+    }
+}
+
+// An edit box being edited loses the focus (and hears "killfocus") when the user presses
+// on a control that takes no focus itself; a disabled control leaves the focus alone.
+// (A double click arrives after a first press, which has moved the focus already.)
+TEST(UIManagerFocus, LeftPressMovesTheFocusToTheControlUnderIt) {
+    auto* edit = Named(new DuiLib::CEditUI, L"e");
+    Row3 row(edit, Named(new DuiLib::CLabelUI, L"l"), Named(new DuiLib::CLabelUI, L"d", false));
+    row.window.PaintNow();
+    struct Case {
+        const char* note;
+        UINT message;
+        int x;
+        const wchar_t* focused;
+        std::vector<std::wstring> notes;
+    } cases[] = {
+        {"press on a label", WM_LBUTTONDOWN, 150, L"l", {L"killfocus:e", L"setfocus:l"}},
+        {"press on a disabled label", WM_LBUTTONDOWN, 250, L"e", {}},
+        {"press on the edit box itself", WM_LBUTTONDOWN, 50, L"e", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        edit->SetFocus();
+        row.window.recorder.log.clear();
+        row.Press(c.message, c.x);
+        DuiLib::CControlUI* focus = row.window.manager.GetFocus();
+        EXPECT_EQ(focus != nullptr ? std::wstring(focus->GetName()) : L"", c.focused);
+        EXPECT_EQ(row.Logged({L"killfocus", L"setfocus"}), c.notes);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// The combo's drop-down window: lends the rows, routes keys, closes itself.
+#include "toolkit/UIComboWnd.h"
+
+#include <algorithm>
+
+#include "toolkit/UICombo.h"
+#include "toolkit/UILayouts.h"
+
+namespace DuiLib {
+
+bool CComboWnd::Init(CComboUI* pOwner) {
+    m_pOwner = pOwner;
+    const RECT rc = DropRect();
+    HWND owner = pOwner->GetManager()->GetPaintWindow();
+    if (!Create(owner, nullptr, WS_POPUP | WS_BORDER, WS_EX_TOOLWINDOW, rc)) return false;
+    ShowWindow(true, true);
+    return true;
+}
+
+void CComboWnd::DetachOwner() {
+    ReturnRows();
+    m_pOwner = nullptr;
+    if (::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
+}
+
+CPaintManagerUI& CComboWnd::Manager() {
+    return m_pm;
+}
+
+LPCTSTR CComboWnd::GetWindowClassName() const {
+    return L"ComboWnd";
+}
+UINT CComboWnd::GetClassStyle() const {
+    return CS_DBLCLKS;
+}
+
+// Under the combo, as wide as the combo unless "dropboxsize" gives a width; as high as
+// the rows need, at most the drop box height.
+RECT CComboWnd::DropRect() const {
+    const RECT pos = m_pOwner->GetPos();
+    const SIZE box = m_pOwner->GetDropBoxSize();
+    int rowsHeight = 0;
+    for (int i = 0; i < m_pOwner->GetCount(); ++i) {
+        CControlUI* row = m_pOwner->GetItemAt(i);
+        if (row->IsVisible()) rowsHeight += row->EstimateSize(SIZE{pos.right - pos.left, 0}).cy;
+    }
+    const int height = std::min<int>(box.cy, rowsHeight + 2);
+    POINT topLeft{pos.left, pos.bottom};
+    ::ClientToScreen(m_pOwner->GetManager()->GetPaintWindow(), &topLeft);
+    const int width = box.cx > 0 ? box.cx : pos.right - pos.left;
+    return RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + std::max(height, 2)};
+}
+
+// The rows join this window's column for the time it is open; the column never deletes them.
+void CComboWnd::LendRows() {
+    m_pLayout = new CVerticalLayoutUI;
+    m_pLayout->SetAutoDestroy(false);
+    m_pLayout->ApplyAttributeList(m_pOwner->GetDropBoxAttributeList().c_str());
+    for (int i = 0; i < m_pOwner->GetCount(); ++i) m_pLayout->Add(m_pOwner->GetItemAt(i));
+    m_pm.AttachDialog(m_pLayout);
+}
+
+void CComboWnd::ReturnRows() {
+    if (!m_pOwner || !m_pLayout) return;
+    m_pLayout->RemoveAll();
+    for (int i = 0; i < m_pOwner->GetCount(); ++i) {
+        CControlUI* row = m_pOwner->GetItemAt(i);
+        row->SetManager(m_pOwner->GetManager(), m_pOwner, false);
+        row->SetInternVisible(m_pOwner->IsVisible());
+    }
+    m_pLayout = nullptr;
+}
+
+bool CComboWnd::HandleKey(WPARAM vk) {
+    if (!m_pOwner) return false;
+    switch (vk) {
+        case VK_UP:
+        case VK_DOWN:
+            m_pOwner->SelectStep(vk == VK_UP ? -1 : 1);
+            return true;
+        case VK_ESCAPE:
+        case VK_RETURN:
+            PostMessage(WM_CLOSE);
+            return true;
+        default:
+            return false;
+    }
+}
+
+LRESULT CComboWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    switch (uMsg) {
+        case WM_CREATE:
+            m_pm.Init(m_hWnd, m_pOwner->GetManager()->GetResourceLocation());
+            LendRows();
+            return 0;
+        case WM_KEYDOWN:
+            if (HandleKey(wParam)) return 0;
+            break;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) PostMessage(WM_CLOSE);
+            break;
+        case WM_KILLFOCUS:
+            if (reinterpret_cast<HWND>(wParam) != m_hWnd) PostMessage(WM_CLOSE);
+            break;
+        case WM_CLOSE:
+            ::DestroyWindow(m_hWnd);
+            return 0;
+        case WM_DESTROY:
+            ReturnRows();
+            if (m_pOwner) m_pOwner->OnDropWindowGone();
+            m_pOwner = nullptr;
+            break;
+        default:
+            break;
+    }
+    LRESULT result = 0;
+    if (m_pm.MessageHandler(uMsg, wParam, lParam, result)) return result;
+    return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+}
+
+void CComboWnd::OnFinalMessage(HWND /*hWnd*/) {
+    delete this;
+}
+
+}  // namespace DuiLib

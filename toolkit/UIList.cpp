@@ -1,0 +1,320 @@
+// CListUI and its body: rows, selection, keyboard navigation and the "item..." attributes.
+#include "toolkit/UIList.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "toolkit/UILabelAttributes.h"
+#include "toolkit/UIListHeader.h"
+#include "toolkit/UIListText.h"
+#include "toolkit/UIManager.h"
+#include "toolkit/UIScrollBar.h"
+#include "toolkit/ValueSyntax.h"
+
+namespace DuiLib {
+namespace {
+
+IListItemUI* AsListItem(CControlUI* control) {
+    return control ? static_cast<IListItemUI*>(control->GetInterface(L"ListItem")) : nullptr;
+}
+
+TListInfoUI& Info(CListUI& list) { return *list.GetListInfo(); }
+
+void SetColour(CListUI& list, uint32_t TListInfoUI::*member, const wchar_t* value) {
+    Info(list).*member = ParseColour(value);
+    list.Invalidate();
+}
+
+void SetText(CListUI& list, CDuiString TListInfoUI::*member, const wchar_t* value) {
+    Info(list).*member = value;
+    list.Invalidate();
+}
+
+void SetStyleFlag(CListUI& list, UINT flag, bool on) {
+    UINT& style = Info(list).uTextStyle;
+    style = on ? (style | flag) : (style & ~flag);
+    list.Invalidate();
+}
+
+using Row = TAttributeRow<CListUI>;
+const Row kListAttributes[] = {
+    {L"header", [](CListUI& c, const wchar_t* v) { c.GetHeader()->SetVisible(std::wcscmp(v, L"hidden") != 0); },
+     L"\"hidden\" hides the header"},
+    {L"headerbkimage", [](CListUI& c, const wchar_t* v) { c.GetHeader()->SetBkImage(v); },
+     L"background image of the header"},
+    {L"scrollselect", [](CListUI& c, const wchar_t* v) { c.SetScrollSelect(ParseBool(v)); },
+     L"the wheel moves the selection"},
+    {L"multiexpanding", [](CListUI& c, const wchar_t* v) { Info(c).bMultiExpandable = ParseBool(v); },
+     L"several rows may be expanded"},
+    {L"vscrollbar", [](CListUI& c, const wchar_t* v) { c.GetList()->SetAttribute(L"vscrollbar", v); },
+     L"vertical scroll bar of the rows"},
+    {L"hscrollbar", [](CListUI& c, const wchar_t* v) { c.GetList()->SetAttribute(L"hscrollbar", v); },
+     L"horizontal scroll bar of the rows"},
+    {L"itemfont", [](CListUI& c, const wchar_t* v) { Info(c).nFont = ParseInt(v); }, L"font of the rows"},
+    {L"itemalign",
+     [](CListUI& c, const wchar_t* v) { Info(c).uTextStyle = WithHorizontalAlign(Info(c).uTextStyle, v); },
+     L"text alignment of the rows"},
+    {L"itemendellipsis", [](CListUI& c, const wchar_t* v) { SetStyleFlag(c, DT_END_ELLIPSIS, ParseBool(v)); },
+     L"cut row texts end in an ellipsis"},
+    {L"itemtextpadding", [](CListUI& c, const wchar_t* v) { Info(c).rcTextPadding = ParseRectValue(v); },
+     L"inner margins of row texts"},
+    {L"itemtextcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwTextColor, v); },
+     L"row text"},
+    {L"itembkcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwBkColor, v); },
+     L"row background"},
+    {L"itembkimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sBkImage, v); },
+     L"row background image"},
+    {L"itemaltbk", [](CListUI& c, const wchar_t* v) { Info(c).bAlternateBk = ParseBool(v); },
+     L"background on every other row only"},
+    {L"itemselectedtextcolor",
+     [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwSelectedTextColor, v); }, L"selected row text"},
+    {L"itemselectedbkcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwSelectedBkColor, v); },
+     L"selected row background"},
+    {L"itemselectedimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sSelectedImage, v); },
+     L"selected row image"},
+    {L"itemhottextcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwHotTextColor, v); },
+     L"row text under the mouse"},
+    {L"itemhotbkcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwHotBkColor, v); },
+     L"row background under the mouse"},
+    {L"itemhotimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sHotImage, v); },
+     L"row image under the mouse"},
+    {L"itemdisabledtextcolor",
+     [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwDisabledTextColor, v); }, L"disabled row text"},
+    {L"itemdisabledbkcolor",
+     [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwDisabledBkColor, v); },
+     L"disabled row background"},
+    {L"itemdisabledimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sDisabledImage, v); },
+     L"disabled row image"},
+    {L"itemlinecolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwLineColor, v); },
+     L"line under each row"},
+    {L"itemshowhtml", [](CListUI& c, const wchar_t* v) { Info(c).bShowHtml = ParseBool(v); },
+     L"row texts are formatted text"},
+};
+
+}  // namespace
+
+// ---- body -----------------------------------------------------------------------------
+
+CListBodyUI::CListBodyUI(CControlUI* pOwner) : m_pOwner(pOwner) {}
+
+LPCTSTR CListBodyUI::GetClass() const { return L"ListBodyUI"; }
+
+// The wheel belongs to the list, which scrolls this body or moves the selection.
+void CListBodyUI::DoEvent(TEventUI& event) {
+    if (event.Type == UIEVENT_SCROLLWHEEL && m_pOwner) {
+        m_pOwner->DoEvent(event);
+        return;
+    }
+    CVerticalLayoutUI::DoEvent(event);
+}
+
+// ---- list -----------------------------------------------------------------------------
+
+// The header and body are the layout's own two items, placed directly: the item
+// operations of this class address the rows.
+CListUI::CListUI() : m_pHeader(new CListHeaderUI), m_pList(new CListBodyUI(this)) {
+    m_items.push_back(m_pHeader);
+    m_items.push_back(m_pList);
+    Adopt(m_pHeader);
+    Adopt(m_pList);
+}
+
+LPCTSTR CListUI::GetClass() const { return L"ListUI"; }
+
+LPVOID CListUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName && std::wcscmp(pstrName, L"List") == 0) return this;
+    if (pstrName && std::wcscmp(pstrName, L"IListOwner") == 0) return static_cast<IListOwnerUI*>(this);
+    return CVerticalLayoutUI::GetInterface(pstrName);
+}
+
+UINT CListUI::GetControlFlags() const { return UIFLAG_TABSTOP; }
+
+CListHeaderUI* CListUI::GetHeader() const { return m_pHeader; }
+CListBodyUI* CListUI::GetList() const { return m_pList; }
+TListInfoUI* CListUI::GetListInfo() { return &m_listInfo; }
+int CListUI::GetCurSel() const { return m_iCurSel; }
+bool CListUI::IsScrollSelect() const { return m_bScrollSelect; }
+void CListUI::SetScrollSelect(bool bScrollSelect) { m_bScrollSelect = bScrollSelect; }
+
+CControlUI* CListUI::GetItemAt(int iIndex) const { return m_pList->GetItemAt(iIndex); }
+int CListUI::GetItemIndex(CControlUI* pControl) const { return m_pList->GetItemIndex(pControl); }
+int CListUI::GetCount() const { return m_pList->GetCount(); }
+
+bool CListUI::SetItemIndex(CControlUI* pControl, int iIndex) {
+    const int from = GetItemIndex(pControl);
+    CControlUI* current = GetItemAt(m_iCurSel);
+    if (!m_pList->SetItemIndex(pControl, iIndex)) return false;
+    Renumber(std::min(from, iIndex));
+    m_iCurSel = GetItemIndex(current);
+    return true;
+}
+
+void CListUI::ReplaceHeader(CListHeaderUI* pHeader) {
+    CControlUI* old = m_pHeader;
+    m_items.front() = pHeader;
+    m_pHeader = pHeader;
+    Adopt(pHeader);
+    Release(old);  // header items tied to rows by SetHeader must come from the new header
+}
+
+bool CListUI::Add(CControlUI* pControl) { return AddAt(pControl, GetCount()); }
+
+// A "ListHeader" replaces the header, a "ListHeaderItem" joins it; anything else is a row.
+bool CListUI::AddAt(CControlUI* pControl, int iIndex) {
+    if (!pControl) return false;
+    if (auto* header = static_cast<CListHeaderUI*>(pControl->GetInterface(L"ListHeader"))) {
+        if (header == m_pHeader) return false;
+        ReplaceHeader(header);
+        return true;
+    }
+    if (pControl->GetInterface(L"ListHeaderItem")) return m_pHeader->Add(pControl);
+    if (!m_pList->AddAt(pControl, iIndex)) return false;
+    if (IListItemUI* item = AsListItem(pControl)) {
+        item->SetOwner(this);
+        // A row marked selected by its layout becomes the current row when there is none.
+        if (item->IsSelected()) {
+            if (m_iCurSel < 0) m_iCurSel = iIndex;
+            else item->Select(false);
+        }
+    }
+    if (m_iCurSel >= iIndex && GetItemAt(m_iCurSel) != pControl) ++m_iCurSel;
+    Renumber(iIndex);
+    return true;
+}
+
+void CListUI::Forget(CControlUI* pControl) {
+    if (IListItemUI* item = AsListItem(pControl)) item->SetOwner(nullptr);
+}
+
+bool CListUI::Remove(CControlUI* pControl) { return RemoveAt(GetItemIndex(pControl)); }
+
+bool CListUI::RemoveAt(int iIndex) {
+    CControlUI* control = GetItemAt(iIndex);
+    if (!control) return false;
+    Forget(control);
+    if (iIndex == m_iCurSel) m_iCurSel = -1;
+    else if (iIndex < m_iCurSel) --m_iCurSel;
+    m_pList->RemoveAt(iIndex);
+    Renumber(iIndex);
+    return true;
+}
+
+void CListUI::RemoveAll() {
+    for (int i = 0; i < GetCount(); ++i) Forget(GetItemAt(i));
+    m_iCurSel = -1;
+    m_pList->RemoveAll();
+}
+
+void CListUI::Renumber(int iFrom) {
+    for (int i = std::max(iFrom, 0); i < GetCount(); ++i) {
+        if (IListItemUI* item = AsListItem(GetItemAt(i))) item->SetIndex(i);
+    }
+}
+
+bool CListUI::SelectItem(int iIndex, bool bTakeFocus) {
+    CControlUI* target = GetItemAt(iIndex);
+    if (iIndex == m_iCurSel && target) {
+        if (bTakeFocus) target->SetFocus();
+        return true;
+    }
+    const int old = m_iCurSel;
+    if (IListItemUI* previous = AsListItem(GetItemAt(old))) previous->Select(false);
+    m_iCurSel = -1;
+    IListItemUI* item = AsListItem(target);
+    if (!item || !target->IsVisible() || !target->IsEnabled()) return false;
+    m_iCurSel = iIndex;
+    if (!item->Select(true)) {
+        m_iCurSel = -1;
+        return false;
+    }
+    EnsureVisible(iIndex);
+    if (bTakeFocus) target->SetFocus();
+    // Last: the handler may rebuild the list.
+    if (m_pManager) m_pManager->SendNotify(this, L"itemselect", static_cast<WPARAM>(iIndex), static_cast<LPARAM>(old));
+    return true;
+}
+
+void CListUI::EnsureVisible(int iIndex) {
+    CControlUI* row = GetItemAt(iIndex);
+    if (!row) return;
+    const RECT item = row->GetPos();
+    RECT view = m_pList->GetPos();
+    const RECT inset = m_pList->GetInset();
+    view.top += inset.top;
+    view.bottom -= inset.bottom;
+    if (CScrollBarUI* bar = m_pList->GetHorizontalScrollBar(); bar && bar->IsVisible()) view.bottom -= bar->GetFixedHeight();
+    int dy = 0;
+    if (item.top < view.top) dy = item.top - view.top;
+    else if (item.bottom > view.bottom) dy = item.bottom - view.bottom;
+    if (dy == 0) return;
+    SIZE pos = m_pList->GetScrollPos();
+    pos.cy += dy;
+    m_pList->SetScrollPos(pos);
+}
+
+int CListUI::FindSelectable(int iIndex, bool bForward) const {
+    const int count = GetCount();
+    if (count == 0) return -1;
+    iIndex = std::clamp(iIndex, 0, count - 1);
+    auto selectable = [this](int i) {
+        CControlUI* control = GetItemAt(i);
+        return AsListItem(control) && control->IsVisible() && control->IsEnabled();
+    };
+    const int step = bForward ? 1 : -1;
+    for (int i = iIndex; i >= 0 && i < count; i += step) {
+        if (selectable(i)) return i;
+    }
+    for (int i = iIndex - step; i >= 0 && i < count; i -= step) {
+        if (selectable(i)) return i;
+    }
+    return -1;
+}
+
+void CListUI::SetFloatPos(int) {}
+
+// A header without columns takes no room (an estimated height of 0 would make the layout
+// share the list's height between it and the rows).
+void CListUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    m_pHeader->SetInternVisible(IsVisible() && m_pHeader->GetCount() > 0);
+    CVerticalLayoutUI::SetPos(rc, bNeedInvalidate);
+    UpdateColumns();
+}
+
+// Rows draw their column texts inside the header items as they were laid out last.
+void CListUI::UpdateColumns() {
+    m_listInfo.columns.clear();
+    if (!m_pHeader->IsVisible()) return;
+    for (int i = 0; i < m_pHeader->GetCount(); ++i) m_listInfo.columns.push_back(m_pHeader->GetItemAt(i)->GetPos());
+}
+
+void CListUI::DoEvent(TEventUI& event) {
+    const int count = GetCount();
+    if (event.Type == UIEVENT_KEYDOWN && IsKeyboardEnabled() && IsEnabled()) {
+        switch (event.chKey) {
+        case VK_UP: SelectItem(FindSelectable(m_iCurSel - 1, false), true); return;
+        case VK_DOWN: SelectItem(FindSelectable(m_iCurSel + 1, true), true); return;
+        case VK_HOME: SelectItem(FindSelectable(0, true), true); return;
+        case VK_END: SelectItem(FindSelectable(count - 1, false), true); return;
+        case VK_PRIOR: m_pList->PageUp(); return;
+        case VK_NEXT: m_pList->PageDown(); return;
+        case VK_RETURN:
+            if (CControlUI* row = GetItemAt(m_iCurSel)) row->Activate();
+            return;
+        default: break;
+        }
+    }
+    if (event.Type == UIEVENT_SCROLLWHEEL) {
+        const bool up = LOWORD(event.wParam) == SB_LINEUP;
+        if (m_bScrollSelect) SelectItem(FindSelectable(m_iCurSel + (up ? -1 : 1), !up), true);
+        else if (up) m_pList->LineUp();
+        else m_pList->LineDown();
+        return;
+    }
+    CVerticalLayoutUI::DoEvent(event);
+}
+
+void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    if (!ApplyAttributeRow(kListAttributes, *this, pstrName, pstrValue)) CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);
+}
+
+}  // namespace DuiLib

@@ -1,0 +1,9 @@
+// Fixed settings of the product that its windows show or open.
+#pragma once
+
+namespace ui {
+
+// Opened by every window's "btnHomePage".
+inline constexpr wchar_t kHomePageAddress[] = L"https://www.tessavond.com/";
+
+}  // namespace ui
