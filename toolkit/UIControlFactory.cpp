@@ -21,6 +21,7 @@
 #include "toolkit/UISlider.h"
 #include "toolkit/UIOption.h"
 #include "toolkit/UIProgress.h"
+#include "toolkit/UIRichEdit.h"
 #include "toolkit/UIText.h"
 #include "toolkit/UITreeNode.h"
 #include "toolkit/UITreeView.h"
@@ -67,6 +68,7 @@ constexpr ElementRow kElements[] = {
     {L"TreeNode", Make<CTreeNodeUI>},
     {L"Combo", Make<CComboUI>},
     {L"ComboBox", Make<CComboBoxUI>},
+    {L"RichEdit", Make<CRichEditUI>},
 };
 
 }  // namespace
