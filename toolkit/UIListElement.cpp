@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "toolkit/UILinkEvents.h"
 #include "toolkit/UIListText.h"
 #include "toolkit/UIManager.h"
 
@@ -130,33 +131,7 @@ std::vector<RECT> CListTextElementUI::ColumnRects() const {
 }
 
 void CListTextElementUI::DoEvent(TEventUI& event) {
-    const int link = LinkAt(event.ptMouse);
-    switch (event.Type) {
-    case UIEVENT_SETCURSOR:
-        if (link >= 0) {
-            ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
-            return;
-        }
-        break;
-    case UIEVENT_MOUSEMOVE:
-        if (link != m_nHoverLink) {
-            m_nHoverLink = IsEnabled() ? link : -1;
-            Invalidate();
-        }
-        break;
-    case UIEVENT_MOUSELEAVE:
-        m_nHoverLink = -1;
-        break;
-    case UIEVENT_BUTTONUP:
-        if (link >= 0 && IsEnabled() && m_pManager) {
-            m_pManager->SendNotify(this, L"link", static_cast<WPARAM>(link));
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    CListLabelElementUI::DoEvent(event);
+    if (!HandleLinkEvent(*this, event, LinkAt(event.ptMouse), m_nHoverLink)) CListLabelElementUI::DoEvent(event);
 }
 
 // Links are numbered from 0 across the whole row, column after column.

@@ -3,6 +3,7 @@
 
 #include <cwchar>
 
+#include "toolkit/UILinkEvents.h"
 #include "toolkit/UIManager.h"
 
 namespace DuiLib {
@@ -22,38 +23,9 @@ const std::vector<THtmlLink>& CTextUI::GetLinks() const { return m_links; }
 
 int CTextUI::LinkAt(POINT pt) const { return m_bShowHtml ? HitTestHtmlLinks(m_links, pt) : -1; }
 
-void CTextUI::SetHoverLink(int index) {
-    if (index == m_nHoverLink) return;
-    m_nHoverLink = index;
-    Invalidate();
-}
-
 // Links answer the mouse; everything else is a label's (double clicks go up as "dbclick").
 void CTextUI::DoEvent(TEventUI& event) {
-    const int link = LinkAt(event.ptMouse);
-    switch (event.Type) {
-    case UIEVENT_SETCURSOR:
-        if (link >= 0) {
-            ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));
-            return;
-        }
-        break;
-    case UIEVENT_MOUSEMOVE:
-        SetHoverLink(IsEnabled() ? link : -1);
-        break;
-    case UIEVENT_MOUSELEAVE:
-        SetHoverLink(-1);
-        break;
-    case UIEVENT_BUTTONUP:
-        if (link >= 0 && IsEnabled() && m_pManager) {
-            m_pManager->SendNotify(this, L"link", static_cast<WPARAM>(link));
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    CLabelUI::DoEvent(event);
+    if (!HandleLinkEvent(*this, event, LinkAt(event.ptMouse), m_nHoverLink)) CLabelUI::DoEvent(event);
 }
 
 void CTextUI::PaintText(HDC hDC) {

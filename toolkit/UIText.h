@@ -24,7 +24,6 @@ public:
 
 private:
     int LinkAt(POINT pt) const;
-    void SetHoverLink(int index);
 
     std::vector<THtmlLink> m_links;
     int m_nHoverLink = -1;

@@ -7,32 +7,21 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstdio>
 #include <string>
 #include <thread>
 
 #include "base/MessageBox.h"
-#include "base/Utf.h"
+#include "tests/support/BoxReport.h"
 #include "toolkit/LayoutSource.h"
 
 namespace {
-
-void Print(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);  // the process may end through ExitProcess, which flushes nothing
-}
-
-int AnswerBox(const wchar_t* text, const wchar_t* caption, unsigned style) {
-    Print("box " + base::WStringToUtf8(caption) + " " + base::WStringToUtf8(text) + " " + std::to_string(style));
-    return IDOK;
-}
 
 void CreateWindowFrom(const std::wstring& folder, const std::wstring& layout) {
     const DuiLib::ResourceLocation location =
         DuiLib::ProcessResourceLocation::ApplyWindowSettings(folder, DuiLib::UILIB_FILE, L"");
     const DuiLib::LoadedBytes loaded = DuiLib::LoadLocatedBytes(location, layout);
     if (!loaded.Ok()) DuiLib::ExitOnWindowLayoutFailure();
-    Print("loaded " + std::to_string(loaded.bytes.size()));
+    tests::PrintNow("loaded " + std::to_string(loaded.bytes.size()));
 }
 
 }  // namespace
@@ -44,7 +33,7 @@ int main() {
     const std::wstring folder = args[1], layout = args[2];
     const bool onThread = count > 3 && std::wstring(args[3]) == L"--thread";
     LocalFree(args);
-    base::SetMessageBoxHandler(AnswerBox);
+    base::SetMessageBoxHandler(tests::ReportBox);
     if (!onThread) {
         CreateWindowFrom(folder, layout);
         return 0;

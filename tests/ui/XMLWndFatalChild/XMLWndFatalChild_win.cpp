@@ -5,26 +5,11 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <cstdio>
 #include <string>
 
 #include "base/MessageBox.h"
-#include "base/Utf.h"
+#include "tests/support/BoxReport.h"
 #include "ui/XMLWnd.h"
-
-namespace {
-
-void Print(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fflush(stdout);  // the process may end through ExitProcess, which flushes nothing
-}
-
-int AnswerBox(const wchar_t* text, const wchar_t* caption, unsigned style) {
-    Print("box " + base::WStringToUtf8(caption) + " " + base::WStringToUtf8(text) + " " + std::to_string(style));
-    return IDOK;
-}
-
-}  // namespace
 
 int main() {
     int count = 0;
@@ -32,12 +17,12 @@ int main() {
     if (args == nullptr || count < 2) return 2;
     const std::wstring layout = args[1];
     LocalFree(args);
-    base::SetMessageBoxHandler(AnswerBox);
+    base::SetMessageBoxHandler(tests::ReportBox);
     CXMLWnd window(layout.c_str());
     if (window.Create(nullptr, L"Tessavond", WS_OVERLAPPEDWINDOW, WS_EX_WINDOWEDGE | WS_EX_ACCEPTFILES) == nullptr) {
         return 3;
     }
-    Print("created");
+    tests::PrintNow("created");
     ::DestroyWindow(window.GetHWND());
     return 0;
 }
