@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "toolkit/RenderEngine_win.h"
+#include "toolkit/UIHotState.h"
 #include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIManager.h"
 #include "toolkit/ValueSyntax.h"
@@ -119,14 +120,8 @@ bool CButtonUI::HandleMouse(TEventUI& event) {
         }
         return true;
     case UIEVENT_MOUSEENTER:
-        if (IsEnabled()) {
-            m_uButtonState |= UISTATE_HOT;
-            Invalidate();
-        }
-        return true;
     case UIEVENT_MOUSELEAVE:
-        m_uButtonState &= ~UISTATE_HOT;
-        Invalidate();
+        TrackHotState(*this, event, m_uButtonState);
         return true;
     case UIEVENT_SETCURSOR:
         ::SetCursor(::LoadCursorW(nullptr, IDC_HAND));

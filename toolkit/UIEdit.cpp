@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "toolkit/UIEditWnd.h"
+#include "toolkit/UIHotState.h"
 #include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIManager.h"
 #include "toolkit/ValueSyntax.h"
@@ -222,12 +223,8 @@ void CEditUI::DoEvent(TEventUI& event) {
     case UIEVENT_BUTTONUP:
         return;
     case UIEVENT_MOUSEENTER:
-        if (IsEnabled()) m_uButtonState |= UISTATE_HOT;
-        Invalidate();
-        return;
     case UIEVENT_MOUSELEAVE:
-        m_uButtonState &= ~UISTATE_HOT;
-        Invalidate();
+        TrackHotState(*this, event, m_uButtonState);
         return;
     default:
         break;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "toolkit/UIHotState.h"
 #include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIListText.h"
 #include "toolkit/UIManager.h"
@@ -179,12 +180,8 @@ void CListHeaderItemUI::DoEvent(TEventUI& event) {
         }
         return;
     case UIEVENT_MOUSEENTER:
-        m_uButtonState |= UISTATE_HOT;
-        Invalidate();
-        return;
     case UIEVENT_MOUSELEAVE:
-        m_uButtonState &= ~UISTATE_HOT;
-        Invalidate();
+        TrackHotState(*this, event, m_uButtonState);
         return;
     default:
         CControlUI::DoEvent(event);

@@ -1,5 +1,6 @@
 // What every list row shares: selection, clicks, activation and the state background.
 #include "toolkit/RenderEngine_win.h"
+#include "toolkit/UIHotState.h"
 #include "toolkit/UIListElement.h"
 #include "toolkit/UIManager.h"
 
@@ -61,12 +62,8 @@ bool CListRowState::HandleEvent(CControlUI& row, TEventUI& event) {
         owner->DoEvent(event);
         return true;
     case UIEVENT_MOUSEENTER:
-        if (row.IsEnabled()) buttonState |= UISTATE_HOT;
-        row.Invalidate();
-        return true;
     case UIEVENT_MOUSELEAVE:
-        buttonState &= ~UISTATE_HOT;
-        row.Invalidate();
+        TrackHotState(row, event, buttonState);
         return true;
     default:
         return false;

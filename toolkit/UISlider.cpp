@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <string>
 
+#include "toolkit/UIHotState.h"
 #include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIManager.h"
 #include "toolkit/ValueSyntax.h"
@@ -113,12 +114,8 @@ void CSliderUI::DoEvent(TEventUI& event) {
         EndDrag();
         return;
     case UIEVENT_MOUSEENTER:
-        m_uButtonState |= UISTATE_HOT;
-        Invalidate();
-        return;
     case UIEVENT_MOUSELEAVE:
-        m_uButtonState &= ~UISTATE_HOT;
-        Invalidate();
+        TrackHotState(*this, event, m_uButtonState);
         return;
     case UIEVENT_SCROLLWHEEL:
         Wheel(LOWORD(event.wParam) == SB_LINEUP);
