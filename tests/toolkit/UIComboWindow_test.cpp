@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "UILabelTestHost.h"
+#include "tests/toolkit/UIWindowTestSupport.h"
 #include "toolkit/UICombo.h"
 #include "toolkit/UIComboBox.h"
 #include "toolkit/UIDlgBuilder.h"

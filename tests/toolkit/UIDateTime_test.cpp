@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "UILabelTestHost.h"
+#include "tests/toolkit/UIWindowTestSupport.h"
 #include "toolkit/UIButton.h"
 #include "toolkit/UIControlFactory.h"
 #include "toolkit/UIDateTime.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "UILabelTestHost.h"
+#include "tests/toolkit/UIWindowTestSupport.h"
 #include "toolkit/UIControlFactory.h"
 #include "toolkit/UIHotKeyEdit.h"
 #include "toolkit/UIHotKeyText.h"

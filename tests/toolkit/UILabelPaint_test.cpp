@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
-#include "UILabelTestHost.h"
+#include "tests/toolkit/UIWindowTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/RenderSurface_win.h"
 #include "toolkit/UIButton.h"

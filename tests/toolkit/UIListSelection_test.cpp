@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UILabelTestHost.h"
+#include "tests/toolkit/UIWindowTestSupport.h"
 #include "toolkit/UIDlgBuilder.h"
 #include "toolkit/UIList.h"
 #include "toolkit/UIListElement.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/UIManagerTestWindow.h"
+#include "tests/toolkit/UIWindowTestSupport.h"
 #include "toolkit/UIButton.h"
 #include "toolkit/UIEdit.h"
 #include "toolkit/UILabel.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using tests::uimanager::ManagedWindow;
+using tests::ControlHost;
 
 // Three controls side by side over a 300x100 window, each 100 wide (labels and edit
 // boxes are 24 high: presses land at y 10).
@@ -22,23 +22,13 @@ struct Row3 {
         auto* row = new DuiLib::CHorizontalLayoutUI;
         row->SetName(L"row");
         for (DuiLib::CControlUI* control : {a, b, c}) row->Add(control);
-        window.manager.AttachDialog(row);
+        window.Manager().AttachDialog(row);
     }
     void Press(UINT message, int x) {
-        window.SendAt(message, x, 10, MK_LBUTTON);
-        window.SendAt(WM_LBUTTONUP, x, 10);
+        window.SendAt(message, {x, 10}, MK_LBUTTON);
+        window.Up({x, 10});
     }
-    // The notifications of `types` since the log was last cleared, as "type:sender".
-    std::vector<std::wstring> Logged(std::vector<std::wstring> types) const {
-        std::vector<std::wstring> out;
-        for (const auto& n : window.recorder.log) {
-            for (const auto& type : types) {
-                if (n.type == type) out.push_back(n.type + L":" + n.sender);
-            }
-        }
-        return out;
-    }
-    ManagedWindow window;
+    ControlHost window;
 };
 
 DuiLib::CControlUI* Named(DuiLib::CControlUI* control, const wchar_t* name, bool enabled = true) {
@@ -64,13 +54,13 @@ TEST(UIManagerFocus, MouseInputLaysOutBeforeHitTesting) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         if (c.hideA) {
-            row.window.PaintNow();
+            row.window.Paint();
             a->SetVisible(false);
-            ASSERT_TRUE(row.window.manager.IsUpdateNeeded());
+            ASSERT_TRUE(row.window.Manager().IsUpdateNeeded());
         }
-        row.window.recorder.log.clear();
+        row.window.notes.clear();
         row.Press(WM_LBUTTONDOWN, c.x);
-        EXPECT_EQ(row.Logged({L"click"}), std::vector<std::wstring>{c.clicked});
+        EXPECT_EQ(row.window.TypesOf({L"click"}), std::vector<std::wstring>{c.clicked});
     }
 }
 
@@ -80,7 +70,7 @@ TEST(UIManagerFocus, MouseInputLaysOutBeforeHitTesting) {
 TEST(UIManagerFocus, LeftPressMovesTheFocusToTheControlUnderIt) {
     auto* edit = Named(new DuiLib::CEditUI, L"e");
     Row3 row(edit, Named(new DuiLib::CLabelUI, L"l"), Named(new DuiLib::CLabelUI, L"d", false));
-    row.window.PaintNow();
+    row.window.Paint();
     struct Case {
         const char* note;
         UINT message;
@@ -95,11 +85,11 @@ TEST(UIManagerFocus, LeftPressMovesTheFocusToTheControlUnderIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         edit->SetFocus();
-        row.window.recorder.log.clear();
+        row.window.notes.clear();
         row.Press(c.message, c.x);
-        DuiLib::CControlUI* focus = row.window.manager.GetFocus();
+        DuiLib::CControlUI* focus = row.window.Manager().GetFocus();
         EXPECT_EQ(focus != nullptr ? std::wstring(focus->GetName()) : L"", c.focused);
-        EXPECT_EQ(row.Logged({L"killfocus", L"setfocus"}), c.notes);
+        EXPECT_EQ(row.window.TypesOf({L"killfocus", L"setfocus"}), c.notes);
     }
 }
 

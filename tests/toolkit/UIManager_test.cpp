@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/toolkit/UIManagerTestWindow.h"
+#include "tests/toolkit/UIWindowTestSupport.h"
 #include "toolkit/UILayouts.h"
 
 namespace {
 
 using DuiLib::CControlUI;
-using tests::uimanager::ManagedWindow;
+using tests::ControlHost;
 
 // A control that takes Tab focus and records the events it receives; Activate sends
 // "click" as buttons do.
@@ -41,31 +41,23 @@ struct TwoProbes {
         b = new Probe(L"b");
         row->Add(a);
         row->Add(b);
-        window.manager.AttachDialog(row);
-        window.PaintNow();
-        window.recorder.log.clear();
+        window.Attach(row);
     }
-    std::vector<std::wstring> Types() const {
-        std::vector<std::wstring> types;
-        for (const auto& n : window.recorder.log) types.push_back(n.type + L":" + n.sender);
-        return types;
-    }
-    ManagedWindow window;
+    std::vector<std::wstring> Types() const { return window.Types(true); }
+    ControlHost window;
     Probe* a;
     Probe* b;
 };
 
 TEST(UIManager, WindowInitOnceAtFirstPaintAfterLayout) {
-    ManagedWindow window(120, 80);
+    ControlHost window(120, 80, ControlHost::Show::Shown);
     auto* root = new DuiLib::CVerticalLayoutUI;
     root->SetName(L"root");
-    window.manager.AttachDialog(root);
-    EXPECT_TRUE(window.recorder.log.empty());
+    window.Manager().AttachDialog(root);
+    EXPECT_TRUE(window.notes.empty());
     window.PaintNow();
     window.PaintNow();
-    ASSERT_EQ(window.recorder.log.size(), 1u);
-    EXPECT_EQ(window.recorder.log[0].type, L"windowinit");
-    EXPECT_EQ(window.recorder.log[0].sender, L"root");
+    EXPECT_EQ(window.Types(), std::vector<std::wstring>{L"windowinit:root"});
     EXPECT_EQ(root->GetAttribute(L"pos"), L"0,0,120,80");
 }
 
@@ -84,17 +76,17 @@ TEST(UIManager, ClickIsPressAndReleaseOverTheSameControl) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         TwoProbes probes;
-        probes.window.SendAt(WM_LBUTTONDOWN, c.down.x, c.down.y, MK_LBUTTON);
-        probes.window.SendAt(WM_LBUTTONUP, c.up.x, c.up.y);
+        probes.window.Down(c.down);
+        probes.window.Up(c.up);
         EXPECT_EQ(probes.Types(), c.expected);
     }
 }
 
 TEST(UIManager, ReleaseGoesToThePressedControlOnly) {
     TwoProbes probes;
-    probes.window.SendAt(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
-    probes.window.SendAt(WM_MOUSEMOVE, 150, 10, MK_LBUTTON);
-    probes.window.SendAt(WM_LBUTTONUP, 150, 10);
+    probes.window.Down({10, 10});
+    probes.window.Move({150, 10}, MK_LBUTTON);
+    probes.window.Up({150, 10});
     EXPECT_EQ(probes.a->events, (std::vector<int>{DuiLib::UIEVENT_BUTTONDOWN, DuiLib::UIEVENT_MOUSEMOVE,
                                                   DuiLib::UIEVENT_BUTTONUP}));
     EXPECT_EQ(probes.b->events, (std::vector<int>{DuiLib::UIEVENT_MOUSEENTER}));
@@ -102,46 +94,42 @@ TEST(UIManager, ReleaseGoesToThePressedControlOnly) {
 
 TEST(UIManager, HoverMovesBetweenControls) {
     TwoProbes probes;
-    probes.window.SendAt(WM_MOUSEMOVE, 10, 10);
-    probes.window.SendAt(WM_MOUSEMOVE, 150, 10);
+    probes.window.Move({10, 10});
+    probes.window.Move({150, 10});
     EXPECT_EQ(probes.a->events, (std::vector<int>{DuiLib::UIEVENT_MOUSEENTER, DuiLib::UIEVENT_MOUSEMOVE,
                                                   DuiLib::UIEVENT_MOUSELEAVE}));
     EXPECT_EQ(probes.b->events, (std::vector<int>{DuiLib::UIEVENT_MOUSEENTER, DuiLib::UIEVENT_MOUSEMOVE}));
 }
 
 TEST(UIManager, DoubleClickAndMenuNotifications) {
-    ManagedWindow window(100, 100);
+    ControlHost window(100, 100);
     auto* root = new DuiLib::CVerticalLayoutUI;
     root->SetName(L"root");
     auto* plain = new CControlUI;
     plain->SetName(L"plain");
     plain->SetAttribute(L"menu", L"true");
     root->Add(plain);
-    window.manager.AttachDialog(root);
-    window.PaintNow();
-    window.recorder.log.clear();
+    window.Attach(root);
 
-    window.SendAt(WM_LBUTTONDBLCLK, 10, 10, MK_LBUTTON);
-    window.SendAt(WM_LBUTTONUP, 10, 10);
+    window.SendAt(WM_LBUTTONDBLCLK, {10, 10}, MK_LBUTTON);
+    window.Up({10, 10});
     POINT screen{10, 10};
-    ::ClientToScreen(window.hwnd, &screen);
-    window.SendAt(WM_CONTEXTMENU, screen.x, screen.y, reinterpret_cast<WPARAM>(window.hwnd));
+    ::ClientToScreen(window.Window(), &screen);
+    window.SendAt(WM_CONTEXTMENU, screen, reinterpret_cast<WPARAM>(window.Window()));
 
-    std::vector<std::wstring> types;
-    for (const auto& n : window.recorder.log) types.push_back(n.type + L":" + n.sender);
     // A double click is reported by the control and then by each container above it.
-    EXPECT_EQ(types, (std::vector<std::wstring>{L"dbclick:plain", L"dbclick:root", L"menu:plain"}));
+    EXPECT_EQ(window.Types(true), (std::vector<std::wstring>{L"dbclick:plain", L"dbclick:root", L"menu:plain"}));
 }
 
 TEST(UIManager, FocusNotificationsAndSetFocus1) {
     TwoProbes probes;
-    probes.window.manager.SetFocus(probes.a);
-    probes.window.manager.SetFocus1(probes.b);  // recorded silently
-    EXPECT_EQ(probes.window.manager.GetFocus(), probes.b);
-    probes.window.manager.SetFocus(probes.a);
+    probes.window.Manager().SetFocus(probes.a);
+    probes.window.Manager().SetFocus1(probes.b);  // recorded silently
+    EXPECT_EQ(probes.window.Manager().GetFocus(), probes.b);
+    probes.window.Manager().SetFocus(probes.a);
     EXPECT_EQ(probes.Types(), (std::vector<std::wstring>{L"setfocus:a", L"killfocus:b", L"setfocus:a"}));
-    probes.window.manager.SetFocus1(nullptr);
-    EXPECT_EQ(probes.window.manager.GetFocus(), probes.a);
+    probes.window.Manager().SetFocus1(nullptr);
+    EXPECT_EQ(probes.window.Manager().GetFocus(), probes.a);
 }
 
 TEST(UIManager, TabMovesFocusThroughPreTranslation) {
@@ -160,34 +148,34 @@ TEST(UIManager, TabMovesFocusThroughPreTranslation) {
         SCOPED_TRACE(testing::Message() << (c.focusBefore ? "from focused control" : "from nothing")
                                         << (c.shift ? " with shift" : ""));
         TwoProbes probes;
-        if (c.focusBefore) probes.window.manager.SetFocus(probes.window.manager.FindControl(c.focusBefore));
+        if (c.focusBefore) probes.window.Manager().SetFocus(probes.window.Manager().FindControl(c.focusBefore));
         BYTE keys[256]{};
         ::GetKeyboardState(keys);
         keys[VK_SHIFT] = c.shift ? 0x80 : 0;
         ::SetKeyboardState(keys);
-        MSG msg{probes.window.hwnd, WM_KEYDOWN, VK_TAB, 0};
+        MSG msg{probes.window.Window(), WM_KEYDOWN, VK_TAB, 0};
         EXPECT_TRUE(DuiLib::CPaintManagerUI::TranslateMessage(&msg));
         keys[VK_SHIFT] = 0;
         ::SetKeyboardState(keys);
-        ASSERT_NE(probes.window.manager.GetFocus(), nullptr);
-        EXPECT_EQ(probes.window.manager.GetFocus()->GetName(), c.focusAfter);
+        ASSERT_NE(probes.window.Manager().GetFocus(), nullptr);
+        EXPECT_EQ(probes.window.Manager().GetFocus()->GetName(), c.focusAfter);
     }
 }
 
 TEST(UIManager, AltShortcutFocusesAndActivates) {
     TwoProbes probes;
     probes.b->SetAttribute(L"shortcut", L"k");
-    MSG msg{probes.window.hwnd, WM_SYSCHAR, L'k', 0};
+    MSG msg{probes.window.Window(), WM_SYSCHAR, L'k', 0};
     EXPECT_TRUE(DuiLib::CPaintManagerUI::TranslateMessage(&msg));
     EXPECT_EQ(probes.Types(), (std::vector<std::wstring>{L"setfocus:b", L"click:b"}));
-    MSG unknown{probes.window.hwnd, WM_SYSCHAR, L'z', 0};
+    MSG unknown{probes.window.Window(), WM_SYSCHAR, L'z', 0};
     EXPECT_FALSE(DuiLib::CPaintManagerUI::TranslateMessage(&unknown));
 }
 
 TEST(UIManager, KeysGoToTheFocusedControl) {
     TwoProbes probes;
     probes.window.Send(WM_KEYDOWN, 'X');  // nobody focused: nobody receives it
-    probes.window.manager.SetFocus(probes.b);
+    probes.window.Manager().SetFocus(probes.b);
     probes.window.Send(WM_KEYDOWN, 'X');
     probes.window.Send(WM_CHAR, L'x');
     EXPECT_TRUE(probes.a->events.empty());
@@ -209,19 +197,19 @@ public:
 TEST(UIManager, RemovingTheSenderInsideItsNotificationIsSafe) {
     TwoProbes probes;
     RemoveOnClick remover;
-    probes.window.manager.AddNotifier(&remover);
-    probes.window.manager.SetFocus(probes.a);
-    probes.window.SendAt(WM_LBUTTONDOWN, 10, 10, MK_LBUTTON);
-    probes.window.SendAt(WM_LBUTTONUP, 10, 10);
-    EXPECT_EQ(probes.window.manager.GetFocus(), nullptr);
-    EXPECT_EQ(probes.window.manager.FindControl(L"a"), nullptr);
-    probes.window.PaintNow();
-    EXPECT_EQ(probes.window.manager.FindControl(POINT{10, 10})->GetName(), L"b");
-    probes.window.manager.RemoveNotifier(&remover);
+    probes.window.Manager().AddNotifier(&remover);
+    probes.window.Manager().SetFocus(probes.a);
+    probes.window.Down({10, 10});
+    probes.window.Up({10, 10});
+    EXPECT_EQ(probes.window.Manager().GetFocus(), nullptr);
+    EXPECT_EQ(probes.window.Manager().FindControl(L"a"), nullptr);
+    probes.window.Paint();
+    EXPECT_EQ(probes.window.Manager().FindControl(POINT{10, 10})->GetName(), L"b");
+    probes.window.Manager().RemoveNotifier(&remover);
 }
 
 TEST(UIManager, TabLayoutSelectItemNotifies) {
-    ManagedWindow window(100, 100);
+    ControlHost window(100, 100);
     auto* tabs = new DuiLib::CTabLayoutUI;
     tabs->SetName(L"tabs");
     for (const wchar_t* name : {L"p0", L"p1", L"p2"}) {
@@ -229,15 +217,15 @@ TEST(UIManager, TabLayoutSelectItemNotifies) {
         page->SetName(name);
         tabs->Add(page);
     }
-    window.manager.AttachDialog(tabs);
+    window.Manager().AttachDialog(tabs);
     EXPECT_EQ(tabs->GetCurSel(), 0);
     EXPECT_TRUE(tabs->SelectItem(2));
     EXPECT_TRUE(tabs->SelectItem(2));  // already shown: no notification
     EXPECT_FALSE(tabs->SelectItem(3));
-    ASSERT_EQ(window.recorder.log.size(), 1u);
-    EXPECT_EQ(window.recorder.log[0].type, L"tabselect");
-    EXPECT_EQ(window.recorder.log[0].wParam, 2u);
-    EXPECT_EQ(window.recorder.log[0].lParam, 0);
+    ASSERT_EQ(window.notes.size(), 1u);
+    EXPECT_EQ(window.notes[0].type, L"tabselect");
+    EXPECT_EQ(window.notes[0].wParam, 2u);
+    EXPECT_EQ(window.notes[0].lParam, 0);
     EXPECT_FALSE(tabs->GetItemAt(0)->IsVisible());
     EXPECT_TRUE(tabs->GetItemAt(2)->IsVisible());
 }

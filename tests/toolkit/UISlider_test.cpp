@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UILabelTestHost.h"
+#include "tests/toolkit/UIWindowTestSupport.h"
 #include "toolkit/UIControlFactory.h"
 #include "toolkit/UILayouts.h"
 #include "toolkit/UISlider.h"
