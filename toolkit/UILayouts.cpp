@@ -37,16 +37,27 @@ void CVerticalLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     std::wstring_view name = pstrName ? pstrName : L"";
     std::wstring_view value = pstrValue ? pstrValue : L"";
     if (name == L"sepheight") {
-        m_iSepHeight = ParseInt(value);
+        m_separator.SetSize(ParseInt(value));
     } else if (name == L"sepimm") {
-        m_bImmMode = ParseBool(value);
+        m_separator.SetImmediate(ParseBool(value));
     } else {
         CContainerUI::SetAttribute(pstrName, pstrValue);
     }
 }
 
-int CVerticalLayoutUI::GetSepHeight() const { return m_iSepHeight; }
-bool CVerticalLayoutUI::IsSepImmMode() const { return m_bImmMode; }
+UINT CVerticalLayoutUI::GetControlFlags() const { return m_separator.GetControlFlags(*this); }
+
+CControlUI* CVerticalLayoutUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) {
+    if (m_separator.Hits(*this, pData, uFlags)) return CControlUI::FindControl(Proc, pData, uFlags);
+    return CContainerUI::FindControl(Proc, pData, uFlags);
+}
+
+void CVerticalLayoutUI::DoEvent(TEventUI& event) {
+    if (!m_separator.DoEvent(*this, event)) CContainerUI::DoEvent(event);
+}
+
+int CVerticalLayoutUI::GetSepHeight() const { return m_separator.GetSize(); }
+bool CVerticalLayoutUI::IsSepImmMode() const { return m_separator.IsImmediate(); }
 
 // ---- horizontal ---------------------------------------------------------------------
 
@@ -68,16 +79,27 @@ void CHorizontalLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     std::wstring_view name = pstrName ? pstrName : L"";
     std::wstring_view value = pstrValue ? pstrValue : L"";
     if (name == L"sepwidth") {
-        m_iSepWidth = ParseInt(value);
+        m_separator.SetSize(ParseInt(value));
     } else if (name == L"sepimm") {
-        m_bImmMode = ParseBool(value);
+        m_separator.SetImmediate(ParseBool(value));
     } else {
         CContainerUI::SetAttribute(pstrName, pstrValue);
     }
 }
 
-int CHorizontalLayoutUI::GetSepWidth() const { return m_iSepWidth; }
-bool CHorizontalLayoutUI::IsSepImmMode() const { return m_bImmMode; }
+UINT CHorizontalLayoutUI::GetControlFlags() const { return m_separator.GetControlFlags(*this); }
+
+CControlUI* CHorizontalLayoutUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) {
+    if (m_separator.Hits(*this, pData, uFlags)) return CControlUI::FindControl(Proc, pData, uFlags);
+    return CContainerUI::FindControl(Proc, pData, uFlags);
+}
+
+void CHorizontalLayoutUI::DoEvent(TEventUI& event) {
+    if (!m_separator.DoEvent(*this, event)) CContainerUI::DoEvent(event);
+}
+
+int CHorizontalLayoutUI::GetSepWidth() const { return m_separator.GetSize(); }
+bool CHorizontalLayoutUI::IsSepImmMode() const { return m_separator.IsImmediate(); }
 
 // ---- tiles --------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 // UI thread of the owning window only.
 #pragma once
 #include "toolkit/UIContainer.h"
+#include "toolkit/UILayoutsSeparator.h"
 
 namespace DuiLib {
 
@@ -13,12 +14,14 @@ public:
     LPVOID GetInterface(LPCTSTR pstrName) override;
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    UINT GetControlFlags() const override;
+    CControlUI* FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) override;
+    void DoEvent(TEventUI& event) override;
     int GetSepHeight() const;
     bool IsSepImmMode() const;
 
 protected:
-    int m_iSepHeight = 0;
-    bool m_bImmMode = false;
+    CLayoutSeparator m_separator{true};  // drags the height
 };
 
 // Children side by side: fixed widths first, the rest shared by the others.
@@ -28,12 +31,14 @@ public:
     LPVOID GetInterface(LPCTSTR pstrName) override;
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    UINT GetControlFlags() const override;
+    CControlUI* FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) override;
+    void DoEvent(TEventUI& event) override;
     int GetSepWidth() const;
     bool IsSepImmMode() const;
 
 protected:
-    int m_iSepWidth = 0;
-    bool m_bImmMode = false;
+    CLayoutSeparator m_separator{false};  // drags the width
 };
 
 // Children in a grid: "columns" per row (or as many "itemsize" tiles as fit).
