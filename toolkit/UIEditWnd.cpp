@@ -73,6 +73,8 @@ LRESULT CEditWnd::HandleEditMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CLOSE:
         if (::GetFocus() == m_hWnd) return 0;  // the focus came back before the close arrived
+        ReleaseOwnerFocus();
+        if (!m_hWnd) return 0;  // a "killfocus" handler ended the window
         break;
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) {
@@ -115,6 +117,14 @@ LRESULT CEditWnd::OnControlColor(HDC hDC) {
     ::SetTextColor(hDC, ToColorRef(m_pOwner->CurrentTextColor()));
     if (!m_hBkBrush) m_hBkBrush.emplace(::CreateSolidBrush(ToColorRef(m_pOwner->GetNativeEditBkColor())));
     return reinterpret_cast<LRESULT>(m_hBkBrush->Get());
+}
+
+// The focus left the box without passing through the paint manager (a press on a button
+// moves only the native focus, to the paint window; another window took it): the box
+// still loses the control focus, with its kill-focus event and "killfocus".
+void CEditWnd::ReleaseOwnerFocus() {
+    CPaintManagerUI* manager = m_pOwner ? m_pOwner->GetManager() : nullptr;
+    if (manager && manager->GetFocus() == m_pOwner) manager->SetFocus(nullptr);
 }
 
 void CEditWnd::Notify(LPCTSTR pstrType) {

@@ -37,6 +37,7 @@ protected:
     LRESULT OnTextCommand(WPARAM wParam);
     LRESULT OnControlColor(HDC hDC);
     void Notify(LPCTSTR pstrType);
+    void ReleaseOwnerFocus();
 
     CEditUI* m_pOwner = nullptr;  // not owned; null once the owner is gone
     bool m_bInit = false;         // set when Init succeeded: the first text is no change

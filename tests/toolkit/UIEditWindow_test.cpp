@@ -21,6 +21,7 @@ using Types = std::vector<std::wstring>;
 
 constexpr POINT kEditPoint{100, 15};
 constexpr POINT kButtonPoint{100, 45};
+constexpr POINT kPlainPoint{100, 75};
 
 struct EditWindow {
     ControlHost host;
@@ -31,6 +32,7 @@ struct EditWindow {
     EditWindow() {
         root->Add(Sized(edit, L"edt", 30));
         root->Add(Sized(button, L"btn", 30));
+        root->Add(Sized(new CControlUI, L"plain", 30));
         edit->SetText(L"abc");
     }
     void Attach() { host.Attach(root); }
@@ -77,6 +79,43 @@ TEST(UIEditWindow, NativeWindowLivesOnlyWhileFocused) {
 
     w.host.Click(kEditPoint);
     EXPECT_NE(w.edit->GetNativeWindow(), nullptr) << "a click on the box opens it again";
+}
+
+// However the focus leaves a box being edited, the native window ends and the box hears
+// that it lost the focus.
+TEST(UIEditWindow, EditingEndsWithKillFocusWhereverTheFocusGoes) {
+    enum Away { kPressButton, kPressPlain, kOtherWindow };
+    const struct {
+        Away away;
+        Types notes;
+        const wchar_t* focused;  // the paint manager's focus afterwards, "" for none
+        const char* note;
+    } rows[] = {
+        {kPressButton, {L"click:btn", L"killfocus:edt"}, L"", "a button takes only the native focus"},
+        {kPressPlain, {L"killfocus:edt", L"setfocus:plain"}, L"plain", "a control that takes no focus itself"},
+        {kOtherWindow, {L"killfocus:edt"}, L"", "another window takes the focus"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        EditWindow w;
+        w.Attach();
+        ControlHost other;
+        w.host.Manager().SetFocus(w.edit);
+        const HWND native = w.edit->GetNativeWindow();
+        ASSERT_NE(native, nullptr);
+        w.host.notes.clear();
+        switch (row.away) {
+        case kPressButton: w.host.Click(kButtonPoint); break;
+        case kPressPlain: w.host.Click(kPlainPoint); break;
+        case kOtherWindow: ::SetFocus(other.Window()); break;
+        }
+        ControlHost::Pump();
+        EXPECT_FALSE(::IsWindow(native));
+        EXPECT_FALSE(w.edit->IsFocused());
+        EXPECT_EQ(w.host.Types(true), row.notes);
+        CControlUI* focus = w.host.Manager().GetFocus();
+        EXPECT_EQ(focus ? std::wstring(focus->GetName()) : L"", row.focused);
+    }
 }
 
 TEST(UIEditWindow, TypingAndEnterReachTheControl) {
