@@ -29,6 +29,17 @@ struct TImagePart {
     uint8_t fade = 255;
 };
 
+// How an effect text is coloured: one colour, or a gradient from `color` to `color1` along
+// `angle`; each end with its own opacity. Only red, green and blue of the colours count.
+struct TTextFill {
+    uint32_t color = 0;
+    uint32_t color1 = 0;  // 0: no gradient, `color` throughout
+    int opacity = 255;    // 0-255 at `color`
+    int opacity1 = 255;   // 0-255 at `color1`
+    int angle = 0;        // degrees, the direction from `color` to `color1` (0: left to right, 90: top to bottom)
+    int length = 0;       // pixels from `color` to `color1`; 0 or less: across the text's rectangle
+};
+
 class CRenderEngine {
 public:
     // Draws `image` as `description` says into the control rectangle `control`, only inside
@@ -57,6 +68,10 @@ public:
     // (null: the DC's current font) and the colour's red, green and blue. With DT_CALCRECT
     // nothing is drawn and `rect` receives the size the text needs.
     static void DrawPlainText(HDC dc, RECT& rect, const wchar_t* text, uint32_t color, HFONT font, UINT format);
+
+    // Draws `text` as DrawPlainText places it, coloured and blended as `fill` says.
+    static void DrawFilledText(HDC dc, const RECT& rect, const wchar_t* text, HFONT font, UINT format,
+                               const TTextFill& fill);
 
     // A font as layouts describe it: face name, character height in pixels, styles. Bold adds
     // 700 to the weight of the system's default GUI font (at most 1000). The caller owns it.

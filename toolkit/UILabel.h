@@ -11,7 +11,8 @@
 namespace DuiLib {
 
 // The drawing effects a label may give its text ("enabledeffect" and the attributes after
-// it). Only the outline and the shadow are drawn; the rest is kept as given.
+// it): a shadow, an outline, and for each of them and the text a gradient from a first to a
+// second colour and opacity. The rendering hint is kept as given: GDI text has its own smoothing.
 struct TLabelTextEffects {
     bool enabled = false;          // "enabledeffect": draw with the effects below
     int renderingHint = 0;         // "rhaa"

@@ -79,22 +79,27 @@ void CLabelUI::DrawFormattedText(HDC hDC, const RECT& rc, const CDuiString& text
 }
 
 // The shadow is the text again, moved by the offset; the outline is the text drawn one
-// pixel off in the eight directions; the text itself goes over both.
+// pixel off in the eight directions; the text itself goes over both. Each may run from its
+// first colour and opacity to its second along the label's gradient.
 void CLabelUI::DrawEffectText(HDC hDC, RECT rc, const CDuiString& text, uint32_t color, HFONT font) {
-    if (m_effects.shadow) {
-        RECT shadow = Offset(rc, m_effects.shadowOffset.cx, m_effects.shadowOffset.cy);
-        CRenderEngine::DrawPlainText(hDC, shadow, text.c_str(), m_effects.shadowColorA, font, m_uTextStyle);
+    const TLabelTextEffects& fx = m_effects;
+    auto draw = [&](const RECT& where, TTextFill fill) {
+        fill.angle = fx.gradientAngle;
+        fill.length = fx.gradientLength;
+        CRenderEngine::DrawFilledText(hDC, where, text.c_str(), font, m_uTextStyle, fill);
+    };
+    if (fx.shadow) {
+        draw(Offset(rc, fx.shadowOffset.cx, fx.shadowOffset.cy),
+             TTextFill{fx.shadowColorA, fx.shadowColorB, fx.shadowTrans, fx.shadowTrans1});
     }
-    if (m_effects.stroke) {
+    if (fx.stroke) {
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
-                if (dx == 0 && dy == 0) continue;
-                RECT outline = Offset(rc, dx, dy);
-                CRenderEngine::DrawPlainText(hDC, outline, text.c_str(), m_effects.strokeColor, font, m_uTextStyle);
+                if (dx != 0 || dy != 0) draw(Offset(rc, dx, dy), TTextFill{fx.strokeColor, 0, fx.strokeTrans, fx.strokeTrans});
             }
         }
     }
-    CRenderEngine::DrawPlainText(hDC, rc, text.c_str(), color, font, m_uTextStyle);
+    draw(rc, TTextFill{color, fx.textColor1, fx.textTrans, fx.textTrans1});
 }
 
 }  // namespace DuiLib
