@@ -279,18 +279,30 @@ LoadedBytes LoadImageBytes(const ResourceLocation& location, const std::wstring&
 
 }  // namespace
 
+// The window's image table. An image is kept under what it was loaded with (name, resource
+// type, mask), and the first image loaded under a name is also the image of that bare name:
+// a lookup that names neither a type nor a mask gets it, so an image that an "Image" element
+// preloaded (from the module's resources, or with a mask) serves every control naming it.
 const TImageInfo* CPaintManagerUI::AddImage(LPCTSTR bitmap, LPCTSTR type, uint32_t mask) {
     if (!bitmap || !*bitmap) return nullptr;
-    std::wstring key = std::wstring(bitmap) + L'\n' + (type ? type : L"") + L'\n' + std::to_wstring(mask);
+    const std::wstring name = bitmap;
+    const bool plain = (!type || !*type) && mask == 0;
+    if (plain) {
+        auto named = impl_->imagesByName.find(name);
+        if (named != impl_->imagesByName.end()) return named->second;
+    }
+    const std::wstring key = name + L'\n' + (type ? type : L"") + L'\n' + std::to_wstring(mask);
     auto it = impl_->images.find(key);
     if (it != impl_->images.end()) return it->second.get();
-    LoadedBytes bytes = LoadImageBytes(impl_->location, bitmap, type);
+    LoadedBytes bytes = LoadImageBytes(impl_->location, name, type);
     if (!bytes.Ok()) return nullptr;
     std::optional<uint32_t> maskColour;
     if (mask != 0) maskColour = mask;
     std::unique_ptr<TImageInfo> image = TImageInfo::Load(bytes.bytes, maskColour);
     if (!image) return nullptr;
-    return (impl_->images[key] = std::move(image)).get();
+    const TImageInfo* stored = (impl_->images[key] = std::move(image)).get();
+    impl_->imagesByName.emplace(name, stored);
+    return stored;
 }
 
 // ---- defaults and colours ----------------------------------------------------------

@@ -87,7 +87,8 @@ struct CPaintManagerUI::Impl {
 
     std::map<int, std::unique_ptr<FontEntry>> fonts;
     std::unique_ptr<FontEntry> defaultFont;  // created on first use
-    std::map<std::wstring, std::unique_ptr<TImageInfo>> images;
+    std::map<std::wstring, std::unique_ptr<TImageInfo>> images;  // by name, resource type and mask
+    std::map<std::wstring, const TImageInfo*> imagesByName;        // the first image loaded under each name
     std::map<std::wstring, std::wstring> defaultAttributes;
     uint32_t disabledColor = 0xFFA7A6AA;
     uint32_t fontColor = 0xFF000000;
