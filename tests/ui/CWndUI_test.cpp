@@ -2,7 +2,7 @@
 // shown exactly while the control is visible through all its parents.
 #include <gtest/gtest.h>
 
-#include "tests/toolkit/UILabelTestHost.h"
+#include "tests/toolkit/UIWindowTestSupport.h"
 #include "toolkit/UILayouts.h"
 #include "ui/CWndUI.h"
 
