@@ -6,7 +6,7 @@
 
 #include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIListHeader.h"
-#include "toolkit/UIListText.h"
+#include "toolkit/UIListItemAttributes.h"
 #include "toolkit/UIManager.h"
 #include "toolkit/UIScrollBar.h"
 #include "toolkit/ValueSyntax.h"
@@ -19,16 +19,6 @@ IListItemUI* AsListItem(CControlUI* control) {
 }
 
 TListInfoUI& Info(CListUI& list) { return *list.GetListInfo(); }
-
-void SetColour(CListUI& list, uint32_t TListInfoUI::*member, const wchar_t* value) {
-    Info(list).*member = ParseColour(value);
-    list.Invalidate();
-}
-
-void SetText(CListUI& list, CDuiString TListInfoUI::*member, const wchar_t* value) {
-    Info(list).*member = value;
-    list.Invalidate();
-}
 
 void SetStyleFlag(CListUI& list, UINT flag, bool on) {
     UINT& style = Info(list).uTextStyle;
@@ -50,45 +40,8 @@ const Row kListAttributes[] = {
      L"vertical scroll bar of the rows"},
     {L"hscrollbar", [](CListUI& c, const wchar_t* v) { c.GetList()->SetAttribute(L"hscrollbar", v); },
      L"horizontal scroll bar of the rows"},
-    {L"itemfont", [](CListUI& c, const wchar_t* v) { Info(c).nFont = ParseInt(v); }, L"font of the rows"},
-    {L"itemalign",
-     [](CListUI& c, const wchar_t* v) { Info(c).uTextStyle = WithHorizontalAlign(Info(c).uTextStyle, v); },
-     L"text alignment of the rows"},
     {L"itemendellipsis", [](CListUI& c, const wchar_t* v) { SetStyleFlag(c, DT_END_ELLIPSIS, ParseBool(v)); },
      L"cut row texts end in an ellipsis"},
-    {L"itemtextpadding", [](CListUI& c, const wchar_t* v) { Info(c).rcTextPadding = ParseRectValue(v); },
-     L"inner margins of row texts"},
-    {L"itemtextcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwTextColor, v); },
-     L"row text"},
-    {L"itembkcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwBkColor, v); },
-     L"row background"},
-    {L"itembkimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sBkImage, v); },
-     L"row background image"},
-    {L"itemaltbk", [](CListUI& c, const wchar_t* v) { Info(c).bAlternateBk = ParseBool(v); },
-     L"background on every other row only"},
-    {L"itemselectedtextcolor",
-     [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwSelectedTextColor, v); }, L"selected row text"},
-    {L"itemselectedbkcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwSelectedBkColor, v); },
-     L"selected row background"},
-    {L"itemselectedimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sSelectedImage, v); },
-     L"selected row image"},
-    {L"itemhottextcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwHotTextColor, v); },
-     L"row text under the mouse"},
-    {L"itemhotbkcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwHotBkColor, v); },
-     L"row background under the mouse"},
-    {L"itemhotimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sHotImage, v); },
-     L"row image under the mouse"},
-    {L"itemdisabledtextcolor",
-     [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwDisabledTextColor, v); }, L"disabled row text"},
-    {L"itemdisabledbkcolor",
-     [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwDisabledBkColor, v); },
-     L"disabled row background"},
-    {L"itemdisabledimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sDisabledImage, v); },
-     L"disabled row image"},
-    {L"itemlinecolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwLineColor, v); },
-     L"line under each row"},
-    {L"itemshowhtml", [](CListUI& c, const wchar_t* v) { Info(c).bShowHtml = ParseBool(v); },
-     L"row texts are formatted text"},
 };
 
 }  // namespace
@@ -314,7 +267,12 @@ void CListUI::DoEvent(TEventUI& event) {
 }
 
 void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (!ApplyAttributeRow(kListAttributes, *this, pstrName, pstrValue)) CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);
+    if (ApplyAttributeRow(kListAttributes, *this, pstrName, pstrValue)) return;
+    if (ApplyListItemAttribute(m_listInfo, pstrName, pstrValue)) {
+        Invalidate();
+        return;
+    }
+    CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);
 }
 
 }  // namespace DuiLib

@@ -1,5 +1,5 @@
-// The "item..." attributes of a combo: how the rows of its drop-down list look, kept in
-// the list-info record the rows paint from.
+// The "item..." attributes that say how list rows look, kept in the list-info record the
+// rows paint from. One table serves a list's own rows and a combo's drop-down rows.
 #pragma once
 #include <windows.h>
 
@@ -8,6 +8,7 @@
 namespace DuiLib {
 
 // Applies one "item..." attribute to `info`; false for a name that is not one of them.
-bool ApplyComboItemAttribute(TListInfoUI& info, LPCTSTR pstrName, LPCTSTR pstrValue);
+// "itemendellipsis" is a list's only: a combo's rows do not answer it.
+bool ApplyListItemAttribute(TListInfoUI& info, LPCTSTR pstrName, LPCTSTR pstrValue);
 
 }  // namespace DuiLib
