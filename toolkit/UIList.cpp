@@ -187,10 +187,11 @@ bool CListUI::SelectItem(int iIndex, bool bTakeFocus) {
     return true;
 }
 
-void CListUI::EnsureVisible(int iIndex) {
-    CControlUI* row = GetItemAt(iIndex);
-    if (!row) return;
-    const RECT item = row->GetPos();
+void CListUI::EnsureVisible(int iIndex) { ScrollIntoView(GetItemAt(iIndex)); }
+
+void CListUI::ScrollIntoView(CControlUI* pControl) {
+    if (!pControl) return;
+    const RECT item = pControl->GetPos();
     RECT view = m_pList->GetPos();
     const RECT inset = m_pList->GetInset();
     view.top += inset.top;

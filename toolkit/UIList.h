@@ -120,6 +120,10 @@ public:
     void DoEvent(TEventUI& event) override;  // Up, Down, Home, End, PageUp/Down, Enter, wheel
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
 
+protected:
+    // Scrolls the body so that `pControl` (a row, or a part of one) is inside it.
+    void ScrollIntoView(CControlUI* pControl);
+
 private:
     // The nearest selectable row from `iIndex` in the given direction (then the other way);
     // -1 when there is none.
