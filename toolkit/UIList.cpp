@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "toolkit/UILabelAttributes.h"
+#include "toolkit/UILayoutLine.h"
 #include "toolkit/UIListHeader.h"
 #include "toolkit/UIListItemAttributes.h"
 #include "toolkit/UIManager.h"
@@ -48,9 +49,24 @@ const Row kListAttributes[] = {
 
 // ---- body -----------------------------------------------------------------------------
 
-CListBodyUI::CListBodyUI(CControlUI* pOwner) : m_pOwner(pOwner) {}
+CListBodyUI::CListBodyUI(CListUI* pOwner) : m_pOwner(pOwner) {}
 
 LPCTSTR CListBodyUI::GetClass() const { return L"ListBodyUI"; }
+
+// As a vertical layout places its children, but over the columns' width when that is
+// wider, with the header aligned first so that rows tied to it see its current columns.
+void CListBodyUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    CControlUI::SetPos(rc, bNeedInvalidate);
+    const RECT inner = ContentRect();
+    const SIZE scroll = GetScrollPos();
+    const int width = std::max<int>(inner.right - inner.left, m_pOwner ? m_pOwner->GetColumnsWidth() : 0);
+    const int left = inner.left - scroll.cx;
+    if (m_pOwner) m_pOwner->AlignHeader(left, width);
+    const int needed = LayoutLine(m_items, RECT{left, inner.top - scroll.cy, left + width, inner.bottom - scroll.cy},
+                                  m_iChildPadding, true);
+    for (int i = 0; i < GetCount(); ++i) SetFloatPos(i);
+    ProcessScrollBar(inner, width, needed);
+}
 
 // The wheel belongs to the list, which scrolls this body or moves the selection.
 void CListBodyUI::DoEvent(TEventUI& event) {
@@ -231,6 +247,30 @@ void CListUI::SetFloatPos(int) {}
 void CListUI::SetPos(RECT rc, bool bNeedInvalidate) {
     m_pHeader->SetInternVisible(IsVisible() && m_pHeader->GetCount() > 0);
     CVerticalLayoutUI::SetPos(rc, bNeedInvalidate);
+    UpdateColumns();
+}
+
+int CListUI::GetColumnsWidth() const {
+    if (!m_pHeader->IsVisible()) return 0;
+    const RECT area = m_pHeader->GetPos();
+    const SIZE available{area.right - area.left, area.bottom - area.top};
+    int width = 0;
+    for (int i = 0; i < m_pHeader->GetCount(); ++i) {
+        CControlUI* item = m_pHeader->GetItemAt(i);
+        if (!item->IsVisible() || item->IsFloat()) continue;
+        if (width > 0) width += m_pHeader->GetChildPadding();
+        const RECT padding = item->GetPadding();
+        width += item->EstimateSize(available).cx + padding.left + padding.right;
+    }
+    const RECT inset = m_pHeader->GetInset();
+    return width + inset.left + inset.right;
+}
+
+void CListUI::AlignHeader(int left, int width) {
+    if (m_pHeader->IsVisible()) {
+        const RECT area = m_pHeader->GetPos();
+        m_pHeader->SetPos(RECT{left, area.top, left + width, area.bottom}, false);
+    }
     UpdateColumns();
 }
 
