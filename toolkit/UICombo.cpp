@@ -4,7 +4,7 @@
 #include <cwchar>
 
 #include "toolkit/RenderEngine_win.h"
-#include "toolkit/UIComboItemAttributes.h"
+#include "toolkit/UIListItemAttributes.h"
 #include "toolkit/UIComboWnd.h"
 #include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIManager.h"
@@ -290,7 +290,7 @@ void CComboUI::SetStateImage(UINT state, LPCTSTR pStrImage) {
 
 void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (ApplyAttributeRow(kComboAttributes, *this, pstrName, pstrValue)) return;
-    if (ApplyComboItemAttribute(m_ListInfo, pstrName, pstrValue)) return;
+    if (ApplyListItemAttribute(m_ListInfo, pstrName, pstrValue)) return;
     CContainerUI::SetAttribute(pstrName, pstrValue);
 }
 

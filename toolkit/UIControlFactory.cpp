@@ -4,6 +4,7 @@
 
 #include <cwchar>
 
+#include "toolkit/UIActiveX.h"
 #include "toolkit/UIContainer.h"
 #include "toolkit/UIControl.h"
 #include "toolkit/UIButton.h"
@@ -25,6 +26,7 @@
 #include "toolkit/UIText.h"
 #include "toolkit/UITreeNode.h"
 #include "toolkit/UITreeView.h"
+#include "toolkit/UIWebBrowser.h"
 
 namespace DuiLib {
 namespace {
@@ -69,6 +71,8 @@ constexpr ElementRow kElements[] = {
     {L"Combo", Make<CComboUI>},
     {L"ComboBox", Make<CComboBoxUI>},
     {L"RichEdit", Make<CRichEditUI>},
+    {L"ActiveX", Make<CActiveXUI>},
+    {L"WebBrowser", Make<CWebBrowserUI>},
 };
 
 }  // namespace

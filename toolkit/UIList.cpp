@@ -5,8 +5,9 @@
 #include <cwchar>
 
 #include "toolkit/UILabelAttributes.h"
+#include "toolkit/UILayoutLine.h"
 #include "toolkit/UIListHeader.h"
-#include "toolkit/UIListText.h"
+#include "toolkit/UIListItemAttributes.h"
 #include "toolkit/UIManager.h"
 #include "toolkit/UIScrollBar.h"
 #include "toolkit/ValueSyntax.h"
@@ -19,16 +20,6 @@ IListItemUI* AsListItem(CControlUI* control) {
 }
 
 TListInfoUI& Info(CListUI& list) { return *list.GetListInfo(); }
-
-void SetColour(CListUI& list, uint32_t TListInfoUI::*member, const wchar_t* value) {
-    Info(list).*member = ParseColour(value);
-    list.Invalidate();
-}
-
-void SetText(CListUI& list, CDuiString TListInfoUI::*member, const wchar_t* value) {
-    Info(list).*member = value;
-    list.Invalidate();
-}
 
 void SetStyleFlag(CListUI& list, UINT flag, bool on) {
     UINT& style = Info(list).uTextStyle;
@@ -50,54 +41,32 @@ const Row kListAttributes[] = {
      L"vertical scroll bar of the rows"},
     {L"hscrollbar", [](CListUI& c, const wchar_t* v) { c.GetList()->SetAttribute(L"hscrollbar", v); },
      L"horizontal scroll bar of the rows"},
-    {L"itemfont", [](CListUI& c, const wchar_t* v) { Info(c).nFont = ParseInt(v); }, L"font of the rows"},
-    {L"itemalign",
-     [](CListUI& c, const wchar_t* v) { Info(c).uTextStyle = WithHorizontalAlign(Info(c).uTextStyle, v); },
-     L"text alignment of the rows"},
     {L"itemendellipsis", [](CListUI& c, const wchar_t* v) { SetStyleFlag(c, DT_END_ELLIPSIS, ParseBool(v)); },
      L"cut row texts end in an ellipsis"},
-    {L"itemtextpadding", [](CListUI& c, const wchar_t* v) { Info(c).rcTextPadding = ParseRectValue(v); },
-     L"inner margins of row texts"},
-    {L"itemtextcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwTextColor, v); },
-     L"row text"},
-    {L"itembkcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwBkColor, v); },
-     L"row background"},
-    {L"itembkimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sBkImage, v); },
-     L"row background image"},
-    {L"itemaltbk", [](CListUI& c, const wchar_t* v) { Info(c).bAlternateBk = ParseBool(v); },
-     L"background on every other row only"},
-    {L"itemselectedtextcolor",
-     [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwSelectedTextColor, v); }, L"selected row text"},
-    {L"itemselectedbkcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwSelectedBkColor, v); },
-     L"selected row background"},
-    {L"itemselectedimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sSelectedImage, v); },
-     L"selected row image"},
-    {L"itemhottextcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwHotTextColor, v); },
-     L"row text under the mouse"},
-    {L"itemhotbkcolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwHotBkColor, v); },
-     L"row background under the mouse"},
-    {L"itemhotimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sHotImage, v); },
-     L"row image under the mouse"},
-    {L"itemdisabledtextcolor",
-     [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwDisabledTextColor, v); }, L"disabled row text"},
-    {L"itemdisabledbkcolor",
-     [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwDisabledBkColor, v); },
-     L"disabled row background"},
-    {L"itemdisabledimage", [](CListUI& c, const wchar_t* v) { SetText(c, &TListInfoUI::sDisabledImage, v); },
-     L"disabled row image"},
-    {L"itemlinecolor", [](CListUI& c, const wchar_t* v) { SetColour(c, &TListInfoUI::dwLineColor, v); },
-     L"line under each row"},
-    {L"itemshowhtml", [](CListUI& c, const wchar_t* v) { Info(c).bShowHtml = ParseBool(v); },
-     L"row texts are formatted text"},
 };
 
 }  // namespace
 
 // ---- body -----------------------------------------------------------------------------
 
-CListBodyUI::CListBodyUI(CControlUI* pOwner) : m_pOwner(pOwner) {}
+CListBodyUI::CListBodyUI(CListUI* pOwner) : m_pOwner(pOwner) {}
 
 LPCTSTR CListBodyUI::GetClass() const { return L"ListBodyUI"; }
+
+// As a vertical layout places its children, but over the columns' width when that is
+// wider, with the header aligned first so that rows tied to it see its current columns.
+void CListBodyUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    CControlUI::SetPos(rc, bNeedInvalidate);
+    const RECT inner = ContentRect();
+    const SIZE scroll = GetScrollPos();
+    const int width = std::max<int>(inner.right - inner.left, m_pOwner ? m_pOwner->GetColumnsWidth() : 0);
+    const int left = inner.left - scroll.cx;
+    if (m_pOwner) m_pOwner->AlignHeader(left, width);
+    const int needed = LayoutLine(m_items, RECT{left, inner.top - scroll.cy, left + width, inner.bottom - scroll.cy},
+                                  m_iChildPadding, true);
+    for (int i = 0; i < GetCount(); ++i) SetFloatPos(i);
+    ProcessScrollBar(inner, width, needed);
+}
 
 // The wheel belongs to the list, which scrolls this body or moves the selection.
 void CListBodyUI::DoEvent(TEventUI& event) {
@@ -234,10 +203,11 @@ bool CListUI::SelectItem(int iIndex, bool bTakeFocus) {
     return true;
 }
 
-void CListUI::EnsureVisible(int iIndex) {
-    CControlUI* row = GetItemAt(iIndex);
-    if (!row) return;
-    const RECT item = row->GetPos();
+void CListUI::EnsureVisible(int iIndex) { ScrollIntoView(GetItemAt(iIndex)); }
+
+void CListUI::ScrollIntoView(CControlUI* pControl) {
+    if (!pControl) return;
+    const RECT item = pControl->GetPos();
     RECT view = m_pList->GetPos();
     const RECT inset = m_pList->GetInset();
     view.top += inset.top;
@@ -280,6 +250,30 @@ void CListUI::SetPos(RECT rc, bool bNeedInvalidate) {
     UpdateColumns();
 }
 
+int CListUI::GetColumnsWidth() const {
+    if (!m_pHeader->IsVisible()) return 0;
+    const RECT area = m_pHeader->GetPos();
+    const SIZE available{area.right - area.left, area.bottom - area.top};
+    int width = 0;
+    for (int i = 0; i < m_pHeader->GetCount(); ++i) {
+        CControlUI* item = m_pHeader->GetItemAt(i);
+        if (!item->IsVisible() || item->IsFloat()) continue;
+        if (width > 0) width += m_pHeader->GetChildPadding();
+        const RECT padding = item->GetPadding();
+        width += item->EstimateSize(available).cx + padding.left + padding.right;
+    }
+    const RECT inset = m_pHeader->GetInset();
+    return width + inset.left + inset.right;
+}
+
+void CListUI::AlignHeader(int left, int width) {
+    if (m_pHeader->IsVisible()) {
+        const RECT area = m_pHeader->GetPos();
+        m_pHeader->SetPos(RECT{left, area.top, left + width, area.bottom}, false);
+    }
+    UpdateColumns();
+}
+
 // Rows draw their column texts inside the header items as they were laid out last.
 void CListUI::UpdateColumns() {
     m_listInfo.columns.clear();
@@ -314,7 +308,12 @@ void CListUI::DoEvent(TEventUI& event) {
 }
 
 void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (!ApplyAttributeRow(kListAttributes, *this, pstrName, pstrValue)) CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);
+    if (ApplyAttributeRow(kListAttributes, *this, pstrName, pstrValue)) return;
+    if (ApplyListItemAttribute(m_listInfo, pstrName, pstrValue)) {
+        Invalidate();
+        return;
+    }
+    CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);
 }
 
 }  // namespace DuiLib

@@ -68,15 +68,20 @@ protected:
     ~IListItemUI() = default;
 };
 
-// The scrolling column of rows inside a list.
+class CListUI;
+
+// The scrolling column of rows inside a list. The rows are as wide as the header's columns
+// need when that is more than the body's width (a horizontal scroll bar, "hscrollbar",
+// then scrolls them), and the header scrolls sideways with them.
 class CListBodyUI : public CVerticalLayoutUI {
 public:
-    explicit CListBodyUI(CControlUI* pOwner);
+    explicit CListBodyUI(CListUI* pOwner);
     LPCTSTR GetClass() const override;  // "ListBodyUI"
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void DoEvent(TEventUI& event) override;
 
 private:
-    CControlUI* m_pOwner;  // the list; not owned
+    CListUI* m_pOwner;  // the list; not owned
 };
 
 class CListUI : public CVerticalLayoutUI, public IListOwnerUI {
@@ -117,8 +122,16 @@ public:
     void SetScrollSelect(bool bScrollSelect);
 
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+    // Used by the body: the width the header's columns need, and placing the header over
+    // the rows' extent (`left` already moved by the sideways scroll position).
+    int GetColumnsWidth() const;
+    void AlignHeader(int left, int width);
     void DoEvent(TEventUI& event) override;  // Up, Down, Home, End, PageUp/Down, Enter, wheel
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+
+protected:
+    // Scrolls the body so that `pControl` (a row, or a part of one) is inside it.
+    void ScrollIntoView(CControlUI* pControl);
 
 private:
     // The nearest selectable row from `iIndex` in the given direction (then the other way);

@@ -39,6 +39,14 @@ DWORD NativeStyles(const CRichEditUI& owner) {
     return style;
 }
 
+// The keys went straight to another native window (not the manager's, through which every
+// toolkit control takes the focus): the manager must stop sending keys to the rich edit.
+void ForgetFocusLostToNativeWindow(CRichEditUI& owner, HWND next) {
+    CPaintManagerUI* manager = owner.GetManager();
+    if (!manager || manager->GetFocus() != &owner || next == manager->GetPaintWindow()) return;
+    manager->SetFocus(nullptr);
+}
+
 }  // namespace
 
 struct RichEditNative {
@@ -55,6 +63,7 @@ struct RichEditNative {
         if (msg == WM_SETFOCUS && owner->GetManager()) owner->GetManager()->SetFocus1(owner);
         LRESULT result = 0;
         try {
+            if (msg == WM_KILLFOCUS) ForgetFocusLostToNativeWindow(*owner, reinterpret_cast<HWND>(wparam));
             owner->TxSendMessage(msg, wparam, lparam, &result);
         } catch (...) {
             // A notifier threw: kept until the Windows call that brought the message returns.

@@ -1,6 +1,7 @@
 // The tree node: its row parts, child nodes, expansion, selection and attributes.
 #include "toolkit/UITreeNode.h"
 
+#include <algorithm>
 #include <cwchar>
 
 #include "toolkit/UILabelAttributes.h"
@@ -113,7 +114,7 @@ void CTreeFolderButtonUI::Selected(bool bSelected) {
 CTreeNodeUI::CTreeNodeUI() {
     m_pRow = new CTreeRowUI(*this);
     m_pRow->SetFixedHeight(kRowHeight);
-    m_pDottedLine = new CLabelUI;
+    m_pDottedLine = new CTreeDotLineUI(*this);
     m_pFolderButton = new CTreeFolderButtonUI(*this);
     m_pFolderButton->SetFixedWidth(kButtonWidth);
     m_pCheckBox = new CCheckBoxUI;
@@ -125,7 +126,7 @@ CTreeNodeUI::CTreeNodeUI() {
                              static_cast<CControlUI*>(m_pCheckBox), static_cast<CControlUI*>(m_pItemButton)}) {
         m_pRow->Add(part);
     }
-    CVerticalLayoutUI::AddAt(m_pRow, 0);
+    CContainerUI::AddAt(m_pRow, 0);
     UpdateIndent();
     m_pFolderButton->Selected(true);
 }
@@ -141,7 +142,7 @@ LPCTSTR CTreeNodeUI::GetClass() const {
 LPVOID CTreeNodeUI::GetInterface(LPCTSTR pstrName) {
     if (pstrName && std::wcscmp(pstrName, L"TreeNode") == 0) return this;
     if (pstrName && std::wcscmp(pstrName, kTreeNodeBuildInterface) == 0) return static_cast<ITreeNodeBuildUI*>(this);
-    return CVerticalLayoutUI::GetInterface(pstrName);
+    return CListContainerElementUI::GetInterface(pstrName);
 }
 
 bool CTreeNodeUI::AddChildNode(CControlUI* node) {
@@ -161,7 +162,7 @@ bool CTreeNodeUI::AddAt(CControlUI* pControl, int iIndex) {
     CTreeNodeUI* child = AsTreeNode(pControl);
     if (!child) return AddRowControl(pControl);
     if (child->m_pParentNode || child->m_pTreeView || iIndex < 1) return false;
-    if (!CVerticalLayoutUI::AddAt(child, iIndex)) return false;
+    if (!CContainerUI::AddAt(child, iIndex)) return false;
     child->SetParentNode(this);
     child->AttachToView(m_pTreeView);
     child->SetInternVisible(IsVisible() && IsExpanded());
@@ -176,7 +177,7 @@ bool CTreeNodeUI::RemoveAt(int iIndex) {
     if (m_pTreeView) m_pTreeView->ForgetSubtree(*child);
     child->AttachToView(nullptr);
     child->SetParentNode(nullptr);
-    CVerticalLayoutUI::RemoveAt(iIndex);
+    CContainerUI::RemoveAt(iIndex);
     UpdateFolderText();
     NeedTreeUpdate();
     return true;
@@ -200,6 +201,17 @@ CTreeNodeUI* CTreeNodeUI::GetParentNode() const {
 }
 CTreeViewUI* CTreeNodeUI::GetTreeView() const {
     return m_pTreeView;
+}
+
+bool CTreeNodeUI::HasNextSibling() const {
+    if (!m_pParentNode) return false;
+    bool after = false;
+    for (int i = 0; i < m_pParentNode->GetCountChild(); ++i) {
+        const CTreeNodeUI* sibling = m_pParentNode->GetChildNode(i);
+        if (after && sibling->m_bVisible) return true;
+        after = after || sibling == this;
+    }
+    return false;
 }
 
 int CTreeNodeUI::GetTreeLevel() const {
@@ -230,14 +242,19 @@ void CTreeNodeUI::SetChecked(bool bChecked) {
 bool CTreeNodeUI::IsSelected() const {
     return m_pItemButton->IsSelected();
 }
-void CTreeNodeUI::Select(bool bSelected) {
-    m_pItemButton->Selected(bSelected);
+bool CTreeNodeUI::Select(bool bSelect) {
+    if (bSelect && !IsEnabled()) return false;
+    m_pItemButton->Selected(bSelect);
+    return true;
+}
+int CTreeNodeUI::GetIndex() const {
+    return m_pTreeView ? m_pTreeView->GetNodeIndex(this) : -1;
 }
 
 CHorizontalLayoutUI* CTreeNodeUI::GetRow() const {
     return m_pRow;
 }
-CLabelUI* CTreeNodeUI::GetDottedLine() const {
+CTreeDotLineUI* CTreeNodeUI::GetDottedLine() const {
     return m_pDottedLine;
 }
 CCheckBoxUI* CTreeNodeUI::GetFolderButton() const {
@@ -275,6 +292,25 @@ SIZE CTreeNodeUI::EstimateSize(SIZE szAvailable) {
     return SIZE{GetFixedWidth(), height};
 }
 
+void CTreeNodeUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    CControlUI::SetPos(rc, bNeedInvalidate);
+    const RECT inner = ContentRect();
+    const SIZE available{inner.right - inner.left, inner.bottom - inner.top};
+    int top = inner.top;
+    for (int i = 0; i < GetCount(); ++i) {
+        CControlUI* item = GetItemAt(i);
+        if (!item->IsVisible()) continue;
+        const int height = item->EstimateSize(available).cy;
+        const int width = std::max<int>(available.cx, item->GetMinWidth());
+        item->SetPos(RECT{inner.left, top, inner.left + width, top + height}, false);
+        top += height + m_iChildPadding;
+    }
+}
+
+void CTreeNodeUI::PaintBkColor(HDC hDC) {
+    CControlUI::PaintBkColor(hDC);
+}
+
 void CTreeNodeUI::SetVisible(bool bVisible) {
     CControlUI::SetVisible(bVisible);
     ShowChildren();
@@ -290,22 +326,31 @@ void CTreeNodeUI::ShowChildren() {
     for (int i = 0; i < GetCountChild(); ++i) GetChildNode(i)->SetInternVisible(IsVisible() && IsExpanded());
 }
 
+// Only the item button selects a node: a press elsewhere on the row goes on up the tree
+// as it would from any container. Keys and the wheel go to the tree view as a list row's do.
 void CTreeNodeUI::DoEvent(TEventUI& event) {
-    if (event.Type == UIEVENT_DBLCLICK) {
+    switch (event.Type) {
+    case UIEVENT_DBLCLICK:
         OnRowDoubleClick();
         return;
+    case UIEVENT_BUTTONDOWN:
+    case UIEVENT_RBUTTONDOWN:
+        CContainerUI::DoEvent(event);
+        return;
+    default:
+        CListContainerElementUI::DoEvent(event);
     }
-    CVerticalLayoutUI::DoEvent(event);
 }
 
 void CTreeNodeUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kTreeNodeAttributes, *this, pstrName, pstrValue)) {
-        CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);
+        CListContainerElementUI::SetAttribute(pstrName, pstrValue);
     }
 }
 
 void CTreeNodeUI::AttachToView(CTreeViewUI* pView) {
     m_pTreeView = pView;
+    SetOwner(pView);
     if (pView) pView->ApplyViewSettings(*this);
     for (int i = 0; i < GetCountChild(); ++i) GetChildNode(i)->AttachToView(pView);
 }

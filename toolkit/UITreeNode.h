@@ -1,8 +1,9 @@
-// CTreeNodeUI: one node of a tree view. The node is a column: its row (indent line,
-// expand button, check box, item button and any controls a layout adds) on top, its
-// child nodes under it. Collapsing hides the child nodes through SetInternVisible, so
-// they keep their own visibility. A double click on the row reports "itemdbclick" and
-// expands or collapses the node. UI thread of the owning window only.
+// CTreeNodeUI: one node of a tree view, a list row of its own kind. The node is a column:
+// its row (indent line, expand button, check box, item button and any controls a layout
+// adds) on top, its child nodes under it. Collapsing hides the child nodes through
+// SetInternVisible, so they keep their own visibility. A double click on the row reports
+// "itemdbclick" and expands or collapses the node; its item button selects it; keys go
+// to the tree view, which moves the selection. UI thread of the owning window only.
 // The node owns its row and its child nodes (they are its container items: item 0 is
 // the row, items 1.. the child nodes).
 #pragma once
@@ -11,6 +12,7 @@
 #include "toolkit/UIButton.h"
 #include "toolkit/UIDlgBuilderTree.h"
 #include "toolkit/UILabel.h"
+#include "toolkit/UIListElement.h"
 #include "toolkit/UILayouts.h"
 #include "toolkit/UIOption.h"
 
@@ -47,13 +49,30 @@ private:
     CTreeNodeUI& m_node;
 };
 
-class CTreeNodeUI : public CVerticalLayoutUI, public ITreeNodeBuildUI {
+// The indent before a nested node's expand button, with the dotted guide lines of the
+// tree drawn in it: one down from each ancestor that has a later sibling, and an elbow
+// from the parent to this node. The lines take the label's "textcolor" (grey when none;
+// the node's "dotlineattr" sets it, or hides the indent with visible="false").
+class CTreeDotLineUI : public CLabelUI {
+public:
+    explicit CTreeDotLineUI(CTreeNodeUI& node);
+    // The lines run through the whole row: no height from the text font.
+    SIZE EstimateSize(SIZE szAvailable) override;
+    void PaintText(HDC hDC) override;
+
+private:
+    void DrawColumn(HDC hDC, int column, bool elbow, bool down) const;
+
+    CTreeNodeUI& m_node;
+};
+
+class CTreeNodeUI : public CListContainerElementUI, public ITreeNodeBuildUI {
 public:
     CTreeNodeUI();
     ~CTreeNodeUI() override;
 
     LPCTSTR GetClass() const override;               // "TreeNodeUI"
-    LPVOID GetInterface(LPCTSTR pstrName) override;  // "TreeNode", "ITreeNodeBuild", then the base's
+    LPVOID GetInterface(LPCTSTR pstrName) override;  // "TreeNode", "ITreeNodeBuild", then the row's
 
     // ITreeNodeBuildUI: a nested node (a CTreeNodeUI only) or a control of the row.
     bool AddChildNode(CControlUI* node) override;
@@ -71,6 +90,8 @@ public:
     CTreeNodeUI* GetParentNode() const;
     CTreeViewUI* GetTreeView() const;
     int GetTreeLevel() const;  // 0 for a top-level node
+    // True when a later child of the same parent is shown (a top-level node: false).
+    bool HasNextSibling() const;
 
     CDuiString GetText() const override;  // the item button's text
     void SetText(LPCTSTR pstrText) override;
@@ -79,11 +100,14 @@ public:
     void SetExpanded(bool bExpanded);
     bool IsChecked() const;
     void SetChecked(bool bChecked);
-    bool IsSelected() const;
-    void Select(bool bSelected = true);
+    // The list-row contract in tree terms: the node is selected through its item button,
+    // and its index is its position among all nodes of its view (-1 outside a view).
+    bool IsSelected() const override;
+    bool Select(bool bSelect = true) override;
+    int GetIndex() const override;
 
     CHorizontalLayoutUI* GetRow() const;
-    CLabelUI* GetDottedLine() const;
+    CTreeDotLineUI* GetDottedLine() const;
     CCheckBoxUI* GetFolderButton() const;
     CCheckBoxUI* GetCheckBox() const;
     COptionUI* GetItemButton() const;
@@ -98,10 +122,14 @@ public:
 
     // Row height plus the heights of the shown child nodes.
     SIZE EstimateSize(SIZE szAvailable) override;
+    // Stacks the row and the shown child nodes from the top, each as high as it estimates.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void SetVisible(bool bVisible = true) override;
     void SetInternVisible(bool bVisible = true) override;
     void DoEvent(TEventUI& event) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    // Only the node's own background: the list's row states show on the item button.
+    void PaintBkColor(HDC hDC) override;
 
     // Used by the tree view and the row parts.
     void AttachToView(CTreeViewUI* pView);  // this node and its subtree
@@ -118,7 +146,7 @@ private:
 
     class CTreeRowUI;
     CTreeRowUI* m_pRow = nullptr;  // item 0
-    CLabelUI* m_pDottedLine = nullptr;
+    CTreeDotLineUI* m_pDottedLine = nullptr;
     CTreeFolderButtonUI* m_pFolderButton = nullptr;
     CCheckBoxUI* m_pCheckBox = nullptr;
     CTreeItemButtonUI* m_pItemButton = nullptr;

@@ -1,7 +1,9 @@
 // The tree view: its top-level nodes, the selected node and the settings every node takes.
 #include "toolkit/UITreeView.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <vector>
 
 #include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIManager.h"
@@ -67,7 +69,7 @@ LPCTSTR CTreeViewUI::GetClass() const {
 LPVOID CTreeViewUI::GetInterface(LPCTSTR pstrName) {
     if (pstrName && std::wcscmp(pstrName, L"TreeView") == 0) return this;
     if (pstrName && std::wcscmp(pstrName, kTreeViewBuildInterface) == 0) return static_cast<ITreeViewBuildUI*>(this);
-    return CVerticalLayoutUI::GetInterface(pstrName);
+    return CListUI::GetInterface(pstrName);
 }
 
 bool CTreeViewUI::AddRootNode(CControlUI* node) {
@@ -77,10 +79,12 @@ bool CTreeViewUI::Add(CControlUI* pControl) {
     return AddAt(pControl, GetCount());
 }
 
+// The nodes go straight into the body: the list's own row numbering and current row do
+// not apply to a tree, whose selection is kept here.
 bool CTreeViewUI::AddAt(CControlUI* pControl, int iIndex) {
     CTreeNodeUI* node = AsTreeNode(pControl);
     if (!node || node->GetParentNode() || node->GetTreeView()) return false;
-    if (!CVerticalLayoutUI::AddAt(node, iIndex)) return false;
+    if (!GetList()->AddAt(node, iIndex)) return false;
     node->AttachToView(this);
     if (node->IsSelected()) SelectNode(node);
     return true;
@@ -91,7 +95,7 @@ bool CTreeViewUI::RemoveAt(int iIndex) {
     if (!node) return false;
     ForgetSubtree(*node);
     node->AttachToView(nullptr);
-    return CVerticalLayoutUI::RemoveAt(iIndex);
+    return GetList()->RemoveAt(iIndex);
 }
 
 void CTreeViewUI::RemoveAll() {
@@ -125,8 +129,73 @@ int CTreeViewUI::GetNodeIndex(const CTreeNodeUI* node) const {
     return found;
 }
 
+int CTreeViewUI::GetCurSel() const {
+    return GetNodeIndex(m_pSelected);
+}
+
+bool CTreeViewUI::SelectItem(int iIndex, bool bTakeFocus) {
+    CTreeNodeUI* target = nullptr;
+    int index = 0;
+    ForEachNode([&](CTreeNodeUI& n) {
+        if (index++ == iIndex) target = &n;
+    });
+    if (!target || !target->IsVisible() || !target->IsEnabled()) {
+        SelectNode(nullptr);
+        return false;
+    }
+    SelectNode(target);
+    if (bTakeFocus) target->GetItemButton()->SetFocus();
+    return true;
+}
+
+void CTreeViewUI::MoveSelection(int step) {
+    std::vector<CTreeNodeUI*> shown;
+    ForEachNode([&](CTreeNodeUI& n) {
+        if (n.IsVisible() && n.GetRow()->IsVisible() && n.IsEnabled()) shown.push_back(&n);
+    });
+    if (shown.empty()) return;
+    const auto at = std::find(shown.begin(), shown.end(), m_pSelected);
+    const int count = static_cast<int>(shown.size());
+    const int from = at == shown.end() ? (step > 0 ? -1 : count) : static_cast<int>(at - shown.begin());
+    CTreeNodeUI* target = shown[static_cast<size_t>(std::clamp(from + step, 0, count - 1))];
+    SelectNode(target);
+    target->GetItemButton()->SetFocus();
+    ScrollIntoView(target->GetRow());
+}
+
+bool CTreeViewUI::HandleKey(wchar_t key) {
+    constexpr int kFar = 1 << 30;  // Home and End: as far as the shown nodes go
+    switch (key) {
+    case VK_UP: MoveSelection(-1); return true;
+    case VK_DOWN: MoveSelection(1); return true;
+    case VK_HOME: MoveSelection(-kFar); return true;
+    case VK_END: MoveSelection(kFar); return true;
+    case VK_RIGHT:
+    case VK_ADD:
+    case VK_OEM_PLUS:
+        if (m_pSelected) m_pSelected->SetExpanded(true);
+        return true;
+    case VK_LEFT:
+    case VK_SUBTRACT:
+    case VK_OEM_MINUS:
+        if (m_pSelected) m_pSelected->SetExpanded(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTreeViewUI::DoEvent(TEventUI& event) {
+    if (event.Type == UIEVENT_KEYDOWN && IsKeyboardEnabled() && IsEnabled() && HandleKey(event.chKey)) return;
+    if (event.Type == UIEVENT_SCROLLWHEEL && IsScrollSelect()) {
+        MoveSelection(LOWORD(event.wParam) == SB_LINEUP ? -1 : 1);
+        return;
+    }
+    CListUI::DoEvent(event);
+}
+
 template <class Apply>
-void CTreeViewUI::ForEachNode(Apply apply) {
+void CTreeViewUI::ForEachNode(Apply apply) const {
     auto visit = [&](CTreeNodeUI* n) {
         apply(*n);
         return true;
@@ -177,7 +246,7 @@ void CTreeViewUI::SetSelItemHotTextColor(uint32_t dwColor) {
 
 void CTreeViewUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kTreeViewAttributes, *this, pstrName, pstrValue)) {
-        CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);
+        CListUI::SetAttribute(pstrName, pstrValue);
     }
 }
 

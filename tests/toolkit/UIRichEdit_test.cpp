@@ -261,3 +261,20 @@ TEST_F(UIRichEditWindow, FocusIsMirroredIntoTheManager) {
         EXPECT_EQ(host->Manager().PreMessageHandler(WM_KEYDOWN, VK_TAB, 0, result), row.consumed);
     }
 }
+
+TEST_F(UIRichEditWindow, FocusLostToAnotherNativeWindowIsForgotten) {
+    const HWND other = ::CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, host->Window(), nullptr,
+                                         ::GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    console->SetFocus();
+    ASSERT_EQ(host->Manager().GetFocus(), console);
+    host->notes.clear();
+    ::SetFocus(other);
+    EXPECT_EQ(host->Manager().GetFocus(), nullptr) << "the keys went to a window outside the toolkit";
+    EXPECT_EQ(host->Types(true), (Types{L"killfocus:console"}));
+
+    console->SetFocus();
+    host->Manager().SetFocus(button);
+    EXPECT_EQ(host->Manager().GetFocus(), button) << "a toolkit control taking the focus keeps it";
+    ::DestroyWindow(other);
+}

@@ -1,5 +1,5 @@
-// The table of the combo's "item..." attributes.
-#include "toolkit/UIComboItemAttributes.h"
+// The table of the "item..." attributes shared by lists and combos.
+#include "toolkit/UIListItemAttributes.h"
 
 #include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIListText.h"
@@ -18,7 +18,7 @@ void Image(TListInfoUI& info, const wchar_t* value) {
     info.*Member = value;
 }
 
-const TAttributeRow<TListInfoUI> kComboItemAttributes[] = {
+const TAttributeRow<TListInfoUI> kListItemAttributes[] = {
     {L"itemfont", [](TListInfoUI& i, const wchar_t* v) { i.nFont = ParseInt(v); }, L"font of the rows"},
     {L"itemalign", [](TListInfoUI& i, const wchar_t* v) { i.uTextStyle = WithHorizontalAlign(i.uTextStyle, v); },
      L"text alignment of the rows"},
@@ -45,8 +45,8 @@ const TAttributeRow<TListInfoUI> kComboItemAttributes[] = {
 
 }  // namespace
 
-bool ApplyComboItemAttribute(TListInfoUI& info, LPCTSTR pstrName, LPCTSTR pstrValue) {
-    return ApplyAttributeRow(kComboItemAttributes, info, pstrName, pstrValue);
+bool ApplyListItemAttribute(TListInfoUI& info, LPCTSTR pstrName, LPCTSTR pstrValue) {
+    return ApplyAttributeRow(kListItemAttributes, info, pstrName, pstrValue);
 }
 
 }  // namespace DuiLib

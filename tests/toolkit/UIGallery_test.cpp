@@ -1,0 +1,62 @@
+// The gallery layout: every control element builds a control of its class, and render-layout.exe
+// paints the whole layout into a PNG.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "base/Utf.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TempFolder.h"
+#include "toolkit/ImageDecode.h"
+#include "toolkit/UIDlgBuilder.h"
+#include "toolkit/UIList.h"
+#include "toolkit/UIListHeader.h"
+#include "toolkit/UIManager.h"
+
+namespace {
+
+std::wstring GalleryFolder() { return tests::BinFolder() + L"gallery"; }
+
+TEST(UIGallery, EveryElementBuildsItsClass) {
+    const std::wstring layout = base::Utf8ToWString(tests::ReadBytes(GalleryFolder() + L"\\Gallery.xml"));
+    ASSERT_FALSE(layout.empty());
+    DuiLib::CPaintManagerUI manager;
+    DuiLib::CDialogBuilder builder;
+    DuiLib::CControlUI* root = builder.Create(layout.c_str(), nullptr, nullptr, &manager);
+    ASSERT_NE(root, nullptr);
+    manager.AttachDialog(root);
+    const wchar_t* const elements[] = {
+        L"Control", L"Label", L"Text", L"Button", L"Option", L"CheckBox", L"Edit", L"HotKeyEdit", L"RichEdit",
+        L"Progress", L"Slider", L"ScrollBar", L"DateTime", L"ActiveX", L"WebBrowser", L"Container",
+        L"VerticalLayout", L"HorizontalLayout", L"TileLayout", L"TabLayout", L"ChildLayout", L"List", L"ListLabelElement", L"ListTextElement", L"ListContainerElement", L"Combo", L"ComboBox",
+        L"TreeView", L"TreeNode",
+    };
+    for (const wchar_t* element : elements) {
+        const std::wstring name = element;
+        SCOPED_TRACE(testing::Message() << std::string(name.begin(), name.end()));
+        DuiLib::CControlUI* control = manager.FindControl(element);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(std::wstring(control->GetClass()), name + L"UI");
+    }
+    // The manager's name lookup walks a list's rows only: its header is reached through the list.
+    auto* list = static_cast<DuiLib::CListUI*>(manager.FindControl(L"List"));
+    EXPECT_EQ(list->GetHeader()->GetName(), L"ListHeader");
+    EXPECT_STREQ(list->GetHeader()->GetClass(), L"ListHeaderUI");
+    EXPECT_EQ(list->GetHeader()->GetItemAt(0)->GetName(), L"ListHeaderItem");
+    EXPECT_STREQ(list->GetHeader()->GetItemAt(0)->GetClass(), L"ListHeaderItemUI");
+}
+
+TEST(UIGallery, RenderLayoutPaintsIt) {
+    tests::TempFolder folder;
+    const std::wstring png = folder / L"gallery.png";
+    const tests::ChildResult child = tests::RunChild(L"\"" + tests::BinFolder() + L"render-layout.exe\" Gallery.xml --folder \"" +
+                                                     GalleryFolder() + L"\" --png \"" + png + L"\"");
+    ASSERT_EQ(child.exitCode, 0) << child.errors;
+    const auto image = DuiLib::DecodeImage(tests::ReadBytes(png));
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 640);
+    EXPECT_EQ(image->height, 480);
+}
+
+}  // namespace
