@@ -10,6 +10,8 @@
 #include "toolkit/RenderGdi_win.h"
 #include "toolkit/RenderSurface_win.h"
 #include "toolkit/UIContainer.h"
+#include "toolkit/UIList.h"
+#include "toolkit/UIListHeader.h"
 #include "toolkit/UIManager.h"
 
 namespace DuiLib {
@@ -108,11 +110,15 @@ struct CPaintManagerUI::Impl {
 bool IsInSubtree(const CControlUI* control, const CControlUI* ancestor);
 
 // Calls `visit` for `control` and each control below it, parents before children, in
-// child order; stops when `visit` returns true and returns that control.
+// child order; stops when `visit` returns true and returns that control. A list counts
+// only its rows as its items, so its header is visited first, as it is laid out.
 template <class Visit>
 CControlUI* VisitTree(CControlUI* control, Visit&& visit) {
     if (!control) return nullptr;
     if (visit(control)) return control;
+    if (auto* list = static_cast<CListUI*>(control->GetInterface(L"List"))) {
+        if (CControlUI* found = VisitTree(list->GetHeader(), visit)) return found;
+    }
     auto* container = static_cast<IContainerUI*>(control->GetInterface(L"IContainer"));
     if (!container) return nullptr;
     for (int i = 0; i < container->GetCount(); ++i) {

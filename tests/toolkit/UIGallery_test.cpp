@@ -10,8 +10,6 @@
 #include "tests/support/TempFolder.h"
 #include "toolkit/ImageDecode.h"
 #include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIList.h"
-#include "toolkit/UIListHeader.h"
 #include "toolkit/UIManager.h"
 
 namespace {
@@ -39,12 +37,12 @@ TEST(UIGallery, EveryElementBuildsItsClass) {
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(std::wstring(control->GetClass()), name + L"UI");
     }
-    // The manager's name lookup walks a list's rows only: its header is reached through the list.
-    auto* list = static_cast<DuiLib::CListUI*>(manager.FindControl(L"List"));
-    EXPECT_EQ(list->GetHeader()->GetName(), L"ListHeader");
-    EXPECT_STREQ(list->GetHeader()->GetClass(), L"ListHeaderUI");
-    EXPECT_EQ(list->GetHeader()->GetItemAt(0)->GetName(), L"ListHeaderItem");
-    EXPECT_STREQ(list->GetHeader()->GetItemAt(0)->GetClass(), L"ListHeaderItemUI");
+    // A list's header and its items are found by name like its rows.
+    for (const wchar_t* element : {L"ListHeader", L"ListHeaderItem"}) {
+        DuiLib::CControlUI* control = manager.FindControl(element);
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(std::wstring(control->GetClass()), std::wstring(element) + L"UI");
+    }
 }
 
 TEST(UIGallery, RenderLayoutPaintsIt) {
