@@ -18,8 +18,8 @@
 #include "base/Utf.h"
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
-#include "natives/Registrars.h"
 #include "resources/ResourceText.h"
+#include "ui/ScriptRunnerRegistrars.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ int RunScript(const Options& options) {
         return kExitScriptError;
     }
     StdoutReceiver receiver;
-    engine::ScriptEngine engine(natives::StandardRegistrars());
+    engine::ScriptEngine engine(ui::ScriptRunnerRegistrars());
     engine.SetLogReceiver(&receiver);
     engine::PublishedEngine published;
     published.Publish(&engine);

@@ -745,3 +745,68 @@ function WDProcess(lpApplicationName, lpCommandLine, lpProcessAttributes, lpThre
 
 var desktop = new WDDesktop();
 
+
+// ---- script windows ----
+
+// The page of control lookups: undefined until the first window or control wrapper
+// points it at its window's findControl.
+var $;
+
+// The folder of the running script's window layouts: "_" and the script's name beside
+// the script, or inside the unpacked package of a published program.
+function __script_layout_folder__() {
+    var name = getCurrentScriptName();
+    if (typeof __quenmori__appdatapath__ == "undefined") return getCurrentScriptPath() + "\\_" + name;
+    return __quenmori__appdatapath__ + "\\Package\\_" + name;
+}
+
+function VQControl(window, oriControl) {
+    this.oriControl = oriControl;
+    this.win = window;
+
+    this.setAttribute = function (name, value) {
+        this.oriControl.SetAttribute(name, value);
+    };
+    this.getAttribute = function (name) {
+        return this.oriControl.GetAttribute(name);
+    };
+    this.click = function (func) {
+        this.win.addEvents(this.oriControl.GetName(), "click", func);
+    };
+    $ = function (name) {
+        return window.findControl(name);
+    };
+}
+
+function VQWindow(xmlName) {
+    var self = this;
+    var controls = {};
+    this.oriWin = new CVQWindow(xmlName, __script_layout_folder__());
+    this.events = [];
+
+    this.addEvents = function (name, type, func) {
+        __set_own_entry__(this.events, name + "-" + type, func);
+    };
+    this.findControl = function (name) {
+        var control = __own_entry__(controls, name);
+        if (control === undefined) control = __set_own_entry__(controls, name, new VQControl(self, self.oriWin.FindControl(name)));
+        return control;
+    };
+    this.centerWindow = function () {
+        this.oriWin.CenterWindow();
+    };
+    this.showModal = function () {
+        if (typeof this.init == "function") this.init();
+        this.oriWin.ShowModal();
+    };
+
+    this.oriWin.OnClick(function (control) {
+        var name = control.GetName();
+        if (name == "") return;
+        var handler = __own_entry__(self.events, name + "-click");
+        if (handler != null) handler();
+    });
+    $ = function (name) {
+        return self.findControl(name);
+    };
+}

@@ -7,6 +7,11 @@
 namespace tests {
 namespace {
 
+// Defines `exe`: the fixture program beside the test executable.
+constexpr char kFixtureExe[] =
+    "var out = new OutString(); GetModuleFileName(null, out, null);"
+    "var exe = out.Value.substring(0, out.Value.lastIndexOf('\\\\')) + '\\\\fixture-app.exe';";
+
 // The fixture's windows as globals, in an engine that has run the prelude and keeps
 // the real natives. The fixture's edits and second window may still be on their way
 // when the shared fixture looks for them, so they are looked up again, with patience.
@@ -77,8 +82,7 @@ TEST_F(PreludeWindowsTest, WindowTextsAreReadAndSet) {
 }
 
 TEST_F(PreludeWindowsTest, ProcessesStartAndFindTheirWindow) {
-    script_.Run("var out = new OutString(); GetModuleFileName(null, out, null);"
-                "var exe = out.Value.substring(0, out.Value.lastIndexOf('\\\\')) + '\\\\fixture-app.exe';");
+    script_.Run(kFixtureExe);
     const ExpressionCase rows[] = {
         {"var missing = new WDProcess('C:\\\\windows\\\\no_such.exe'); missing.start()", "null", "missing program"},
         {"missing.errCode + ' ' + (missing.error.length > 0) + ' ' + missing.info", "2 true null", "error fields"},
@@ -93,6 +97,42 @@ TEST_F(PreludeWindowsTest, ProcessesStartAndFindTheirWindow) {
          "false", "closed by a system command"},
         {"openProcessForGetWindowTextReturnUntilProcessExit('C:\\\\windows\\\\no_such.exe', '#x')", "null",
          "no main window"},
+    };
+    ExpectExpressions(script_, rows);
+}
+
+// The program has two top-level windows, and either may be the one found first. The
+// finder takes the found window itself as the target; its first reading closes every
+// window of the program, which ends it, so the reading loop stops after that text.
+TEST_F(PreludeWindowsTest, TextOfAStartedProgramIsReadUntilItsWindowCloses) {
+    script_.Run(std::string(kFixtureExe) + R"JS(
+var firstText = null;
+function windowsOfProcessOf(window) {
+    var owner = new OutString(), windows = [];
+    GetWindowThreadProcessId(window.hwnd, owner);
+    EnumWindows(function (h) {
+        var o = new OutString();
+        GetWindowThreadProcessId(h, o);
+        if (o.Value == owner.Value) windows.push(new WDWindow(h));
+        return true;
+    }, null);
+    return windows;
+}
+function closingAfterFirstRead(found) {
+    var windows = windowsOfProcessOf(found), read = found.text;
+    found.text = function () {
+        var text = read.call(found);
+        if (firstText === null) firstText = text;
+        for (var i = 0; i < windows.length; i++) windows[i].close();
+        return text;
+    };
+    return found;
+}
+)JS");
+    const ExpressionCase rows[] = {
+        {"var text = openProcessForGetWindowTextReturnUntilProcessExit(exe, closingAfterFirstRead);"
+         "text === firstText && text.length > 0",
+         "true", "the last text read before the window went away"},
     };
     ExpectExpressions(script_, rows);
 }

@@ -1,0 +1,83 @@
+// Control objects: a weak reference to a control of a script window.
+#include "ui/ScriptControlObject.h"
+
+#include <string>
+
+#include "ui/ScriptWindowSet.h"
+
+namespace ui {
+namespace {
+
+constexpr char kPrototypeKey[] = "tvScriptControlPrototype";
+
+struct ControlRef : engine::Record {
+    static const engine::RecordType kType;
+    ControlRef(uint32_t window, DuiLib::CControlUI* pointer) : Record(kType), windowId(window), control(pointer) {}
+
+    const uint32_t windowId;            // 0: no window
+    DuiLib::CControlUI* const control;  // never followed before LiveControl accepts it
+};
+
+const engine::RecordType ControlRef::kType{"control"};
+
+// Runs `Body` with the control behind `this`, or null when the object holds none, its
+// window is gone or the control left the window's tree.
+template <duk_ret_t (*Body)(duk_context*, DuiLib::CControlUI*)>
+duk_ret_t ControlMethod(duk_context* ctx) {
+    duk_push_this(ctx);
+    const ControlRef* ref = engine::GetRecordAs<ControlRef>(ctx, -1);
+    duk_pop(ctx);
+    const uint32_t windowId = ref != nullptr ? ref->windowId : 0;
+    return ScriptWindowMethod(ctx, windowId, [ctx, ref, windowId](ScriptWindowSet& set) {
+        return Body(ctx, ref != nullptr ? set.LiveControl(windowId, ref->control) : nullptr);
+    });
+}
+
+// A missing argument is the empty text.
+std::wstring OptionalText(duk_context* ctx, duk_idx_t index) {
+    return index < duk_get_top(ctx) ? engine::ToWide(ctx, index) : std::wstring();
+}
+
+duk_ret_t SetAttribute(duk_context* ctx, DuiLib::CControlUI* control) {
+    if (control != nullptr) control->SetAttribute(OptionalText(ctx, 0).c_str(), OptionalText(ctx, 1).c_str());
+    return 0;
+}
+
+duk_ret_t GetAttribute(duk_context* ctx, DuiLib::CControlUI* control) {
+    const std::wstring name = engine::ToWide(ctx, 0);  // missing: "undefined"
+    engine::PushWide(ctx, control != nullptr ? std::wstring(control->GetAttribute(name.c_str())) : std::wstring());
+    return 1;
+}
+
+duk_ret_t GetName(duk_context* ctx, DuiLib::CControlUI* control) {
+    engine::PushWide(ctx, control != nullptr ? std::wstring(control->GetName()) : std::wstring());
+    return 1;
+}
+
+const duk_function_list_entry kControlMethods[] = {
+    {"SetAttribute", ControlMethod<SetAttribute>, DUK_VARARGS},
+    {"GetAttribute", ControlMethod<GetAttribute>, 1},
+    {"GetName", ControlMethod<GetName>, 0},
+    {nullptr, nullptr, 0},
+};
+
+}  // namespace
+
+void RegisterControlObjectPrototype(duk_context* ctx) {
+    duk_push_global_stash(ctx);
+    duk_push_object(ctx);
+    duk_put_function_list(ctx, -1, kControlMethods);
+    duk_put_prop_string(ctx, -2, kPrototypeKey);
+    duk_pop(ctx);
+}
+
+void PushControlObject(duk_context* ctx, uint32_t windowId, DuiLib::CControlUI* control) {
+    duk_push_object(ctx);  // [ object ]
+    duk_push_global_stash(ctx);
+    duk_get_prop_string(ctx, -1, kPrototypeKey);  // [ object stash prototype ]
+    duk_remove(ctx, -2);
+    duk_set_prototype(ctx, -2);  // [ object ]
+    engine::AttachRecord(ctx, -1, std::make_unique<ControlRef>(windowId, control));
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+// The helper thread that closes an engine's script windows when the engine stops.
+#include "ui/ScriptWindowStopWatch.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "ui/ScriptWindow.h"
+
+namespace ui {
+namespace {
+
+// How often the helper looks whether it should end; a stop wakes it at once.
+constexpr std::chrono::milliseconds kQuitSlice{50};
+
+}  // namespace
+
+ScriptWindowStopWatch::ScriptWindowStopWatch(engine::ScriptEngine& engine)
+    : engine_(engine), thread_([this] { WaitForStop(); }) {}
+
+ScriptWindowStopWatch::~ScriptWindowStopWatch() {
+    quit_.store(true);
+    thread_.join();
+}
+
+void ScriptWindowStopWatch::Watch(HWND window) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    windows_.push_back(window);
+    if (stopped_) CVQWindow::PostCloseRequest(window);
+}
+
+void ScriptWindowStopWatch::Unwatch(HWND window) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+}
+
+void ScriptWindowStopWatch::WaitForStop() {
+    while (!quit_.load()) {
+        if (!engine_.WaitForStop(kQuitSlice)) continue;
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopped_ = true;
+        for (HWND window : windows_) CVQWindow::PostCloseRequest(window);
+        return;
+    }
+}
+
+}  // namespace ui
