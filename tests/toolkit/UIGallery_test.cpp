@@ -9,6 +9,8 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/ImageDecode.h"
+#include "toolkit/ResourceLocation.h"
+#include "toolkit/UIContainer.h"
 #include "toolkit/UIDlgBuilder.h"
 #include "toolkit/UIManager.h"
 
@@ -20,6 +22,9 @@ TEST(UIGallery, EveryElementBuildsItsClass) {
     const std::wstring layout = base::Utf8ToWString(tests::ReadBytes(GalleryFolder() + L"\\Gallery.xml"));
     ASSERT_FALSE(layout.empty());
     DuiLib::CPaintManagerUI manager;
+    DuiLib::ResourceLocation location;  // where the included layout and the image are read
+    location.folder = DuiLib::AsResourcePath(GalleryFolder());
+    manager.Init(nullptr, location);
     DuiLib::CDialogBuilder builder;
     DuiLib::CControlUI* root = builder.Create(layout.c_str(), nullptr, nullptr, &manager);
     ASSERT_NE(root, nullptr);
@@ -37,6 +42,12 @@ TEST(UIGallery, EveryElementBuildsItsClass) {
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(std::wstring(control->GetClass()), name + L"UI");
     }
+    // The included layout's controls join the including row, once per inclusion.
+    auto* row = static_cast<DuiLib::CContainerUI*>(manager.FindControl(L"IncludeRow"));
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->GetCount(), 4);
+    for (int i : {2, 3}) EXPECT_EQ(row->GetItemAt(i)->GetName(), L"IncludedButton");
+    EXPECT_NE(manager.GetImage(L"badge.png"), nullptr);
     // A list's header and its items are found by name like its rows.
     for (const wchar_t* element : {L"ListHeader", L"ListHeaderItem"}) {
         DuiLib::CControlUI* control = manager.FindControl(element);
@@ -54,7 +65,7 @@ TEST(UIGallery, RenderLayoutPaintsIt) {
     const auto image = DuiLib::DecodeImage(tests::ReadBytes(png));
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 640);
-    EXPECT_EQ(image->height, 480);
+    EXPECT_EQ(image->height, 520);
 }
 
 }  // namespace
