@@ -9,6 +9,7 @@
 #include "tests/ui/SystemLayoutCheck.h"
 #include "toolkit/ImageInfo_win.h"
 #include "toolkit/UIButton.h"
+#include "toolkit/UIRichEdit.h"
 
 namespace {
 
@@ -67,13 +68,31 @@ TEST(SystemLayoutsTools, RecorderHasItsPanelsAndHotKeyEdits) {
     }
 }
 
+TEST(SystemLayoutsTools, PublisherHasItsOptionsAndProfile) {
+    tests::SystemLayout layout(L"PublishFrameWnd.xml");
+    ASSERT_NE(layout.Root(), nullptr);
+    ExpectGroups(layout, {
+        {L"EditUI", {L"edtIconFilePath"}},
+        {L"ButtonUI", {L"btnSelectFile", L"btnPublish", L"closebtn"}},
+        {L"CheckBoxUI", {L"cbIsExtend", L"cbIsZipExe", L"cbIsDirectExecute"}},
+        {L"RichEditUI", {L"reProfile"}},
+    });
+    ExpectTexts(layout, {{L"btnPublish", L"发布"}, {L"edtIconFilePath", L""}});
+    // The profile keeps its line breaks: the window saves them and the loader shows them.
+    if (auto* profile = Require<DuiLib::CRichEditUI>(layout, L"reProfile")) {
+        EXPECT_TRUE(profile->IsWantReturn());
+        EXPECT_TRUE(profile->IsMultiLine());
+    }
+}
+
 // Images the recorder's code sets on its record button, and those the layouts name, are in
 // the archive and decode.
 TEST(SystemLayoutsTools, ImagesOfTheseWindowsDecodeFromTheArchive) {
     tests::SystemLayout layout(L"RecordFrameWnd.xml");
     const wchar_t* const images[] = {
         L"btnrecordnormal.png",        L"btnrecordhot.png",          L"btnpausenormal.png",
-        L"btnpausehot.png",            L"images/record_stop.png",
+        L"btnpausehot.png",            L"images/record_stop.png",    L"images/publish_check.png",
+        L"images/publish_checked.png",
     };
     for (const wchar_t* name : images) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
