@@ -9,6 +9,8 @@
 #include "tests/ui/SystemLayoutCheck.h"
 #include "toolkit/ImageInfo_win.h"
 #include "toolkit/UIButton.h"
+#include "toolkit/UIContainer.h"
+#include "toolkit/UIOption.h"
 #include "toolkit/UIRichEdit.h"
 
 namespace {
@@ -39,8 +41,70 @@ void ExpectTexts(tests::SystemLayout& layout, const std::vector<TextCase>& cases
     for (const TextCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
         if (auto* control = Require<DuiLib::CControlUI>(layout, c.name)) {
-            EXPECT_EQ(control->GetText(), c.text);
+            EXPECT_EQ(std::wstring(control->GetText()), c.text);
         }
+    }
+}
+
+// The option's group name and the page of the tab layout `tab` it selects (the page that
+// holds the control `pageContent`; any page at that index when null), as the window's
+// option handlers rely on.
+struct PageCase {
+    const wchar_t* option;
+    const wchar_t* group;
+    const wchar_t* tab;
+    int page;
+    const wchar_t* pageContent;
+};
+
+// Index of the page of `tab` that holds `control` (-1 when none does).
+int PageOf(DuiLib::CContainerUI* tab, DuiLib::CControlUI* control) {
+    for (; control; control = control->GetParent()) {
+        if (control->GetParent() == tab) return tab->GetItemIndex(control);
+    }
+    return -1;
+}
+
+void ExpectPages(tests::SystemLayout& layout, const std::vector<PageCase>& cases) {
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.option)));
+        auto* option = Require<DuiLib::COptionUI>(layout, c.option);
+        auto* tab = Require<DuiLib::CContainerUI>(layout, c.tab);
+        if (!option || !tab) continue;
+        EXPECT_EQ(std::wstring(option->GetGroup()), c.group);
+        if (!c.pageContent) {
+            EXPECT_NE(tab->GetItemAt(c.page), nullptr);
+        } else if (auto* content = Require<DuiLib::CControlUI>(layout, c.pageContent)) {
+            EXPECT_EQ(PageOf(tab, content), c.page);
+        }
+    }
+}
+
+TEST(SystemLayoutsTools, EditorHasTheControlsOfTheEditorAndTheDebugger) {
+    tests::SystemLayout layout(L"EditFrameWnd.xml", {{L"SciLexer", L""}});
+    ASSERT_NE(layout.Root(), nullptr);
+    ExpectGroups(layout, {
+        {L"ButtonUI", {L"btnSave", L"btnDebug", L"btnStepInto", L"btnStepOver", L"btnStop", L"closebtn",
+                       L"btnHomePage", L"btnCheckUpdate"}},
+        {L"OptionUI", {L"optMyScript", L"optHelp", L"optDebugCmdLine", L"optDebugStack"}},
+        {L"TabLayoutUI", {L"switch", L"tlDebugPanel"}},
+        {L"RichEditUI", {L"reDebugCmdLine"}},
+        {L"ActiveXUI", {L"ActiveXCourse"}},
+        {L"TextUI", {L"txtAppVersion"}},
+        // The script editor's host: the window answers the element "SciLexer" itself.
+        {L"ControlUI", {L"slEditer"}},
+    });
+    ExpectTexts(layout, {{L"btnDebug", L"调试"}, {L"btnSave", L"保存"}, {L"btnStop", L"停止"}});
+    ExpectPages(layout, {
+        {L"optMyScript", L"leftmenu", L"switch", 0, L"slEditer"},
+        {L"optHelp", L"leftmenu", L"switch", 1, L"ActiveXCourse"},
+        {L"optDebugCmdLine", L"debuglist", L"tlDebugPanel", 0, L"reDebugCmdLine"},
+        {L"optDebugStack", L"debuglist", L"tlDebugPanel", 1, nullptr},
+    });
+    // The console evaluates a line when Enter has broken it, so Enter must reach its text.
+    if (auto* console = Require<DuiLib::CRichEditUI>(layout, L"reDebugCmdLine")) {
+        EXPECT_TRUE(console->IsWantReturn());
+        EXPECT_TRUE(console->IsMultiLine());
     }
 }
 
@@ -63,8 +127,8 @@ TEST(SystemLayoutsTools, RecorderHasItsPanelsAndHotKeyEdits) {
     }
     // Idle, the record button has the record look the window restores after a pause.
     if (auto* record = Require<DuiLib::CButtonUI>(layout, L"btnRecord")) {
-        EXPECT_EQ(record->GetNormalImage(), L"file='btnrecordnormal.png' dest='14,12,30,28'");
-        EXPECT_EQ(record->GetHotImage(), L"file='btnrecordhot.png' dest='14,12,30,28'");
+        EXPECT_EQ(std::wstring(record->GetNormalImage()), L"file='btnrecordnormal.png' dest='14,12,30,28'");
+        EXPECT_EQ(std::wstring(record->GetHotImage()), L"file='btnrecordhot.png' dest='14,12,30,28'");
     }
 }
 
