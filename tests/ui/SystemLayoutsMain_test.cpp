@@ -1,5 +1,6 @@
-// The layouts of the script library window and its script rows build from the skin archive
-// with every control the window's code finds by name, of the class that code uses it as.
+// The layouts of the script library window, its script rows and the hotkey settings window
+// build from the skin archive with every control their windows' code finds by name, of the
+// class that code uses it as.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -51,6 +52,11 @@ TEST(SystemLayoutsMain, EveryNamedControlIsBuiltWithItsClass) {
           {L"LabelUI", {L"lblSLIScriptName", L"lblSLIScriptModifyTime", L"lblSLIStartHotKey", L"lblSLIStopHotKey"}},
           {L"ButtonUI", {L"btnSLIRun", L"btnSLIStop", L"btnSLIEdit", L"btnSLISetting", L"btnSLIDel"}},
           {L"EditUI", {L"edtSLIScriptName"}}}},
+        {L"SettingFrameWnd.xml",
+         {},
+         {{L"HotKeyEditUI", {L"hkeStartHotKey", L"hkeStopHotKey"}},
+          {L"ButtonUI", {L"btnSettingOK", L"closebtn"}},
+          {L"LabelUI", {L"lblTitle"}}}},
     };
     for (const LayoutCase& row : cases) {
         SCOPED_TRACE(base::WStringToUtf8(row.layout));
@@ -66,6 +72,7 @@ TEST(SystemLayoutsMain, TitlesShowTheWindowCaptions) {
         const wchar_t* title;
     } const cases[] = {
         {L"DuiFrameWnd.xml", L"Tessavond"},
+        {L"SettingFrameWnd.xml", L"设置"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(base::WStringToUtf8(row.layout));
