@@ -1,6 +1,6 @@
-// The layouts of the script library window, its script rows and the hotkey settings window
-// build from the skin archive with every control their windows' code finds by name, of the
-// class that code uses it as.
+// The layouts of the script library window, its script rows, the hotkey settings window and
+// the new-script name dialog build from the skin archive with every control their windows'
+// code finds by name, of the class that code uses it as.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -57,6 +57,11 @@ TEST(SystemLayoutsMain, EveryNamedControlIsBuiltWithItsClass) {
          {{L"HotKeyEditUI", {L"hkeStartHotKey", L"hkeStopHotKey"}},
           {L"ButtonUI", {L"btnSettingOK", L"closebtn"}},
           {L"LabelUI", {L"lblTitle"}}}},
+        {L"FileNameFrameWnd.xml",
+         {},
+         {{L"EditUI", {L"edtFileName"}},
+          {L"ButtonUI", {L"btnConfirm", L"btnCancel", L"closebtn"}},
+          {L"LabelUI", {L"lblTitle"}}}},
     };
     for (const LayoutCase& row : cases) {
         SCOPED_TRACE(base::WStringToUtf8(row.layout));
@@ -73,6 +78,7 @@ TEST(SystemLayoutsMain, TitlesShowTheWindowCaptions) {
     } const cases[] = {
         {L"DuiFrameWnd.xml", L"Tessavond"},
         {L"SettingFrameWnd.xml", L"设置"},
+        {L"FileNameFrameWnd.xml", L"设置文件名"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(base::WStringToUtf8(row.layout));
