@@ -19,7 +19,7 @@
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
 #include "resources/ResourceText.h"
-#include "ui/ScriptRunnerRegistrars.h"
+#include "natives/ScriptRunnerRegistrars.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ int RunScript(const Options& options) {
         return kExitScriptError;
     }
     StdoutReceiver receiver;
-    engine::ScriptEngine engine(ui::ScriptRunnerRegistrars());
+    engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
     engine.SetLogReceiver(&receiver);
     engine::PublishedEngine published;
     published.Publish(&engine);

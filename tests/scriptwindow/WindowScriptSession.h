@@ -15,7 +15,7 @@
 #include "resources/ResourceText.h"
 #include "tests/engine/ScriptHarness.h"
 #include "tests/support/TempFolder.h"
-#include "ui/ScriptRunnerRegistrars.h"
+#include "natives/ScriptRunnerRegistrars.h"
 
 namespace tests {
 
@@ -82,7 +82,7 @@ void ExpectResults(const std::map<std::string, std::string>& results, const Resu
 
 class WindowScriptSession {
 public:
-    WindowScriptSession() : engine_(ui::ScriptRunnerRegistrars()) { engine_.SetLogReceiver(&receiver_); }
+    WindowScriptSession() : engine_(natives::ScriptRunnerRegistrars()) { engine_.SetLogReceiver(&receiver_); }
 
     // Writes a layout file into the scratch folder (or a sub-folder of it).
     void WriteLayout(const std::wstring& relativePath, const std::string& xml) { WriteBytes(folder_ / relativePath, xml); }

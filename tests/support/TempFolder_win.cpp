@@ -20,11 +20,22 @@ std::wstring NewFolderName() {
            std::to_wstring(++counter) + L"\\";
 }
 
+// A folder of its own: a run that was killed leaves its folders behind, and Wine reuses
+// process ids, so a name may already be taken.
+std::wstring CreateNewFolder() {
+    for (;;) {
+        std::wstring path = NewFolderName();
+        if (CreateDirectoryW(path.c_str(), nullptr)) return path;
+        if (GetLastError() != ERROR_ALREADY_EXISTS) {
+            ADD_FAILURE() << "cannot create a scratch folder: error " << GetLastError();
+            return path;
+        }
+    }
+}
+
 }  // namespace
 
-TempFolder::TempFolder() : path_(NewFolderName()) {
-    MakeFolder(path_);
-}
+TempFolder::TempFolder() : path_(CreateNewFolder()) {}
 
 TempFolder::~TempFolder() {
     for (const std::wstring& path : readOnly_) SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);

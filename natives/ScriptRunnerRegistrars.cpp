@@ -1,10 +1,10 @@
 // The standard natives followed by the script window class.
-#include "ui/ScriptRunnerRegistrars.h"
+#include "natives/ScriptRunnerRegistrars.h"
 
 #include "natives/Registrars.h"
-#include "ui/ScriptWindowBinding.h"
+#include "natives/ScriptWindowBinding.h"
 
-namespace ui {
+namespace natives {
 
 std::vector<engine::Registrar> ScriptRunnerRegistrars() {
     std::vector<engine::Registrar> registrars = natives::StandardRegistrars();
@@ -12,4 +12,4 @@ std::vector<engine::Registrar> ScriptRunnerRegistrars() {
     return registrars;
 }
 
-}  // namespace ui
+}  // namespace natives

@@ -1,12 +1,12 @@
 // The helper thread that closes an engine's script windows when the engine stops.
-#include "ui/ScriptWindowStopWatch.h"
+#include "natives/ScriptWindowStopWatch.h"
 
 #include <algorithm>
 #include <chrono>
 
 #include "ui/ScriptWindow.h"
 
-namespace ui {
+namespace natives {
 namespace {
 
 // How often the helper looks whether it should end; a stop wakes it at once.
@@ -43,4 +43,4 @@ void ScriptWindowStopWatch::WaitForStop() {
     }
 }
 
-}  // namespace ui
+}  // namespace natives

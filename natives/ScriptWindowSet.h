@@ -18,9 +18,9 @@
 #include "engine/Binding.h"
 #include "engine/ScriptEngine.h"
 #include "ui/ScriptWindow.h"
-#include "ui/ScriptWindowStopWatch.h"
+#include "natives/ScriptWindowStopWatch.h"
 
-namespace ui {
+namespace natives {
 
 class ScriptWindowSet : public engine::EngineSlot, private IScriptWindowEvents {
 public:
@@ -105,4 +105,4 @@ duk_ret_t ScriptWindowMethod(duk_context* ctx, uint32_t windowId, Body body) {
     return result;
 }
 
-}  // namespace ui
+}  // namespace natives

@@ -12,7 +12,7 @@
 
 #include "engine/ScriptEngine.h"
 
-namespace ui {
+namespace natives {
 
 class ScriptWindowStopWatch {
 public:
@@ -38,4 +38,4 @@ private:
     std::thread thread_;  // last: starts once the members above exist
 };
 
-}  // namespace ui
+}  // namespace natives

@@ -1,14 +1,14 @@
 // CVQWindow objects: a record naming a window of the engine's ScriptWindowSet by id.
-#include "ui/ScriptWindowBinding.h"
+#include "natives/ScriptWindowBinding.h"
 
 #include <string>
 
 #include "base/Utf.h"
 #include "engine/Binding.h"
-#include "ui/ScriptControlObject.h"
-#include "ui/ScriptWindowSet.h"
+#include "natives/ScriptControlObject.h"
+#include "natives/ScriptWindowSet.h"
 
-namespace ui {
+namespace natives {
 namespace {
 
 constexpr char kLayoutFailureText[] = "加载资源文件失败";
@@ -138,4 +138,4 @@ void RegisterScriptWindowClass(engine::ScriptEngine&, duk_context* ctx) {
     RegisterControlObjectPrototype(ctx);
 }
 
-}  // namespace ui
+}  // namespace natives

@@ -4,9 +4,9 @@
 #pragma once
 #include "engine/ScriptEngine.h"
 
-namespace ui {
+namespace natives {
 
 // Installed after the native tables of natives::StandardRegistrars.
 void RegisterScriptWindowClass(engine::ScriptEngine& engine, duk_context* ctx);
 
-}  // namespace ui
+}  // namespace natives

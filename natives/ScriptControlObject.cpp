@@ -1,11 +1,11 @@
 // Control objects: a weak reference to a control of a script window.
-#include "ui/ScriptControlObject.h"
+#include "natives/ScriptControlObject.h"
 
 #include <string>
 
-#include "ui/ScriptWindowSet.h"
+#include "natives/ScriptWindowSet.h"
 
-namespace ui {
+namespace natives {
 namespace {
 
 constexpr char kPrototypeKey[] = "tvScriptControlPrototype";
@@ -80,4 +80,4 @@ void PushControlObject(duk_context* ctx, uint32_t windowId, DuiLib::CControlUI* 
     engine::AttachRecord(ctx, -1, std::make_unique<ControlRef>(windowId, control));
 }
 
-}  // namespace ui
+}  // namespace natives

@@ -1,12 +1,12 @@
 // The engine's script windows: ownership, callbacks into the script, kept errors.
-#include "ui/ScriptWindowSet.h"
+#include "natives/ScriptWindowSet.h"
 
 #include <string>
 
 #include "engine/Binding.h"
-#include "ui/ScriptControlObject.h"
+#include "natives/ScriptControlObject.h"
 
-namespace ui {
+namespace natives {
 namespace {
 
 // Stash entries: the callbacks of each window by id, and a callback's kept error.
@@ -216,4 +216,4 @@ void ScriptWindowSet::KeepError(duk_context* ctx) {
     }
 }
 
-}  // namespace ui
+}  // namespace natives

@@ -5,8 +5,8 @@
 
 #include "engine/ScriptEngine.h"
 
-namespace ui {
+namespace natives {
 
 std::vector<engine::Registrar> ScriptRunnerRegistrars();
 
-}  // namespace ui
+}  // namespace natives

@@ -7,7 +7,7 @@
 #include "engine/Binding.h"
 #include "toolkit/UIControl.h"
 
-namespace ui {
+namespace natives {
 
 // Makes the prototype every control object shares; once per engine, at registration.
 void RegisterControlObjectPrototype(duk_context* ctx);
@@ -15,4 +15,4 @@ void RegisterControlObjectPrototype(duk_context* ctx);
 // [ ] -> [ control-object ]; `control` may be null (an object that holds no control).
 void PushControlObject(duk_context* ctx, uint32_t windowId, DuiLib::CControlUI* control);
 
-}  // namespace ui
+}  // namespace natives
