@@ -12,10 +12,12 @@ constexpr char kPrototypeKey[] = "tvScriptControlPrototype";
 
 struct ControlRef : engine::Record {
     static const engine::RecordType kType;
-    ControlRef(uint32_t window, DuiLib::CControlUI* pointer) : Record(kType), windowId(window), control(pointer) {}
+    ControlRef(uint32_t window, DuiLib::CControlUI* pointer)
+        : Record(kType), windowId(window), control(pointer), serial(pointer != nullptr ? pointer->GetSerial() : 0) {}
 
     const uint32_t windowId;            // 0: no window
     DuiLib::CControlUI* const control;  // never followed before LiveControl accepts it
+    const uint64_t serial;              // tells the control from a later one at its address
 };
 
 const engine::RecordType ControlRef::kType{"control"};
@@ -29,7 +31,7 @@ duk_ret_t ControlMethod(duk_context* ctx) {
     duk_pop(ctx);
     const uint32_t windowId = ref != nullptr ? ref->windowId : 0;
     return ScriptWindowMethod(ctx, windowId, [ctx, ref, windowId](ScriptWindowSet& set) {
-        return Body(ctx, ref != nullptr ? set.LiveControl(windowId, ref->control) : nullptr);
+        return Body(ctx, ref != nullptr ? set.LiveControl(windowId, ref->control, ref->serial) : nullptr);
     });
 }
 

@@ -34,8 +34,9 @@ public:
     uint32_t Open(const std::wstring& xmlName, const std::wstring& folder, std::wstring& failure);
     // The window of an id while its native window exists; null otherwise.
     CVQWindow* Find(uint32_t id) const;
-    // The control if it still belongs to the window of that id; null otherwise.
-    DuiLib::CControlUI* LiveControl(uint32_t windowId, DuiLib::CControlUI* control) const;
+    // The control if it still belongs to the window of that id and is the one that had
+    // that serial (not a later control at the same address); null otherwise.
+    DuiLib::CControlUI* LiveControl(uint32_t windowId, DuiLib::CControlUI* control, uint64_t serial) const;
 
     // Keeps a window object alive while a call of it is on the stack; an id without a
     // window holds nothing.

@@ -106,9 +106,11 @@ CVQWindow* ScriptWindowSet::Find(uint32_t id) const {
     return found == entries_.end() || found->second.destroyed ? nullptr : found->second.window.get();
 }
 
-DuiLib::CControlUI* ScriptWindowSet::LiveControl(uint32_t windowId, DuiLib::CControlUI* control) const {
+DuiLib::CControlUI* ScriptWindowSet::LiveControl(uint32_t windowId, DuiLib::CControlUI* control,
+                                                 uint64_t serial) const {
     CVQWindow* window = Find(windowId);
-    return window != nullptr && window->HoldsControl(control) ? control : nullptr;
+    if (window == nullptr || !window->HoldsControl(control)) return nullptr;
+    return control->GetSerial() == serial ? control : nullptr;
 }
 
 ScriptWindowSet::Hold::Hold(ScriptWindowSet& set, uint32_t id)

@@ -3,6 +3,7 @@
 #include "toolkit/UIControl.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "toolkit/RenderEngine_win.h"
 #include "toolkit/UIManager.h"
@@ -10,7 +11,16 @@
 
 namespace DuiLib {
 
-CControlUI::CControlUI() = default;
+namespace {
+
+uint64_t NextControlSerial() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
+}  // namespace
+
+CControlUI::CControlUI() : m_serial(NextControlSerial()) {}
 
 CControlUI::~CControlUI() {
     // A control deleted while its window still knows it (focus, hot, capture, timers)

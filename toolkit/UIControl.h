@@ -32,6 +32,9 @@ public:
     virtual LPCTSTR GetClass() const;                 // "ControlUI", "LabelUI" ...
     virtual LPVOID GetInterface(LPCTSTR pstrName);    // "Control", "Label" ...: this cast, or null
     virtual UINT GetControlFlags() const;             // UIFLAG_TABSTOP, UIFLAG_SETCURSOR
+    // A number no other control of the process had or will have: it tells a control from
+    // a later one that the allocator placed at the same address.
+    uint64_t GetSerial() const { return m_serial; }
 
     // Tree and manager.
     virtual CPaintManagerUI* GetManager() const;
@@ -156,6 +159,7 @@ public:
     std::function<bool(CControlUI*)> OnInit;
 
 protected:
+    const uint64_t m_serial;
     CPaintManagerUI* m_pManager = nullptr;
     CControlUI* m_pParent = nullptr;
     CDuiString m_sName;
