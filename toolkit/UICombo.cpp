@@ -215,8 +215,11 @@ void CComboUI::SetPos(RECT rc, bool bNeedInvalidate) {
     CControlUI::SetPos(rc, bNeedInvalidate);
 }
 
+// The rows are shown in the drop-down window, never over the combo: the mouse finds the
+// combo alone, while searches by name or identity reach the rows.
 CControlUI* CComboUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) {
-    return CControlUI::FindControl(Proc, pData, uFlags);
+    if ((uFlags & UIFIND_HITTEST) != 0) return CControlUI::FindControl(Proc, pData, uFlags);
+    return CContainerUI::FindControl(Proc, pData, uFlags);
 }
 
 void CComboUI::DoPaint(HDC hDC, const RECT& rcPaint) {

@@ -48,7 +48,7 @@ protected:
         CControlUI* root = builder.Create(
             L"<Window><VerticalLayout><ComboBox name=\"combo\" height=\"24\" width=\"120\" dropboxsize=\"0,300\" "
             L"itemtextcolor=\"#FF102030\" dropbox=\"bkcolor=&quot;#FFFFFFFF&quot;\">"
-            L"<ListLabelElement text=\"one\" height=\"20\"/><ListLabelElement text=\"two\" height=\"20\"/>"
+            L"<ListLabelElement text=\"one\" height=\"20\"/><ListLabelElement name=\"rowTwo\" text=\"two\" height=\"20\"/>"
             L"<ListLabelElement text=\"three\" height=\"20\"/><ListLabelElement text=\"four\" height=\"20\"/>"
             L"</ComboBox><Control/></VerticalLayout></Window>",
             nullptr, nullptr, &host.Manager());
@@ -78,6 +78,14 @@ protected:
 };
 
 }  // namespace
+
+// Scripts and windows find a combo's rows by name; the mouse over the combo finds the combo.
+TEST_F(UIComboWindow, RowsAreFoundByNameButNeverByTheMouse) {
+    auto* parent = static_cast<CContainerUI*>(combo->GetParent());
+    EXPECT_EQ(parent->FindSubControl(L"rowTwo"), combo->GetItemAt(1));
+    EXPECT_EQ(host.Manager().FindControl(L"rowTwo"), combo->GetItemAt(1));
+    EXPECT_EQ(host.Manager().FindControl(kCombo), combo);
+}
 
 TEST_F(UIComboWindow, KeysMoveTheRowInsideTheRows) {
     host.Manager().SetFocus(combo);
