@@ -17,89 +17,60 @@ RECT Shifted(RECT rc, SIZE scroll) {
 
 }  // namespace
 
-// ---- vertical -----------------------------------------------------------------------
+// ---- one line ---------------------------------------------------------------------
+
+void CLineLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    CControlUI::SetPos(rc, bNeedInvalidate);
+    RECT inner = ContentRect();
+    int needed = LayoutLine(m_items, Shifted(inner, GetScrollPos()), m_iChildPadding, m_bVertical);
+    for (int i = 0; i < GetCount(); ++i) SetFloatPos(i);
+    if (m_bVertical) {
+        ProcessScrollBar(inner, 0, needed);
+    } else {
+        ProcessScrollBar(inner, needed, 0);
+    }
+}
+
+void CLineLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    std::wstring_view name = pstrName ? pstrName : L"";
+    std::wstring_view value = pstrValue ? pstrValue : L"";
+    if (name == (m_bVertical ? L"sepheight" : L"sepwidth")) {
+        m_separator.SetSize(ParseInt(value));
+    } else if (name == L"sepimm") {
+        m_separator.SetImmediate(ParseBool(value));
+    } else {
+        CContainerUI::SetAttribute(pstrName, pstrValue);
+    }
+}
+
+UINT CLineLayoutUI::GetControlFlags() const { return m_separator.GetControlFlags(*this); }
+
+CControlUI* CLineLayoutUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) {
+    if (m_separator.Hits(*this, pData, uFlags)) return CControlUI::FindControl(Proc, pData, uFlags);
+    return CContainerUI::FindControl(Proc, pData, uFlags);
+}
+
+void CLineLayoutUI::DoEvent(TEventUI& event) {
+    if (!m_separator.DoEvent(*this, event)) CContainerUI::DoEvent(event);
+}
+
+bool CLineLayoutUI::IsSepImmMode() const { return m_separator.IsImmediate(); }
+
+// ---- vertical and horizontal ----------------------------------------------------------
 
 LPCTSTR CVerticalLayoutUI::GetClass() const { return L"VerticalLayoutUI"; }
 LPVOID CVerticalLayoutUI::GetInterface(LPCTSTR pstrName) {
     if (pstrName && wcscmp(pstrName, L"VerticalLayout") == 0) return this;
     return CContainerUI::GetInterface(pstrName);
 }
-
-void CVerticalLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
-    CControlUI::SetPos(rc, bNeedInvalidate);
-    RECT inner = ContentRect();
-    int needed = LayoutLine(m_items, Shifted(inner, GetScrollPos()), m_iChildPadding, true);
-    for (int i = 0; i < GetCount(); ++i) SetFloatPos(i);
-    ProcessScrollBar(inner, 0, needed);
-}
-
-void CVerticalLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    std::wstring_view name = pstrName ? pstrName : L"";
-    std::wstring_view value = pstrValue ? pstrValue : L"";
-    if (name == L"sepheight") {
-        m_separator.SetSize(ParseInt(value));
-    } else if (name == L"sepimm") {
-        m_separator.SetImmediate(ParseBool(value));
-    } else {
-        CContainerUI::SetAttribute(pstrName, pstrValue);
-    }
-}
-
-UINT CVerticalLayoutUI::GetControlFlags() const { return m_separator.GetControlFlags(*this); }
-
-CControlUI* CVerticalLayoutUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) {
-    if (m_separator.Hits(*this, pData, uFlags)) return CControlUI::FindControl(Proc, pData, uFlags);
-    return CContainerUI::FindControl(Proc, pData, uFlags);
-}
-
-void CVerticalLayoutUI::DoEvent(TEventUI& event) {
-    if (!m_separator.DoEvent(*this, event)) CContainerUI::DoEvent(event);
-}
-
 int CVerticalLayoutUI::GetSepHeight() const { return m_separator.GetSize(); }
-bool CVerticalLayoutUI::IsSepImmMode() const { return m_separator.IsImmediate(); }
-
-// ---- horizontal ---------------------------------------------------------------------
 
 LPCTSTR CHorizontalLayoutUI::GetClass() const { return L"HorizontalLayoutUI"; }
 LPVOID CHorizontalLayoutUI::GetInterface(LPCTSTR pstrName) {
     if (pstrName && wcscmp(pstrName, L"HorizontalLayout") == 0) return this;
     return CContainerUI::GetInterface(pstrName);
 }
-
-void CHorizontalLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
-    CControlUI::SetPos(rc, bNeedInvalidate);
-    RECT inner = ContentRect();
-    int needed = LayoutLine(m_items, Shifted(inner, GetScrollPos()), m_iChildPadding, false);
-    for (int i = 0; i < GetCount(); ++i) SetFloatPos(i);
-    ProcessScrollBar(inner, needed, 0);
-}
-
-void CHorizontalLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    std::wstring_view name = pstrName ? pstrName : L"";
-    std::wstring_view value = pstrValue ? pstrValue : L"";
-    if (name == L"sepwidth") {
-        m_separator.SetSize(ParseInt(value));
-    } else if (name == L"sepimm") {
-        m_separator.SetImmediate(ParseBool(value));
-    } else {
-        CContainerUI::SetAttribute(pstrName, pstrValue);
-    }
-}
-
-UINT CHorizontalLayoutUI::GetControlFlags() const { return m_separator.GetControlFlags(*this); }
-
-CControlUI* CHorizontalLayoutUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) {
-    if (m_separator.Hits(*this, pData, uFlags)) return CControlUI::FindControl(Proc, pData, uFlags);
-    return CContainerUI::FindControl(Proc, pData, uFlags);
-}
-
-void CHorizontalLayoutUI::DoEvent(TEventUI& event) {
-    if (!m_separator.DoEvent(*this, event)) CContainerUI::DoEvent(event);
-}
-
 int CHorizontalLayoutUI::GetSepWidth() const { return m_separator.GetSize(); }
-bool CHorizontalLayoutUI::IsSepImmMode() const { return m_separator.IsImmediate(); }
 
 // ---- tiles --------------------------------------------------------------------------
 

@@ -7,38 +7,43 @@
 
 namespace DuiLib {
 
-// Children one under another: fixed heights first, the rest shared by the others.
-class CVerticalLayoutUI : public CContainerUI {
+// A container whose children stand in one line, with the separator band ("sepheight" or
+// "sepwidth", "sepimm") by which the user drags its length. The base of the vertical and
+// horizontal layouts.
+class CLineLayoutUI : public CContainerUI {
 public:
-    LPCTSTR GetClass() const override;
-    LPVOID GetInterface(LPCTSTR pstrName) override;
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
     UINT GetControlFlags() const override;
     CControlUI* FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) override;
     void DoEvent(TEventUI& event) override;
-    int GetSepHeight() const;
     bool IsSepImmMode() const;
 
 protected:
-    CLayoutSeparator m_separator{true};  // drags the height
+    // `vertical`: children one under another and the band drags the height; else side by
+    // side and the band drags the width.
+    explicit CLineLayoutUI(bool vertical) : m_bVertical(vertical), m_separator(vertical) {}
+
+    const bool m_bVertical;
+    CLayoutSeparator m_separator;
+};
+
+// Children one under another: fixed heights first, the rest shared by the others.
+class CVerticalLayoutUI : public CLineLayoutUI {
+public:
+    CVerticalLayoutUI() : CLineLayoutUI(true) {}
+    LPCTSTR GetClass() const override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+    int GetSepHeight() const;
 };
 
 // Children side by side: fixed widths first, the rest shared by the others.
-class CHorizontalLayoutUI : public CContainerUI {
+class CHorizontalLayoutUI : public CLineLayoutUI {
 public:
+    CHorizontalLayoutUI() : CLineLayoutUI(false) {}
     LPCTSTR GetClass() const override;
     LPVOID GetInterface(LPCTSTR pstrName) override;
-    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
-    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
-    UINT GetControlFlags() const override;
-    CControlUI* FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) override;
-    void DoEvent(TEventUI& event) override;
     int GetSepWidth() const;
-    bool IsSepImmMode() const;
-
-protected:
-    CLayoutSeparator m_separator{false};  // drags the width
 };
 
 // Children in a grid: "columns" per row (or as many "itemsize" tiles as fit).
