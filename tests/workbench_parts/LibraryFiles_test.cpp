@@ -252,7 +252,7 @@ TEST(LibraryFiles, DeleteScriptFileTakesItsCacheAndLeavesIniAndResources) {
     EXPECT_TRUE(IsFile(library.Outside(L"keep.js")));
 }
 
-TEST(LibraryFiles, DeleteScriptDirTakesTheTreeAndItsCachesButNeverFollowsLinks) {
+TEST(LibraryFiles, DeleteScriptDirTakesTheTreeWithItsCachesButNeverTheRoot) {
     ScratchLibrary library;
     MakeFolder(library.Path(L"d"));
     MakeFolder(library.Path(L"d\\_a"));
@@ -262,20 +262,30 @@ TEST(LibraryFiles, DeleteScriptDirTakesTheTreeAndItsCachesButNeverFollowsLinks) 
     WriteBytes(library.Path(L"d\\sub\\b.js"), "b");
     library.WriteCacheFor(L"d\\a.js");
     library.WriteCacheFor(L"d\\sub\\b.js");
-    MakeFolder(library.Outside(L"precious"));
-    WriteBytes(library.Outside(L"precious\\p.js"), "keep");
-    const bool linked = tests::MakeJunction(library.Path(L"d\\link"), library.Outside(L"precious"));
+    MakeFolder(library.Outside(L"other"));
 
     EXPECT_FALSE(library.Files().DeleteScriptDir(library.Path(L"")));
-    EXPECT_FALSE(library.Files().DeleteScriptDir(library.Outside(L"precious")));
-    EXPECT_TRUE(IsFile(library.Outside(L"precious\\p.js")));
+    EXPECT_FALSE(library.Files().DeleteScriptDir(library.Path(L"d\\..")));
+    EXPECT_FALSE(library.Files().DeleteScriptDir(library.Outside(L"other")));
+    EXPECT_TRUE(IsFolder(library.Outside(L"other")));
+    EXPECT_TRUE(IsFile(library.Path(L"d\\a.js")));
 
     EXPECT_TRUE(library.Files().DeleteScriptDir(library.Path(L"d")));
     EXPECT_FALSE(IsFolder(library.Path(L"d")));
     EXPECT_FALSE(IsFile(library.CacheOf(L"d\\a.js")));
     EXPECT_FALSE(IsFile(library.CacheOf(L"d\\sub\\b.js")));
     EXPECT_TRUE(IsFolder(library.Path(L""))) << "the root stays";
-    if (!linked) GTEST_SKIP() << "this file system cannot make junctions";
+}
+
+TEST(LibraryFiles, DeleteScriptDirNeverFollowsLinks) {
+    ScratchLibrary library;
+    MakeFolder(library.Path(L"d"));
+    MakeFolder(library.Outside(L"precious"));
+    WriteBytes(library.Outside(L"precious\\p.js"), "keep");
+    if (!tests::MakeJunction(library.Path(L"d\\link"), library.Outside(L"precious")))
+        GTEST_SKIP() << "this file system cannot make junctions";
+    EXPECT_TRUE(library.Files().DeleteScriptDir(library.Path(L"d")));
+    EXPECT_FALSE(IsFolder(library.Path(L"d")));
     EXPECT_EQ(ReadBytes(library.Outside(L"precious\\p.js")), "keep") << "delete went through the link";
 }
 
