@@ -31,18 +31,18 @@ LPARAM PackPoint(POINT point) {
 
 void ReportMouse(WPARAM action, const MSLLHOOKSTRUCT& info) {
     switch (action) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-        Report(gMouseMessage, action, PackPoint(info.pt));
-        break;
-    case WM_MOUSEWHEEL:
-        Report(gMouseMessage, action, PackPoint(info.pt));
-        Report(gMouseMessage, action, static_cast<LPARAM>(info.mouseData));
-        break;
-    default:  // moves, middle and extra buttons are not recorded
-        break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+            Report(gMouseMessage, action, PackPoint(info.pt));
+            break;
+        case WM_MOUSEWHEEL:
+            Report(gMouseMessage, action, PackPoint(info.pt));
+            Report(gMouseMessage, action, static_cast<LPARAM>(info.mouseData));
+            break;
+        default:  // moves, middle and extra buttons are not recorded
+            break;
     }
 }
 

@@ -11,11 +11,21 @@ namespace recorder {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kDescriptions{{
-    {action::kLeftDown, "左键按下"},     {action::kLeftUp, "左键抬起"},       {action::kLeftClick, "左键单击"},
-    {action::kLeftDBClick, "左键双击"},  {action::kMiddleDown, "中键按下"},   {action::kMiddleUp, "中键抬起"},
-    {action::kMiddleClick, "中键单击"},  {action::kMiddleDBClick, "中键双击"}, {action::kRightDown, "右键按下"},
-    {action::kRightUp, "右键抬起"},      {action::kRightClick, "右键单击"},   {action::kRightDBClick, "右键双击"},
-    {action::kMouseWheel, "滚轮"},       {action::kKeyDown, "按下"},          {action::kKeyUp, "抬起"},
+    {action::kLeftDown, "左键按下"},
+    {action::kLeftUp, "左键抬起"},
+    {action::kLeftClick, "左键单击"},
+    {action::kLeftDBClick, "左键双击"},
+    {action::kMiddleDown, "中键按下"},
+    {action::kMiddleUp, "中键抬起"},
+    {action::kMiddleClick, "中键单击"},
+    {action::kMiddleDBClick, "中键双击"},
+    {action::kRightDown, "右键按下"},
+    {action::kRightUp, "右键抬起"},
+    {action::kRightClick, "右键单击"},
+    {action::kRightDBClick, "右键双击"},
+    {action::kMouseWheel, "滚轮"},
+    {action::kKeyDown, "按下"},
+    {action::kKeyUp, "抬起"},
     {action::kKeyPress, "敲击"},
 }};
 

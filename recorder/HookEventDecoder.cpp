@@ -22,11 +22,16 @@ int32_t HighSigned16(std::intptr_t value) {
 
 const char* ButtonActionName(unsigned action) {
     switch (action) {
-    case recorder_hook::kLeftDown: return action::kLeftDown;
-    case recorder_hook::kLeftUp: return action::kLeftUp;
-    case recorder_hook::kRightDown: return action::kRightDown;
-    case recorder_hook::kRightUp: return action::kRightUp;
-    default: return nullptr;
+        case recorder_hook::kLeftDown:
+            return action::kLeftDown;
+        case recorder_hook::kLeftUp:
+            return action::kLeftUp;
+        case recorder_hook::kRightDown:
+            return action::kRightDown;
+        case recorder_hook::kRightUp:
+            return action::kRightUp;
+        default:
+            return nullptr;
     }
 }
 
@@ -60,7 +65,7 @@ std::vector<RecordEvent> HookEventDecoder::OnWheel(std::intptr_t lParam, uint32_
 std::optional<RecordEvent> HookEventDecoder::OnKeyboard(unsigned action, std::intptr_t lParam, uint32_t tick) const {
     const char* name = action == recorder_hook::kKeyDown ? action::kKeyDown
                        : action == recorder_hook::kKeyUp ? action::kKeyUp
-                                                          : nullptr;
+                                                         : nullptr;
     if (!name) return std::nullopt;
     return RecordEvent{EventKind::Key, name, {static_cast<int32_t>(lParam)}, tick};
 }

@@ -36,4 +36,9 @@ void HookLibrary::UnHook() const {
     if (problem_.empty()) unHook_();
 }
 
+const HookLibrary& SharedHookLibrary() {
+    static const HookLibrary library;
+    return library;
+}
+
 }  // namespace recorder

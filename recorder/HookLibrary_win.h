@@ -36,4 +36,7 @@ private:
     std::wstring problem_;
 };
 
+// "Recorder.dll" loaded once for the process, on first use, and kept until it ends.
+const HookLibrary& SharedHookLibrary();
+
 }  // namespace recorder

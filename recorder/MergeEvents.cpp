@@ -93,7 +93,7 @@ private:
         const std::string& name = events_[i].name;
         for (size_t k = i; k < i + parts; ++k) {
             const RecordEvent& event = events_[k];
-            const std::vector<int>& codes = hotKey.keyCodes;
+            const std::vector<int32_t>& codes = hotKey.keyCodes;
             if (event.name != name || event.args.empty() ||
                 std::find(codes.begin(), codes.end(), event.args[0]) == codes.end()) {
                 return false;

@@ -3,6 +3,7 @@
 // Portable and pure.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "recorder/RecordEvent.h"
@@ -13,7 +14,7 @@ namespace recorder {
 // (at least 1) and every virtual-key code that any part may stand for.
 struct HotKeyKeys {
     int partCount = 1;
-    std::vector<int> keyCodes;
+    std::vector<int32_t> keyCodes;
 };
 
 struct MergeSettings {

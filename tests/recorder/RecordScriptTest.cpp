@@ -21,9 +21,12 @@ const recorder::MergeSettings kSettings{{2, {0x11, 0xA2, 0xA3, 0x78}}, {1, {0x79
 // A click at (100, 200), a key press of A 500 ms later and two wheel turns away from the
 // user 300 ms after that.
 const std::vector<RecordEvent> kExampleEvents = {
-    Button(act::kLeftDown, 100, 200, 10000), Button(act::kLeftUp, 100, 200, 10080),
-    Key(act::kKeyDown, 0x41, 10500),         Key(act::kKeyUp, 0x41, 10600),
-    Wheel(100, 200, 1, 10800),               Wheel(100, 200, 1, 10850),
+    Button(act::kLeftDown, 100, 200, 10000),
+    Button(act::kLeftUp, 100, 200, 10080),
+    Key(act::kKeyDown, 0x41, 10500),
+    Key(act::kKeyUp, 0x41, 10600),
+    Wheel(100, 200, 1, 10800),
+    Wheel(100, 200, 1, 10850),
 };
 
 TEST(RecordedScript, ExampleGivesTheGoldenText) {
@@ -64,10 +67,10 @@ TEST(RecordedScript, KeyLinesEscapeNamesAndCommentUnknownKeys) {
 }
 
 TEST(RecordedScript, EveryMergedActionHasADescription) {
-    for (const char* name : {act::kLeftDown, act::kLeftUp, act::kLeftClick, act::kLeftDBClick, act::kRightDown,
-                             act::kRightUp, act::kRightClick, act::kRightDBClick, act::kMiddleDown, act::kMiddleUp,
-                             act::kMiddleClick, act::kMiddleDBClick, act::kMouseWheel, act::kKeyDown, act::kKeyUp,
-                             act::kKeyPress}) {
+    for (const char* name :
+         {act::kLeftDown, act::kLeftUp, act::kLeftClick, act::kLeftDBClick, act::kRightDown, act::kRightUp,
+          act::kRightClick, act::kRightDBClick, act::kMiddleDown, act::kMiddleUp, act::kMiddleClick,
+          act::kMiddleDBClick, act::kMouseWheel, act::kKeyDown, act::kKeyUp, act::kKeyPress}) {
         EXPECT_FALSE(recorder::ActionDescription(name).empty()) << name;
     }
 }
@@ -94,16 +97,20 @@ struct DecodeRow {
 TEST(RecordedScript, HookMessagesBecomeEventsThatGenerateTheRightLines) {
     using namespace recorder_hook;
     const DecodeRow rows[] = {
-        {"one turn away from the user", {{kWheel, Point(3, 4)}, {kWheel, WheelData(120)}},
+        {"one turn away from the user",
+         {{kWheel, Point(3, 4)}, {kWheel, WheelData(120)}},
          "MoveTo(3,4); // 移动到坐标(3,4) \nMouseWheel('backward',1); // 滚轮向后滚动1次 "},
-        {"one turn towards the user", {{kWheel, Point(3, 4)}, {kWheel, WheelData(-120)}},
+        {"one turn towards the user",
+         {{kWheel, Point(3, 4)}, {kWheel, WheelData(-120)}},
          "MoveTo(3,4); // 移动到坐标(3,4) \nMouseWheel('forward',1); // 滚轮向前滚动1次 "},
-        {"a fast turn of two notches in one delta", {{kWheel, Point(3, 4)}, {kWheel, WheelData(240)}},
+        {"a fast turn of two notches in one delta",
+         {{kWheel, Point(3, 4)}, {kWheel, WheelData(240)}},
          "MoveTo(3,4); // 移动到坐标(3,4) \nMouseWheel('backward',2); // 滚轮向后滚动2次 "},
-        {"a fast turn towards the user", {{kWheel, Point(3, 4)}, {kWheel, WheelData(-360)}},
+        {"a fast turn towards the user",
+         {{kWheel, Point(3, 4)}, {kWheel, WheelData(-360)}},
          "MoveTo(3,4); // 移动到坐标(3,4) \nMouseWheel('forward',3); // 滚轮向前滚动3次 "},
-        {"negative coordinates on a monitor left of the main one", {{kLeftDown, Point(-20, -7)},
-                                                                   {kLeftUp, Point(-20, -7)}},
+        {"negative coordinates on a monitor left of the main one",
+         {{kLeftDown, Point(-20, -7)}, {kLeftUp, Point(-20, -7)}},
          "MoveTo(-20,-7); // 移动到坐标(-20,-7) \nLeftClick(); // 左键单击 "},
         {"moves and other buttons are not recorded", {{0x0200, Point(1, 1)}, {0x0207, Point(1, 1)}}, ""},
     };
@@ -139,9 +146,10 @@ TEST_F(RecordedScriptReplay, GeneratedTextRunsInThePrelude) {
     const tests::ScriptRun run = session_.Run(text);
     ASSERT_EQ(run.result, engine::RunResult::Completed) << run.log << "\n" << text;
     const std::string calls = session_.Eval("takeCalls()");
-    for (const char* expected : {"mouse_event(32769,", "mouse_event(32770,", "mouse_event(32772,", "mouse_event(2048,0,0,120)",
-                                 "keybd_event(65,0,0) keybd_event(65,0,2)", "keybd_event(222,0,0) keybd_event(222,0,2)",
-                                 "keybd_event(220,0,0) keybd_event(220,0,2)"}) {
+    for (const char* expected :
+         {"mouse_event(32769,", "mouse_event(32770,", "mouse_event(32772,", "mouse_event(2048,0,0,120)",
+          "keybd_event(65,0,0) keybd_event(65,0,2)", "keybd_event(222,0,0) keybd_event(222,0,2)",
+          "keybd_event(220,0,0) keybd_event(220,0,2)"}) {
         EXPECT_NE(calls.find(expected), std::string::npos) << expected << "\n" << calls;
     }
     EXPECT_EQ(calls.find("keybd_event(255"), std::string::npos) << calls;

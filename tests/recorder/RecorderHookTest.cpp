@@ -164,9 +164,9 @@ TEST_F(RecorderHook, ReportsClickWheelAndAltKeyThenNothingAfterUnhook) {
     // After unhooking, a key reaches the window itself but no report comes any more.
     target_.hookMessages.clear();
     target_.ownKeyUps.clear();
-    ASSERT_TRUE(SendAndPumpUntil(target_, {KeyInput(kKeyX, false), KeyInput(kKeyX, true)},
-                                 [&] { return !target_.ownKeyUps.empty(); }))
-        << "the key never reached the window";
+    ASSERT_TRUE(SendAndPumpUntil(target_, {KeyInput(kKeyX, false), KeyInput(kKeyX, true)}, [&] {
+        return !target_.ownKeyUps.empty();
+    })) << "the key never reached the window";
     EXPECT_TRUE(target_.hookMessages.empty());
 }
 
