@@ -4,12 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/RecordFrameWnd.h"
@@ -17,31 +15,20 @@
 #include "base/Ini.h"
 #include "base/MessageBox.h"
 #include "recorder-hook/RecorderHookApi.h"
+#include "tests/recorder/SyntheticInput.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/UIButton.h"
 
 namespace {
 
 using State = CRecordFrameWnd::State;
+using tests::InjectUntil;
+using tests::KeyInput;
+using tests::MouseInput;
+using tests::PumpUntil;
 
 constexpr wchar_t kRecordText[] = L"Ctrl + F9";
 constexpr wchar_t kPauseText[] = L"Ctrl + F10";
-
-// Dispatches what is queued for this thread, then keeps doing so until `done` holds or
-// three seconds pass; gives `done`.
-bool PumpUntil(const std::function<bool()>& done) {
-    const ULONGLONG end = GetTickCount64() + 3000;
-    do {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-        if (done()) return true;
-        Sleep(5);
-    } while (GetTickCount64() < end);
-    return done();
-}
 
 // A plain top-level window: the recorder's owner, or something to click on.
 class PlainWindow {
@@ -304,37 +291,6 @@ TEST_F(RecorderWindow, MissingHookLibraryIsReportedAndRecordingDoesNotStart) {
     DestroyWindow(window_->GetHWND());
 }
 
-INPUT KeyInput(WORD vk, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-INPUT ButtonInput(DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    return input;
-}
-
-// Injects from another thread while this one pumps until the input is in and `done`
-// holds: under Wine, SendInput waits for the low-level hooks, which run in this thread's
-// message loop.
-bool InjectUntil(std::vector<INPUT> inputs, const std::function<bool()>& done,
-                 const std::function<void()>& before = nullptr) {
-    std::atomic<bool> sent{false};
-    std::thread sender([&] {
-        if (before) before();
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-        sent = true;
-    });
-    const bool reached = PumpUntil([&] { return sent && done(); });
-    sender.join();
-    return reached;
-}
-
 // The record chord starts and stops; a click on another window is recorded and one on
 // the recorder is not; the chord's own presses leave nothing behind.
 TEST_F(RecorderWindow, RealChordRecordsAClickElsewhereOnly) {
@@ -350,15 +306,14 @@ TEST_F(RecorderWindow, RealChordRecordsAClickElsewhereOnly) {
     ASSERT_TRUE(
         InjectUntil({KeyInput(VK_F9, true), KeyInput(VK_CONTROL, true)}, [&] { return window_->EventCount() == 2; }));
     ASSERT_TRUE(InjectUntil(
-        {ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)}, [] { return true; },
-        clickAt(onRecorder)));
+        {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)}, [] { return true; }, clickAt(onRecorder)));
     ASSERT_TRUE(InjectUntil(
-        {ButtonInput(MOUSEEVENTF_LEFTDOWN), ButtonInput(MOUSEEVENTF_LEFTUP)},
-        [&] { return window_->EventCount() >= 4; }, clickAt(elsewhere)));
+        {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)}, [&] { return window_->EventCount() >= 4; },
+        clickAt(elsewhere)));
     EXPECT_EQ(window_->EventCount(), 4u) << "the click on the recorder is not recorded";
     ASSERT_TRUE(InjectUntil({KeyInput(VK_CONTROL, false), KeyInput(VK_F9, false)},
                             [&] { return !IsWindow(window_->GetHWND()); }));
-    InjectUntil({KeyInput(VK_F9, true), KeyInput(VK_CONTROL, true)}, [] { return true; });
+    EXPECT_TRUE(InjectUntil({KeyInput(VK_F9, true), KeyInput(VK_CONTROL, true)}, [] { return true; }));
     EXPECT_EQ(window_->ResultText(), std::optional<std::string>("MoveTo(540,430); // 移动到坐标(540,430) \n"
                                                                 "LeftClick(); // 左键单击 "));
 }

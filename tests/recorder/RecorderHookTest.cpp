@@ -4,14 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <thread>
 #include <vector>
 
 #include "recorder-hook/RecorderHookApi.h"
 #include "recorder/HookLibrary_win.h"
+#include "tests/recorder/SyntheticInput.h"
 
 namespace {
+
+using tests::KeyInput;
+using tests::MouseInput;
 
 constexpr int kKeyX = 0x58;
 
@@ -46,17 +48,6 @@ public:
     std::vector<Received> hookMessages;
     std::vector<WPARAM> ownKeyUps;
 
-    // Dispatches messages until `done` holds or two seconds pass; gives `done`.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const ULONGLONG end = GetTickCount64() + 2000;
-        while (!done() && GetTickCount64() < end) {
-            MSG msg;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-            Sleep(5);
-        }
-        return done();
-    }
-
 private:
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_NCCREATE) {
@@ -77,34 +68,6 @@ private:
     UINT keyboardMessage_;
     HWND window_ = nullptr;
 };
-
-INPUT MouseInput(DWORD flags, DWORD data = 0) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
-    input.mi.mouseData = data;
-    return input;
-}
-
-INPUT KeyInput(WORD vk, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = vk;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-// Injects `inputs` from another thread while this one runs its message loop until
-// `done`: under Wine, SendInput waits for the low-level hooks, and those run in the
-// hooking thread's message loop, so a hooking thread that injects itself stalls.
-bool SendAndPumpUntil(HookTargetWindow& target, std::vector<INPUT> inputs, const std::function<bool()>& done) {
-    UINT sent = 0;
-    std::thread sender([&] { sent = SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)); });
-    const bool reached = target.PumpUntil(done);
-    sender.join();
-    EXPECT_EQ(sent, inputs.size());
-    return reached;
-}
 
 std::vector<Received> Only(const std::vector<Received>& all, UINT message) {
     std::vector<Received> selected;
@@ -127,14 +90,13 @@ TEST_F(RecorderHook, ReportsClickWheelAndAltKeyThenNothingAfterUnhook) {
     ASSERT_TRUE(SetCursorPos(150, 160));
     const UINT mouse = target_.MouseMessage();
     const UINT keyboard = target_.KeyboardMessage();
-    SendAndPumpUntil(target_,
-                     {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP),
-                      MouseInput(MOUSEEVENTF_WHEEL, static_cast<DWORD>(-WHEEL_DELTA)), KeyInput(VK_MENU, false),
-                      KeyInput(kKeyX, false), KeyInput(kKeyX, true), KeyInput(VK_MENU, true)},
-                     [&] {
-                         return Only(target_.hookMessages, mouse).size() >= 4 &&
-                                Only(target_.hookMessages, keyboard).size() >= 4;
-                     });
+    EXPECT_TRUE(tests::InjectUntil(
+        {MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP),
+         MouseInput(MOUSEEVENTF_WHEEL, static_cast<DWORD>(-WHEEL_DELTA)), KeyInput(VK_MENU, false),
+         KeyInput(kKeyX, false), KeyInput(kKeyX, true), KeyInput(VK_MENU, true)},
+        [&] {
+            return Only(target_.hookMessages, mouse).size() >= 4 && Only(target_.hookMessages, keyboard).size() >= 4;
+        }));
     library_.UnHook();
 
     const LPARAM point = MAKELPARAM(150, 160);
@@ -164,7 +126,7 @@ TEST_F(RecorderHook, ReportsClickWheelAndAltKeyThenNothingAfterUnhook) {
     // After unhooking, a key reaches the window itself but no report comes any more.
     target_.hookMessages.clear();
     target_.ownKeyUps.clear();
-    ASSERT_TRUE(SendAndPumpUntil(target_, {KeyInput(kKeyX, false), KeyInput(kKeyX, true)}, [&] {
+    ASSERT_TRUE(tests::InjectUntil({KeyInput(kKeyX, false), KeyInput(kKeyX, true)}, [&] {
         return !target_.ownKeyUps.empty();
     })) << "the key never reached the window";
     EXPECT_TRUE(target_.hookMessages.empty());
