@@ -20,4 +20,12 @@ std::wstring ReadAppIni(const std::wstring& section, const std::wstring& key);
 // Writes key = value into section "HotKey" of "app.ini" in the executable's folder.
 bool WriteAppIniHotKey(const std::wstring& key, const std::wstring& value);
 
+// The file the two functions above use: "app.ini" in the executable's folder, unless a
+// test moved it with SetAppIniPath.
+std::wstring AppIniPath();
+
+// For tests: points app.ini at `path` (a scratch file, so that test programs running side
+// by side never share the one beside their executables); an empty path puts it back.
+void SetAppIniPath(std::wstring path);
+
 }  // namespace base

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include <mutex>
+#include <utility>
+
 #include "base/Paths.h"
 
 namespace base {
@@ -10,9 +13,25 @@ namespace {
 
 constexpr unsigned kAppIniValueSize = 200;  // buffer size, terminator included
 
-std::wstring AppIniPath() { return GetModuleDirString() + L"app.ini"; }
+// The file a test chose; empty for the one beside the executable. Guarded: scripts read
+// app.ini on their own threads.
+std::mutex gAppIniPathMutex;
+std::wstring gAppIniPath;
 
 }  // namespace
+
+std::wstring AppIniPath() {
+    {
+        std::lock_guard<std::mutex> lock(gAppIniPathMutex);
+        if (!gAppIniPath.empty()) return gAppIniPath;
+    }
+    return GetModuleDirString() + L"app.ini";
+}
+
+void SetAppIniPath(std::wstring path) {
+    std::lock_guard<std::mutex> lock(gAppIniPathMutex);
+    gAppIniPath = std::move(path);
+}
 
 std::wstring ReadIniString(const std::wstring& section, const std::wstring& key, const std::wstring& iniFile,
                            unsigned size) {

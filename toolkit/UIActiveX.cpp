@@ -53,10 +53,13 @@ HRESULT CActiveXUI::GetControl(const IID& iid, void** ppv) {
     return m_object ? m_object->QueryInterface(iid, ppv) : E_NOINTERFACE;
 }
 
-// From the named library's class factory when there is one, else through COM.
+// From the named library's class factory when there is one, else through COM. Only
+// in-process servers are asked for: a control activated in place in this window is one,
+// and a class nobody registered then fails at once (asked as a local server as well, it
+// fails only after Wine has waited 10 s for its RPC service).
 HRESULT CActiveXUI::CreateObject(IUnknown** ppUnk) {
     if (m_sModuleName.empty()) {
-        return ::CoCreateInstance(m_clsid, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_IUnknown,
+        return ::CoCreateInstance(m_clsid, nullptr, CLSCTX_INPROC_SERVER, IID_IUnknown,
                                   reinterpret_cast<void**>(ppUnk));
     }
     m_module.reset(::LoadLibraryW(m_sModuleName.c_str()));

@@ -1,10 +1,9 @@
-// Ini reads and writes, the script's ini and app.ini beside the executable.
-#include <windows.h>
-
+// Ini reads and writes, the script's ini and app.ini (a scratch one: test programs run side by side).
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "tests/support/ScratchAppIni.h"
 #include "tests/support/TempFolder.h"
 #include "base/Ini.h"
 #include "base/Paths.h"
@@ -39,17 +38,22 @@ TEST(Ini, ReadIniStringLimitsTheLength) {
     EXPECT_EQ(base::ReadIniString(L"Other", L"Name", ini, 260), L"") << "other section";
 }
 
-// app.ini lives beside the test executable; the test removes what it added.
+TEST(Ini, AppIniLivesBesideTheExecutableUnlessATestMovesIt) {
+    const std::wstring besideExecutable = base::GetModuleDirString() + L"app.ini";
+    EXPECT_EQ(base::AppIniPath(), besideExecutable);
+    {
+        tests::ScratchAppIni scratch;
+        EXPECT_EQ(base::AppIniPath(), scratch.Path());
+    }
+    EXPECT_EQ(base::AppIniPath(), besideExecutable);
+}
+
 TEST(Ini, AppIniHotKeyValuesAreCutAt199Characters) {
-    const std::wstring appIni = base::GetModuleDirString() + L"app.ini";
-    const bool existed = tests::IsFile(appIni);
-    const std::wstring key = L"TestKey" + std::to_wstring(GetCurrentProcessId());
+    tests::ScratchAppIni appIni;
     const std::wstring longValue(300, L'x');
-    ASSERT_TRUE(base::WriteAppIniHotKey(key, longValue));
-    const std::wstring read = base::ReadAppIni(L"HotKey", key);
-    WritePrivateProfileStringW(L"HotKey", key.c_str(), nullptr, appIni.c_str());
-    if (!existed) DeleteFileW(appIni.c_str());
-    EXPECT_EQ(read, std::wstring(199, L'x'));
+    ASSERT_TRUE(base::WriteAppIniHotKey(L"Start", longValue));
+    EXPECT_EQ(base::ReadAppIni(L"HotKey", L"Start"), std::wstring(199, L'x'));
+    EXPECT_EQ(base::ReadIniString(L"HotKey", L"Start", appIni.Path(), 400), longValue) << "written whole";
 }
 
 }  // namespace

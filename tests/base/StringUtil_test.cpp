@@ -51,6 +51,7 @@ void CheckTrim(void (*trim)(wchar_t*), const TrimCase (&rows)[N]) {
         trim(buffer.data());
         EXPECT_EQ(std::wstring(buffer.c_str()), row.expected);
     }
+    trim(nullptr);  // left alone: a read through it would end the whole test program
 }
 
 const TrimCase kTrimLeftCases[] = {
@@ -75,10 +76,5 @@ const TrimCase kTrimRightCases[] = {
 TEST(StringUtil, TrimLeftSpaces) { CheckTrim(base::TrimLeftSpaces, kTrimLeftCases); }
 
 TEST(StringUtil, TrimRightBlanks) { CheckTrim(base::TrimRightBlanks, kTrimRightCases); }
-
-TEST(StringUtil, TrimmingNullIsHarmless) {
-    base::TrimLeftSpaces(nullptr);
-    base::TrimRightBlanks(nullptr);
-}
 
 }  // namespace

@@ -28,15 +28,16 @@ TEST(RunScriptTool, ExitCodesAndOutput) {
         const char* script;  // null: no script file, arguments only
         const wchar_t* extraArguments;
         int exitCode;
-        std::string outputStart;  // "%s" stands for the script's full path
+        std::string output;  // all of it, or only its start after an error; "%s" stands for the script's full path
     } const cases[] = {
         {"Chinese text as UTF-8", "log('中文 ok\\r\\n');", L"", 0, "中文 ok\r\n"},
         {"error on line 2", "var a;\r\n  nothing();\r\n", L"", 1, "%s:2: ReferenceError: identifier 'nothing' undefined\r\n  nothing();\r\n  ^^^^^^^^^^\r\n"},
         {"exit is no error", "log('x'); exit(); log('y');", L"", 0, "x"},
         {"prelude runs first in the same context", "log(typeof log);", L"", 0, "function"},
-        {"stopped busy loop", "while (true) {}", L"--stop-after 100", 0, ""},
-        {"stopped sleep loop", "while (true) { _sleep(1); }", L"--stop-after 100", 0, ""},
-        {"stopped catch loop", "while (true) { try { while (true) {} } catch (e) {} }", L"--stop-after 100", 0, ""},
+        {"stopped busy loop", "log('loop'); while (true) {}", L"--stop-after 100", 0, "loop"},
+        {"stopped sleep loop", "log('loop'); while (true) { _sleep(1); }", L"--stop-after 100", 0, "loop"},
+        {"stopped catch loop", "log('loop'); while (true) { try { while (true) {} } catch (e) {} }",
+         L"--stop-after 100", 0, "loop"},
         {"unknown option", "", L"--fast", 2, ""},
         {"bad stop delay", "", L"--stop-after x", 2, ""},
     };
@@ -46,10 +47,13 @@ TEST(RunScriptTool, ExitCodesAndOutput) {
         tests::WriteBytes(script, std::string("\xEF\xBB\xBF") + row.script);  // UTF-8 needs its BOM
         const tests::ChildResult result = RunScriptTool(L"\"" + script + L"\" " + row.extraArguments);
         EXPECT_EQ(result.exitCode, row.exitCode) << result.output << result.errors;
-        std::string expected = row.outputStart;
+        std::string expected = row.output;
         if (const size_t at = expected.find("%s"); at != std::string::npos)
             expected.replace(at, 2, base::WStringToUtf8(script));
-        EXPECT_EQ(result.output.substr(0, expected.size()), expected);
+        EXPECT_EQ(row.exitCode == 1 ? result.output.substr(0, expected.size()) : result.output, expected);
+        if (row.exitCode == 2) {
+            EXPECT_EQ(result.errors.rfind("usage: run-script", 0), 0u) << result.errors;
+        }
         if (std::wstring(row.extraArguments).rfind(L"--stop-after 100", 0) == 0) {
             EXPECT_NE(result.errors.find("run-script: run ended"), std::string::npos) << result.errors;
         }

@@ -16,7 +16,7 @@ TEST(ScriptEngine, RunsSourcesAndReportsErrorsWithLineAndSource) {
         const char* note;
         const char* source;
         RunResult result;
-        const char* logStart;  // the report's first lines
+        const char* log;  // all of a completed run's log, the first lines of a failure's
     } const cases[] = {
         {"empty source", "", RunResult::Completed, ""},
         {"log passes text unchanged", "log('a'); log('b');", RunResult::Completed, "ab"},
@@ -38,7 +38,9 @@ TEST(ScriptEngine, RunsSourcesAndReportsErrorsWithLineAndSource) {
         SCOPED_TRACE(row.note);
         const tests::ScriptRun run = RunScript(row.source);
         EXPECT_EQ(run.result, row.result);
-        EXPECT_EQ(run.log.substr(0, std::string(row.logStart).size()), row.logStart) << run.log;
+        const std::string expected = row.log;
+        EXPECT_EQ(row.result == RunResult::Completed ? run.log : run.log.substr(0, expected.size()), expected)
+            << run.log;
     }
 }
 

@@ -39,9 +39,19 @@ TEST(ErrorMessages, GivesTextsFromSafeSourcesOnly) {
     });
 }
 
-TEST(VersionWord, GivesTheSignedVersionWord) {
-    const int32_t version = static_cast<int32_t>(GetVersion());
-    tests::ExpectLogs({{"as GetVersion returns it", "log(GetVersion());", std::to_string(version)}});
+// Scripts take the word apart as the prelude's sleep does: the major version in the low
+// byte, the minor in the next, the build number above them.
+TEST(VersionWord, HoldsTheVersionTheSystemReports) {
+    OSVERSIONINFOW info{};
+    info.dwOSVersionInfoSize = sizeof(info);
+    ASSERT_TRUE(GetVersionExW(&info));
+    const std::string version = std::to_string(info.dwMajorVersion) + "." + std::to_string(info.dwMinorVersion) +
+                                "." + std::to_string(info.dwBuildNumber & 0x7FFF);
+    tests::ExpectLogs({
+        {"major, minor and build",
+         "var v = GetVersion(); log((v & 0xFF) + '.' + ((v >> 8) & 0xFF) + '.' + ((v >>> 16) & 0x7FFF));", version},
+        {"positive on the NT line", "log(GetVersion() > 0);", "true"},
+    });
 }
 
 TEST(LastError, GivesTheErrorOfTheLastCall) {

@@ -1,5 +1,5 @@
 // The cursor and synthetic mouse input, system metrics with the screen-size
-// override of app.ini, and the current folder.
+// override of a scratch app.ini, and the current folder.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "base/Paths.h"
 #include "base/Utf.h"
 #include "natives/WindowMetrics.h"
 #include "tests/natives_window/ScriptSession.h"
+#include "tests/support/ScratchAppIni.h"
 #include "tests/support/TempFolder.h"
 
 namespace tests {
@@ -42,33 +42,33 @@ TEST(ScreenMetricsOverride, IniTextIsTrimmedAndReadAsDecimal) {
     EXPECT_EQ(natives::ScreenMetricsKey(2), nullptr) << "only the screen size is overridden";
 }
 
-// app.ini beside the test executable; another test executable writes its HotKey
-// section, so only this section's keys are written and removed again.
+// Screen keys of the test's scratch app.ini for one scope.
 class AppIniScreenMetrics {
 public:
-    AppIniScreenMetrics(const wchar_t* x, const wchar_t* y) {
+    AppIniScreenMetrics(const ScratchAppIni& ini, const wchar_t* x, const wchar_t* y) : path_(ini.Path()) {
         WritePrivateProfileStringW(natives::kScreenMetricsSection, L"x", x, path_.c_str());
         WritePrivateProfileStringW(natives::kScreenMetricsSection, L"y", y, path_.c_str());
     }
     ~AppIniScreenMetrics() { WritePrivateProfileStringW(natives::kScreenMetricsSection, nullptr, nullptr, path_.c_str()); }
 
 private:
-    std::wstring path_ = base::GetModuleDirString() + L"app.ini";
+    std::wstring path_;
 };
 
 TEST(WindowSystemInfo, GetSystemMetricsWithTheScreenOverride) {
     ScriptSession session;
+    ScratchAppIni appIni;
     const std::string width = std::to_string(GetSystemMetrics(SM_CXSCREEN));
     const std::string scrollWidth = std::to_string(GetSystemMetrics(SM_CXVSCROLL));
     EXPECT_EQ(session.Eval("GetSystemMetrics(0)"), width) << "no override";
     {
-        AppIniScreenMetrics ini(L"1920   ", L"-5");
+        AppIniScreenMetrics ini(appIni, L"1920   ", L"-5");
         EXPECT_EQ(session.Eval("GetSystemMetrics(0)"), "1920");
         EXPECT_EQ(session.Eval("GetSystemMetrics(1)"), "4294967291") << "read unsigned";
         EXPECT_EQ(session.Eval("GetSystemMetrics(2)"), scrollWidth) << "other indexes are never overridden";
     }
     {
-        AppIniScreenMetrics ini(L"", nullptr);
+        AppIniScreenMetrics ini(appIni, L"", nullptr);
         EXPECT_EQ(session.Eval("GetSystemMetrics(0)"), width) << "an empty key";
     }
     EXPECT_EQ(session.Eval("GetSystemMetrics(0)"), width) << "the override is gone";
