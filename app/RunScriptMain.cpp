@@ -104,7 +104,7 @@ private:
 
 int RunScript(const Options& options) {
     const std::wstring scriptPath = FullPath(options.scriptPath);
-    const std::optional<std::wstring> script = base::ReadTextFile(scriptPath);
+    const std::optional<base::ScriptText> script = base::ReadScriptFile(scriptPath);
     if (!script) {
         std::fprintf(stderr, "run-script: cannot read %s\n", base::WStringToUtf8(scriptPath).c_str());
         return kExitScriptError;
@@ -121,7 +121,7 @@ int RunScript(const Options& options) {
         const std::string origin = base::WStringToUtf8(scriptPath);
         const std::string prelude = resources::LoadPreludeText();
         failed |= engine.Run((origin + "common").c_str(), prelude.c_str()) == engine::RunResult::Failed;
-        failed |= engine.Run(origin.c_str(), base::WStringToUtf8(*script).c_str()) == engine::RunResult::Failed;
+        failed |= engine.Run(origin.c_str(), base::WStringToUtf8(script->text).c_str()) == engine::RunResult::Failed;
     }
     published.Withdraw();
     return failed ? kExitScriptError : kExitOk;

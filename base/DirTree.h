@@ -3,7 +3,10 @@
 // are never followed, so neither function reaches files outside it. Safe on any thread.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace base {
 
@@ -17,5 +20,19 @@ void CopyDir(const std::wstring& source, const std::wstring& target);
 // use) stays with the folders that hold it. A linked folder, at the top or inside,
 // loses only the link. A missing or empty folder name does nothing.
 void DeleteDir(const std::wstring& folder);
+
+// The same, with every file removed by `deleteFile` (given its full path) instead of
+// DeleteFileW, so that a caller can remove what belongs to each file along with it.
+using FileDeleter = std::function<void(const std::wstring& path)>;
+void DeleteDir(const std::wstring& folder, const FileDeleter& deleteFile);
+
+struct DirEntry {
+    std::wstring name;
+    unsigned long attributes;  // FILE_ATTRIBUTE_...
+};
+
+// The entries of `folder` (with or without a trailing '') except "." and "..", in
+// file-system order; nothing when it cannot be listed or the name is empty.
+std::optional<std::vector<DirEntry>> ListDirEntries(const std::wstring& folder);
 
 }  // namespace base

@@ -12,11 +12,6 @@
 namespace base {
 namespace {
 
-struct DirEntry {
-    std::wstring name;
-    DWORD attributes;
-};
-
 std::wstring WithTrailingSeparator(std::wstring folder) {
     if (!folder.empty() && folder.back() != L'\\') folder.push_back(L'\\');
     return folder;
@@ -29,11 +24,13 @@ bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY)
 // A symbolic link or junction: its content belongs to some other tree.
 bool IsLink(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
 
-// The entries of `folder` (ending with '\') without "." and ".."; nothing when it cannot
-// be listed. The listing is complete before the caller changes the folder.
-std::optional<std::vector<DirEntry>> ListEntries(const std::wstring& folder) {
+}  // namespace
+
+// The listing is complete before the caller changes the folder.
+std::optional<std::vector<DirEntry>> ListDirEntries(const std::wstring& folder) {
+    if (folder.empty()) return std::nullopt;  // would list the current drive's root
     WIN32_FIND_DATAW found{};
-    const ScopedFindHandle find(FindFirstFileW((folder + L"*.*").c_str(), &found));
+    const ScopedFindHandle find(FindFirstFileW((WithTrailingSeparator(folder) + L"*.*").c_str(), &found));
     if (!find.IsValid()) return std::nullopt;
     std::vector<DirEntry> entries;
     do {
@@ -42,14 +39,12 @@ std::optional<std::vector<DirEntry>> ListEntries(const std::wstring& folder) {
     return entries;
 }
 
-}  // namespace
-
 void CopyDir(const std::wstring& source, const std::wstring& target) {
     if (source.empty() || target.empty()) return;
     const std::wstring from = WithTrailingSeparator(source);
     const std::wstring to = WithTrailingSeparator(target);
     CreateDirectoryW(to.c_str(), nullptr);  // an existing folder is fine
-    const auto entries = ListEntries(from);
+    const auto entries = ListDirEntries(from);
     if (!entries) return;
     for (const DirEntry& entry : *entries) {
         if (!IsFolder(entry.attributes)) {
@@ -61,6 +56,10 @@ void CopyDir(const std::wstring& source, const std::wstring& target) {
 }
 
 void DeleteDir(const std::wstring& folder) {
+    DeleteDir(folder, [](const std::wstring& path) { DeleteFileW(path.c_str()); });
+}
+
+void DeleteDir(const std::wstring& folder, const FileDeleter& deleteFile) {
     if (folder.empty()) return;
     const DWORD attributes = GetFileAttributesW(folder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return;
@@ -69,14 +68,14 @@ void DeleteDir(const std::wstring& folder) {
         return;
     }
     const std::wstring dir = WithTrailingSeparator(folder);
-    const auto entries = ListEntries(dir);
+    const auto entries = ListDirEntries(dir);
     if (!entries) return;
     for (const DirEntry& entry : *entries) {
         const std::wstring path = dir + entry.name;
         if (IsFolder(entry.attributes)) {
-            DeleteDir(path);
+            DeleteDir(path, deleteFile);
         } else {
-            DeleteFileW(path.c_str());
+            deleteFile(path);
         }
     }
     RemoveDirectoryW(dir.c_str());

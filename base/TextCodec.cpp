@@ -47,7 +47,20 @@ std::string EncodeUnicode(std::wstring_view text, TextFileEncoding encoding) {
     return EncodeUtf16(text, encoding == TextFileEncoding::Utf16BE);
 }
 
+bool IsAscii(std::string_view bytes) {
+    for (const char byte : bytes)
+        if (static_cast<unsigned char>(byte) >= 0x80) return false;
+    return true;
+}
+
 }  // namespace
+
+TextFileEncoding DetectScriptEncoding(std::string_view bytes) {
+    const TextFileEncoding marked = DetectTextEncoding(bytes);
+    if (marked != TextFileEncoding::Ansi) return marked;
+    const std::string_view text = UpToFirstZero(bytes);
+    return !IsAscii(text) && IsValidUtf8(text) ? TextFileEncoding::Utf8NoBom : TextFileEncoding::Ansi;
+}
 
 TextFileEncoding DetectTextEncoding(std::string_view head) {
     if (StartsWithBytes(head, "\xFF\xFE")) return TextFileEncoding::Utf16LE;
@@ -58,7 +71,8 @@ TextFileEncoding DetectTextEncoding(std::string_view head) {
 
 std::wstring DecodeText(std::string_view bytes, TextFileEncoding encoding) {
     switch (encoding) {
-    case TextFileEncoding::Utf8: return Utf8ToWString(bytes);
+    case TextFileEncoding::Utf8:
+    case TextFileEncoding::Utf8NoBom: return Utf8ToWString(bytes);
     case TextFileEncoding::Utf16LE: return DecodeUtf16(bytes, false);
     case TextFileEncoding::Utf16BE: return DecodeUtf16(bytes, true);
     default: return AnsiToWString(bytes);
@@ -67,6 +81,7 @@ std::wstring DecodeText(std::string_view bytes, TextFileEncoding encoding) {
 
 EncodedText EncodeTextForFile(std::wstring_view text, TextFileEncoding existing) {
     text = UpToFirstZero(text);
+    if (existing == TextFileEncoding::Utf8NoBom) return {existing, WStringToUtf8(text)};
     if (existing == TextFileEncoding::Ansi) {
         if (auto ansi = WStringToAnsiExact(text)) return {TextFileEncoding::Ansi, std::move(*ansi)};
         existing = TextFileEncoding::Utf8;

@@ -13,11 +13,19 @@ enum class TextFileEncoding : int {
     Utf8 = 1,     // starts with EF BB BF
     Utf16LE = 2,  // starts with FF FE
     Utf16BE = 3,  // starts with FE FF
+    // UTF-8 without a BOM: never detected from a file's first bytes, only by
+    // DetectScriptEncoding, so that a script saved this way is written back this way.
+    Utf8NoBom = 4,
 };
 
 // The encoding that a file beginning with `head` has (only the first three bytes
 // count). Fewer than two bytes, or a cut-short UTF-8 BOM, is ANSI.
 TextFileEncoding DetectTextEncoding(std::string_view head);
+
+// The encoding of a whole script file: a BOM decides as in DetectTextEncoding; without
+// one, bytes that are valid UTF-8 (up to the first zero byte) and not all ASCII are
+// Utf8NoBom, anything else ANSI.
+TextFileEncoding DetectScriptEncoding(std::string_view bytes);
 
 // The text of a whole file. The BOM is kept as a leading U+FEFF. ANSI and UTF-8 text
 // ends at the first zero byte, UTF-16 text at the first zero unit; a dangling last
@@ -36,6 +44,7 @@ struct EncodedText {
 //  - a BOM encoding gets its BOM even when the text does not start with U+FEFF,
 //    since without it the next read would take the file for ANSI;
 //  - ANSI text with a character the code page lacks is written as UTF-8 with BOM.
+// Utf8NoBom is written as UTF-8 without adding a BOM.
 EncodedText EncodeTextForFile(std::wstring_view text, TextFileEncoding existing);
 
 }  // namespace base

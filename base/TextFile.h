@@ -18,6 +18,18 @@ TextFileEncoding GetFileEncoding(const std::wstring& path);
 // read. An empty file gives an empty text.
 std::optional<std::wstring> ReadTextFile(const std::wstring& path);
 
+// A script's text and the encoding it was found in, which a save passes back to
+// WriteTextFile.
+struct ScriptText {
+    std::wstring text;
+    TextFileEncoding encoding;
+};
+
+// The whole script file, decoded as DetectScriptEncoding decides (a BOM is kept as the
+// leading U+FEFF); nothing when it is missing or cannot be read. Every place that reads
+// a script reads it through here.
+std::optional<ScriptText> ReadScriptFile(const std::wstring& path);
+
 // The same, with an empty text for a missing or unreadable file.
 std::wstring ReadTextFileString(const std::wstring& path);
 
@@ -25,5 +37,9 @@ std::wstring ReadTextFileString(const std::wstring& path);
 // file had, as EncodeTextForFile decides. False, with the old file left as it was, when
 // the path is empty or the new content could not be written in full.
 bool WriteTextFile(const std::wstring& path, std::wstring_view text);
+
+// The same in the encoding given, whatever the file has now (a script saved in the
+// encoding ReadScriptFile found).
+bool WriteTextFile(const std::wstring& path, std::wstring_view text, TextFileEncoding encoding);
 
 }  // namespace base

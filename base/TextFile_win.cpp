@@ -49,13 +49,25 @@ std::optional<std::wstring> ReadTextFile(const std::wstring& path) {
     return DecodeText(*bytes, DetectTextEncoding(*bytes));
 }
 
+std::optional<ScriptText> ReadScriptFile(const std::wstring& path) {
+    const auto bytes = ReadFileBytes(path, SIZE_MAX);
+    if (!bytes) return std::nullopt;
+    const TextFileEncoding encoding = DetectScriptEncoding(*bytes);
+    return ScriptText{DecodeText(*bytes, encoding), encoding};
+}
+
 std::wstring ReadTextFileString(const std::wstring& path) {
     return ReadTextFile(path).value_or(std::wstring());
 }
 
 bool WriteTextFile(const std::wstring& path, std::wstring_view text) {
     if (path.empty()) return false;
-    return ReplaceFileContent(path, EncodeTextForFile(text, GetFileEncoding(path)).bytes);
+    return WriteTextFile(path, text, GetFileEncoding(path));
+}
+
+bool WriteTextFile(const std::wstring& path, std::wstring_view text, TextFileEncoding encoding) {
+    if (path.empty()) return false;
+    return ReplaceFileContent(path, EncodeTextForFile(text, encoding).bytes);
 }
 
 }  // namespace base

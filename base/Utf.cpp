@@ -72,6 +72,9 @@ Decoded DecodeOne(std::string_view bytes, bool allowSurrogates) {
     return {codePoint, shape.length};
 }
 
+// U+FFFD written out, which DecodeOne also gives for invalid input.
+bool IsReplacementSequence(std::string_view bytes) { return bytes == "\xEF\xBF\xBD"; }
+
 void AppendUtf16(std::wstring& out, char32_t codePoint) {
     if (codePoint < 0x10000) {
         out.push_back(static_cast<wchar_t>(codePoint));
@@ -132,6 +135,15 @@ std::string EncodeUnits(std::wstring_view text, bool joinPairs) {
 
 std::wstring Utf8ToWString(std::string_view utf8) {
     return DecodeBytes(UpToFirstZero(utf8), false);
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    for (size_t i = AsciiPrefixLength(bytes); i < bytes.size();) {
+        const Decoded decoded = DecodeOne(bytes.substr(i), false);
+        if (decoded.codePoint == kReplacement && !IsReplacementSequence(bytes.substr(i, decoded.length))) return false;
+        i += decoded.length;
+    }
+    return true;
 }
 
 std::string WStringToUtf8(std::wstring_view text) {

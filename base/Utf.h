@@ -19,6 +19,11 @@ inline constexpr char kConversionFailedText[] = "<string conversion failed>";
 std::wstring Utf8ToWString(std::string_view utf8);
 std::string WStringToUtf8(std::wstring_view text);
 
+// True when every byte of `bytes` (zero bytes included) belongs to a well-formed UTF-8
+// sequence: no stray continuation bytes, overlong forms, surrogates or values above
+// U+10FFFF, and no sequence cut short at the end.
+bool IsValidUtf8(std::string_view bytes);
+
 // Zero-terminated buffer forms of the two above. A null argument counts as empty.
 std::unique_ptr<wchar_t[]> Utf8ToUnicode(const char* utf8);
 std::unique_ptr<char[]> UnicodeToUtf8(const wchar_t* text);

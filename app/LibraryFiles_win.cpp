@@ -1,0 +1,141 @@
+// The script library's file operations on disk.
+#include "app/LibraryFiles.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "app/FileNameRules.h"
+#include "base/DirTree.h"
+#include "base/PathParts.h"
+#include "base/Paths.h"
+#include "base/TextFile.h"
+#include "base/Utf.h"
+#include "editor/BreakPointCacheFile.h"
+
+namespace app {
+namespace {
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The folder of a path without its last separator ("" for a bare name).
+std::wstring ParentOf(const std::wstring& path) {
+    const size_t separator = path.find_last_of(L'\\');
+    return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator);
+}
+
+// A rename inside the library: never replaces an existing target; a move to another
+// volume copies.
+FileOpResult MovePath(const std::wstring& from, const std::wstring& to) {
+    if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_COPY_ALLOWED))
+        return {FileOpStatus::MoveFailed, ErrnoFromWin32Error(GetLastError()), {}};
+    return {FileOpStatus::Done, 0, to};
+}
+
+// Moves a script's companion (ini file, "_" folder) along unless its name stays. False
+// when it exists but could not move (a file or folder of the new name is in the way).
+bool MoveCompanion(const std::wstring& from, const std::wstring& to) {
+    if (from == to || !Exists(from)) return true;
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_COPY_ALLOWED) != FALSE;
+}
+
+std::wstring ResourceFolderOf(const std::wstring& scriptPath) {
+    return base::GetFileDir(scriptPath) + L"_" + base::GetFileBaseName(scriptPath);
+}
+
+}  // namespace
+
+LibraryFiles::LibraryFiles(std::wstring root, CachePathFunction cachePathOf)
+    : root_(std::move(root)), cachePathOf_(std::move(cachePathOf)) {
+    while (!root_.empty() && root_.back() == L'\\') root_.pop_back();
+    if (!cachePathOf_) cachePathOf_ = base::GetBreakPointCachePath;
+}
+
+std::wstring LibraryFiles::CacheKey(const std::wstring& scriptPath) {
+    std::wstring key = scriptPath;
+    for (wchar_t& ch : key)
+        if (ch == L'\\') ch = L'/';
+    return key;
+}
+
+std::wstring LibraryFiles::CachePathOf(const std::wstring& scriptPath) const {
+    return cachePathOf_(CacheKey(scriptPath));
+}
+
+bool LibraryFiles::IsInside(const std::wstring& path) const { return IsPathInsideLibrary(root_, path); }
+
+bool LibraryFiles::IsBelowRoot(const std::wstring& path) const {
+    return IsInside(path) && !IsPathInsideLibrary(path, root_);
+}
+
+FileOpResult LibraryFiles::CreateFolder(const std::wstring& name) const {
+    if (name == kUncategorisedFolderName) return {FileOpStatus::UncategorisedName, 0, {}};
+    if (!IsValidFileName(name)) return {FileOpStatus::InvalidName, 0, {}};
+    const std::wstring path = root_ + L"\\" + name;
+    if (!CreateDirectoryW(path.c_str(), nullptr)) return {FileOpStatus::CreateFailed, 0, {}};
+    return {FileOpStatus::Done, 0, path};
+}
+
+FileOpResult LibraryFiles::RenameFolder(const std::wstring& folderPath, const std::wstring& newName) const {
+    if (!IsValidFileName(newName)) return {FileOpStatus::InvalidName, 0, {}};
+    if (!IsBelowRoot(folderPath)) return {FileOpStatus::OutsideLibrary, 0, {}};
+    const std::wstring newPath = ParentOf(folderPath) + L"\\" + newName;
+    if (newPath == folderPath) return {FileOpStatus::Done, 0, newPath};
+    FileOpResult result = MovePath(folderPath, newPath);
+    if (result.Succeeded()) MoveFolderCaches(folderPath, newPath);
+    return result;
+}
+
+void LibraryFiles::MoveFolderCaches(const std::wstring& oldFolder, const std::wstring& newFolder) const {
+    const auto entries = base::ListDirEntries(newFolder);
+    if (!entries) return;
+    for (const base::DirEntry& entry : *entries) {
+        if ((entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 || entry.name[0] == L'_') continue;
+        MoveBreakPointCache(oldFolder + L"\\" + entry.name, newFolder + L"\\" + entry.name);
+    }
+}
+
+FileOpResult LibraryFiles::RenameScript(const std::wstring& scriptPath, const std::wstring& newName) const {
+    if (newName == kReservedScriptFileName) return {FileOpStatus::ReservedName, 0, {}};
+    if (!IsValidFileName(newName)) return {FileOpStatus::InvalidName, 0, {}};
+    if (!IsBelowRoot(scriptPath)) return {FileOpStatus::OutsideLibrary, 0, {}};
+    const std::wstring newPath = base::GetFileDir(scriptPath) + newName;
+    if (newPath == scriptPath) return {FileOpStatus::Done, 0, newPath};
+    FileOpResult result = MovePath(scriptPath, newPath);
+    if (!result.Succeeded()) return result;
+    MoveBreakPointCache(scriptPath, newPath);
+    const bool iniMoved = MoveCompanion(base::GetIniPathString(scriptPath), base::GetIniPathString(newPath));
+    const bool resourcesMoved = MoveCompanion(ResourceFolderOf(scriptPath), ResourceFolderOf(newPath));
+    if (!iniMoved || !resourcesMoved) result.status = FileOpStatus::CompanionsKept;
+    return result;
+}
+
+void LibraryFiles::DeleteScriptFile(const std::wstring& scriptPath) const {
+    if (!IsBelowRoot(scriptPath)) return;
+    DeleteFileW(scriptPath.c_str());
+    DeleteFileW(CachePathOf(scriptPath).c_str());
+}
+
+bool LibraryFiles::DeleteScriptDir(const std::wstring& folderPath) const {
+    if (!IsBelowRoot(folderPath)) return false;
+    base::DeleteDir(folderPath, [this](const std::wstring& path) { DeleteScriptFile(path); });
+    return true;
+}
+
+void LibraryFiles::MoveBreakPointCache(const std::wstring& oldPath, const std::wstring& newPath) const {
+    const std::wstring oldCache = CachePathOf(oldPath);
+    const std::wstring newCache = CachePathOf(newPath);
+    if (oldCache == newCache) return;
+    const auto text = base::ReadTextFile(oldCache);
+    if (!text) {
+        DeleteFileW(newCache.c_str());  // a stale cache must not lend its breakpoints to the script
+        return;
+    }
+    const std::string utf8 = base::WStringToUtf8(*text);
+    const auto renamed = editor::RenameScriptInCache(utf8, base::WStringToUtf8(CacheKey(oldPath)),
+                                                     base::WStringToUtf8(CacheKey(newPath)));
+    if (renamed && *renamed != utf8) base::WriteTextFile(oldCache, base::Utf8ToWString(*renamed));
+    MoveFileExW(oldCache.c_str(), newCache.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED);
+}
+
+}  // namespace app
