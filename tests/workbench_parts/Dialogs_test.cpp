@@ -35,13 +35,16 @@ public:
 
 // Runs `steps` inside the window's modal loop (from a thread timer the loop dispatches)
 // and returns what ShowModal returned. The steps must close the window.
+std::function<void()> g_pendingSteps;
+
+void CALLBACK RunPendingSteps(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    std::exchange(g_pendingSteps, nullptr)();
+}
+
 UINT RunModal(DuiLib::CWindowWnd& window, std::function<void()> steps) {
-    static std::function<void()> pending;
-    pending = std::move(steps);
-    const UINT_PTR timer = SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        std::exchange(pending, nullptr)();
-    });
+    g_pendingSteps = std::move(steps);
+    const UINT_PTR timer = SetTimer(nullptr, 0, 10, RunPendingSteps);
     const UINT result = window.ShowModal();
     KillTimer(nullptr, timer);
     return result;
