@@ -12,19 +12,17 @@ constexpr wchar_t kByteOrderMark = 0xFEFF;
 }  // namespace
 
 std::optional<ScriptFileText> ReadScriptFileText(const std::wstring& path) {
-    std::optional<std::wstring> text = base::ReadTextFile(path);
-    if (!text) return std::nullopt;
-    const base::TextFileEncoding encoding = base::GetFileEncoding(path);
-    std::wstring_view body(*text);
-    if (encoding != base::TextFileEncoding::Ansi && !body.empty() && body.front() == kByteOrderMark) {
+    std::optional<base::ScriptText> file = base::ReadScriptFile(path);
+    if (!file) return std::nullopt;
+    std::wstring_view body(file->text);
+    if (file->encoding != base::TextFileEncoding::Ansi && !body.empty() && body.front() == kByteOrderMark) {
         body.remove_prefix(1);
     }
-    return ScriptFileText{base::WStringToUtf8(body), encoding};
+    return ScriptFileText{base::WStringToUtf8(body), file->encoding};
 }
 
 bool WriteScriptFileText(const std::wstring& path, std::string_view utf8, base::TextFileEncoding encoding) {
-    (void)encoding;
-    return base::WriteTextFile(path, base::Utf8ToWString(utf8));
+    return base::WriteTextFile(path, base::Utf8ToWString(utf8), encoding);
 }
 
 }  // namespace editor

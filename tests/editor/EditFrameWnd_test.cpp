@@ -34,32 +34,35 @@ public:
 const std::wstring kUnsavedBox = L"警告: 当前有未保存的脚本,是否保存";
 const std::wstring kSaveFailedBox = L"错误: 保存失败";
 
-// Ctrl+S is taken before the editing window sees it: the text is saved as it is, with
-// no control character typed into it, and the document counts as saved.
-TEST(EditFrameWnd, CtrlSSavesTheTextUnchanged) {
+// Ctrl+S and the save button save the text as it is: Ctrl+S is taken before the
+// editing window sees it, so no control character is typed into the text. The document
+// then counts as saved.
+TEST(EditFrameWnd, CtrlSAndTheSaveButtonSaveTheTextUnchanged) {
+    const struct {
+        const char* note;
+        void (*save)(tests::EditorTestWindow& editor);
+    } rows[] = {
+        {"Ctrl+S", [](tests::EditorTestWindow& editor) { editor.PressWithCtrl('S'); }},
+        {"btnSave",
+         [](tests::EditorTestWindow& editor) {
+             DuiLib::CPaintManagerUI& manager = editor.Window().GetPaintManager();
+             manager.SendNotify(manager.FindControl(L"btnSave"), L"click");
+         }},
+    };
     tests::TempFolder folder;
-    const std::wstring path = folder / L"ctrls.js";
-    tests::WriteBytes(path, "var a;\r\n");
-    tests::EditorTestWindow editor(path);
-    editor.FocusEditing();
-    editor.Type("b");
-    ASSERT_EQ(editor.Sci(SCI_GETMODIFY), 1);
-    editor.PressWithCtrl('S');
-    EXPECT_EQ(editor.Text(), "bvar a;\r\n");
-    EXPECT_EQ(tests::ReadBytes(path), "bvar a;\r\n");
-    EXPECT_EQ(editor.Sci(SCI_GETMODIFY), 0);
-}
-
-TEST(EditFrameWnd, SaveButtonSaves) {
-    tests::TempFolder folder;
-    const std::wstring path = folder / L"button.js";
-    tests::WriteBytes(path, "1");
-    tests::EditorTestWindow editor(path);
-    editor.FocusEditing();
-    editor.Type("2");
-    DuiLib::CPaintManagerUI& manager = editor.Window().GetPaintManager();
-    manager.SendNotify(manager.FindControl(L"btnSave"), L"click");
-    EXPECT_EQ(tests::ReadBytes(path), "21");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        const std::wstring path = folder / L"saved.js";
+        tests::WriteBytes(path, "var a;\r\n");
+        tests::EditorTestWindow editor(path);
+        editor.FocusEditing();
+        editor.Type("b");
+        ASSERT_EQ(editor.Sci(SCI_GETMODIFY), 1);
+        row.save(editor);
+        EXPECT_EQ(editor.Text(), "bvar a;\r\n");
+        EXPECT_EQ(tests::ReadBytes(path), "bvar a;\r\n");
+        EXPECT_EQ(editor.Sci(SCI_GETMODIFY), 0);
+    }
 }
 
 // Open, type at the start, save: the file keeps its encoding, and a byte-order mark
@@ -77,6 +80,8 @@ TEST(EditFrameWnd, EncodingsRoundTrip) {
         {"UTF-16 LE", std::string("\xFF\xFE-N\x87\x65", 6), "中文", "x", std::string("\xFF\xFEx\0-N\x87\x65", 8)},
         {"UTF-16 BE", std::string("\xFE\xFFN-\x65\x87", 6), "中文", "x", std::string("\xFE\xFF\0xN-\x65\x87", 8)},
         {"ANSI without the typed character: UTF-8 with BOM", "abc", "abc", "한", "\xEF\xBB\xBF한abc"},
+        {"UTF-8 without BOM", "中文", "中文", "x", "x中文"},
+        {"ASCII only: ANSI", "abc", "abc", "x", "xabc"},
         {"a BOM alone", "\xEF\xBB\xBF", "", "y", "\xEF\xBB\xBFy"},
     };
     tests::TempFolder folder;
