@@ -7,16 +7,21 @@
 #include "Scintilla.h"
 
 namespace editor {
+namespace {
 
-const CallTipRow CallTipTable[5] = {
+// The functions with a call tip, searched in this order; only the first four bytes of
+// `word` are compared with the word typed before "(".
+struct CallTipRow {
+    const char* word;
+    const char* tip;
+};
+constexpr CallTipRow CallTipTable[] = {
     {"alert(", "void alert(string msg,string param)"},
     {"log(", "void log(string log)"},
     {"moveCursor(", "void moveCursor(int x,int y)"},
     {"MoveTo(", "void MoveTo(int x,int y)"},
     {"MouseWheel(", "void MouseWheel(string orition,int count)"},
 };
-
-namespace {
 
 constexpr char kCompletionWord[] = "desktop.";
 constexpr char kCompletionList[] = "moveCursor find ";  // entries separated by Scintilla's blank

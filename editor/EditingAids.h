@@ -11,13 +11,6 @@
 
 namespace editor {
 
-// One row of the call-tip table: only the first four bytes of `word` are compared.
-struct CallTipRow {
-    const char* word;
-    const char* tip;
-};
-extern const CallTipRow CallTipTable[5];
-
 // The text around the character before the caret: from the start of the run of
 // characters of one class before it (word, punctuation, blanks) to the end of the run
 // that starts at it. Right after "desktop." is typed: "desktop.".
