@@ -12,6 +12,9 @@ inline constexpr unsigned kMessageBoxYesNo = 0x4;     // MB_YESNO
 // Shows a box without owner window; returns the button id (IDOK ...).
 int ShowMessageBox(const wchar_t* text, const wchar_t* caption, unsigned style);
 
+// The same with an owner window (an HWND), which the box keeps disabled while it shows.
+int ShowOwnedMessageBox(void* owner, const wchar_t* text, const wchar_t* caption, unsigned style);
+
 // Replaces the box for tests (null restores it). The handler may be called from any
 // thread that shows a box.
 using MessageBoxHandler = std::function<int(const wchar_t* text, const wchar_t* caption, unsigned style)>;

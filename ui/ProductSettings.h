@@ -6,4 +6,7 @@ namespace ui {
 // Opened by every window's "btnHomePage".
 inline constexpr wchar_t kHomePageAddress[] = L"https://www.tessavond.com/";
 
+// Shown on the editor's help page.
+inline constexpr wchar_t kHelpPageAddress[] = L"https://www.tessavond.com/help/";
+
 }  // namespace ui
