@@ -18,15 +18,14 @@ public:
     explicit CFileNameFrameWnd(const std::wstring& folder);
     ~CFileNameFrameWnd() override;
 
-    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     void InitWindow() override;  // nothing: no version labels
     // "btnConfirm" checks the name (NameRefusal) and closes with the path, or shows
     // the refusal and stays open; "btnCancel" closes with kCancelled.
     void OnClick(DuiLib::TNotifyUI& msg) override;
-    void Notify(DuiLib::TNotifyUI& msg) override;
 
     DUI_DECLARE_MESSAGE_MAP()
 
+public:
     int GetResultCode() const { return m_nResultCode; }
     const std::wstring& GetResultPath() const { return m_strResultPath; }
 

@@ -20,13 +20,7 @@ CFileNameFrameWnd::CFileNameFrameWnd(const std::wstring& folder) : CXMLWnd(L"Fil
 
 CFileNameFrameWnd::~CFileNameFrameWnd() = default;
 
-LRESULT CFileNameFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    return DuiLib::WindowImplBase::HandleMessage(uMsg, wParam, lParam);
-}
-
 void CFileNameFrameWnd::InitWindow() {}
-
-void CFileNameFrameWnd::Notify(DuiLib::TNotifyUI& msg) { DuiLib::WindowImplBase::Notify(msg); }
 
 const wchar_t* CFileNameFrameWnd::NameRefusal(const std::wstring& folder, const std::wstring& name) {
     if (name.empty()) return L"文件名不能为空";

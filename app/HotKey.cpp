@@ -2,7 +2,6 @@
 #include "app/HotKey.h"
 
 #include <cwctype>
-#include <iterator>
 
 #include "base/CodePage.h"
 #include "base/KeyLayout.h"
@@ -16,7 +15,7 @@ constexpr size_t kKeptParts = 4;
 struct Modifier {
     const wchar_t* name;
     UINT flag;
-    std::initializer_list<int32_t> keyCodes;  // generic, left, right
+    std::vector<int32_t> keyCodes;  // generic, left, right
 };
 
 const Modifier kModifiers[] = {

@@ -38,6 +38,7 @@ public:
 
     DUI_DECLARE_MESSAGE_MAP()
 
+public:
     const std::wstring& IniPath() const { return m_strIniPath; }
     const SettingHotKeyTexts& KeptTexts() const { return m_hotKeyTexts; }
 
