@@ -10,6 +10,7 @@
 #include "base/MessageBox.h"
 #include "toolkit/UIContainer.h"
 #include "toolkit/UIEdit.h"
+#include "toolkit/UIManager.h"
 
 namespace {
 
@@ -28,12 +29,15 @@ DuiLib::CControlUI* NameEditorIn(DuiLib::CControlUI* container, const wchar_t* n
     return editor;
 }
 
-// Shows `editor` over `shown` (hidden meanwhile) with its text, focused.
+// Shows `editor` over `shown` (hidden meanwhile) with its text, focused. The window is
+// laid out first: the native edit box that the focus opens takes the editor's place then,
+// and one opened before the editor had a place shows its text scrolled out of view.
 void OpenNameEditor(DuiLib::CControlUI* shown, DuiLib::CControlUI* editor) {
     if (shown == nullptr || editor == nullptr) return;
     shown->SetVisible(false);
     editor->SetText(shown->GetText().c_str());
     editor->SetVisible(true);
+    if (DuiLib::CPaintManagerUI* manager = editor->GetManager()) ::UpdateWindow(manager->GetPaintWindow());
     editor->SetFocus();
 }
 

@@ -9,7 +9,6 @@ inline constexpr wchar_t kCaptionWarning[] = L"警告";
 inline constexpr wchar_t kCaptionError[] = L"错误";
 inline constexpr wchar_t kCaptionNone[] = L"";
 
-inline constexpr wchar_t kRootFolderName[] = L"未分类";
 inline constexpr wchar_t kNoScriptSelected[] = L"没有选择任何脚本";
 
 inline constexpr wchar_t kThreadCreateFailed[] = L"Thread Creat Failed";

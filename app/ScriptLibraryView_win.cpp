@@ -9,7 +9,6 @@
 #include "app/DuiFrameWnd.h"
 #include "app/MainWindowTexts.h"
 #include "app/ScriptRow.h"
-#include "base/Ini.h"
 #include "base/PathParts.h"
 #include "base/ScopedHandle_win.h"
 #include "toolkit/UIButton.h"
@@ -61,11 +60,6 @@ std::wstring HotKeyLabel(const wchar_t* prefix, const std::wstring& hotKey) {
     return prefix + (hotKey.empty() ? std::wstring(app::texts::kNoHotKey) : hotKey);
 }
 
-// The row's script hotkey text as stored (at most 199 characters).
-std::wstring ReadHotKeyText(const std::wstring& scriptPath, const wchar_t* key) {
-    return base::ReadIniString(L"HotKey", key, base::GetIniPathString(scriptPath), 200);
-}
-
 }  // namespace
 
 DuiLib::CListUI* CDuiFrameWnd::ScriptList() const {
@@ -82,7 +76,7 @@ void CDuiFrameWnd::LoadDirList() {
     DuiLib::CContainerUI* dirList = DirList();
     if (dirList == nullptr) return;
     dirList->RemoveAll();
-    DuiLib::CControlUI* rootRow = CreateDirItem(app::texts::kRootFolderName, m_options.scriptsRoot);
+    DuiLib::CControlUI* rootRow = CreateDirItem(app::kUncategorisedFolderName, m_options.scriptsRoot);
     dirList->Add(rootRow);
     // Selecting sends "selectchanged" at once: the root's scripts are listed.
     if (DuiLib::CControlUI* option = app::FindChild(rootRow, L"optDirName")) option->SetAttribute(L"selected", L"true");
@@ -116,7 +110,7 @@ DuiLib::CControlUI* CDuiFrameWnd::CreateDirItem(const wchar_t* name, const std::
                                {L"pushedimage", L"file='btnrefreshnormal1.png' dest='6,6,22,22'"},
                                {L"float", L"true"}});
     row->Add(refresh);
-    if (std::wcscmp(name, app::texts::kRootFolderName) == 0) return row;
+    if (std::wcscmp(name, app::kUncategorisedFolderName) == 0) return row;
     auto* remove = new DuiLib::CButtonUI;
     ApplyAttributes(*remove, {{L"name", L"btnDelDir"},
                               {L"pos", L"130,0,158,28"},
@@ -191,10 +185,10 @@ void CDuiFrameWnd::ShowItemHotKeys(DuiLib::CControlUI* row) {
     if (row == nullptr) return;
     const std::wstring path = row->GetUserData();
     if (DuiLib::CControlUI* start = app::FindChild(row, L"lblSLIStartHotKey")) {
-        start->SetText(HotKeyLabel(app::texts::kStartHotKeyLabel, ReadHotKeyText(path, L"Start")).c_str());
+        start->SetText(HotKeyLabel(app::texts::kStartHotKeyLabel, app::ReadScriptHotKeyText(path, L"Start")).c_str());
     }
     if (DuiLib::CControlUI* stop = app::FindChild(row, L"lblSLIStopHotKey")) {
-        stop->SetText(HotKeyLabel(app::texts::kStopHotKeyLabel, ReadHotKeyText(path, L"Stop")).c_str());
+        stop->SetText(HotKeyLabel(app::texts::kStopHotKeyLabel, app::ReadScriptHotKeyText(path, L"Stop")).c_str());
     }
 }
 

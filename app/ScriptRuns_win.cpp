@@ -1,23 +1,22 @@
 // CDuiFrameWnd: the run worker, the Run and Stop buttons and the selected script's hotkeys.
 #include <windows.h>
 
+#include <cwchar>
+
 #include "app/DuiFrameWnd.h"
 #include "app/HotKey.h"
 #include "app/MainWindowTexts.h"
 #include "app/PreludeText.h"
 #include "app/ScriptRow.h"
-#include "base/Ini.h"
 #include "base/MessageBox.h"
-#include "base/PathParts.h"
 #include "base/StringUtil.h"
 #include "toolkit/UIListElement.h"
 
 namespace {
 
-// A script hotkey text as the ini holds it, without leading spaces and trailing blanks
-// and line ends (at most 199 characters).
-std::wstring ReadTrimmedHotKey(const std::wstring& iniPath, const wchar_t* key) {
-    std::wstring text = base::ReadIniString(L"HotKey", key, iniPath, 200);
+// A script hotkey text without leading spaces and trailing blanks and line ends.
+std::wstring ReadTrimmedHotKey(const std::wstring& scriptPath, const wchar_t* key) {
+    std::wstring text = app::ReadScriptHotKeyText(scriptPath, key);
     base::TrimLeftSpaces(text.data());
     base::TrimRightBlanks(text.data());
     text.resize(std::wcslen(text.c_str()));
@@ -79,10 +78,9 @@ void CDuiFrameWnd::OnScriptRowClick(DuiLib::TNotifyUI& msg) {
 
 // A text without a usable key, or keys another program holds, stay unregistered silently.
 void CDuiFrameWnd::RegisterScriptHotKeys() {
-    const std::wstring iniPath = base::GetIniPathString(m_selectedScript);
-    const std::wstring start = ReadTrimmedHotKey(iniPath, L"Start");
+    const std::wstring start = ReadTrimmedHotKey(m_selectedScript, L"Start");
     if (!start.empty()) CHotKey(start).Register(m_hWnd, m_options.hotKeyIds.start);
-    const std::wstring stop = ReadTrimmedHotKey(iniPath, L"Stop");
+    const std::wstring stop = ReadTrimmedHotKey(m_selectedScript, L"Stop");
     if (!stop.empty()) CHotKey(stop).Register(m_hWnd, m_options.hotKeyIds.stop);
 }
 

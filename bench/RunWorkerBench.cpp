@@ -1,7 +1,8 @@
 // The main window's run worker, measured as a user meets it: from a Run click (the
 // request stored in the slot) to the script's first statement, and from a Stop click to
 // the end of the run (engine destroyed, the end reported). The script's first statement
-// sends a message to a window of this thread; the end message is answered at once.
+// sends a message to a window of this thread; the end message is answered at once. Runs
+// are requested at moments spread over the worker's poll interval.
 #include <windows.h>
 
 #include <atomic>
@@ -21,6 +22,7 @@ constexpr int kRepeats = 10;
 constexpr UINT kFirstStatementMessage = WM_APP + 1;
 constexpr std::chrono::milliseconds kRunBeforeStop(100);
 constexpr DWORD kTimeoutMs = 20000;
+constexpr int kPollMs = 200;  // the worker's poll interval
 
 std::atomic<bool> g_arrived{false};
 bench::Clock::time_point g_arrivedAt;  // written before g_arrived is set
@@ -85,6 +87,10 @@ struct EndRecord {
 // (for a script that does not end by itself) from Stop to the reported end.
 void MeasureRun(app::RunWorker& worker, EndRecord& end, const std::wstring& script, bool stop,
                 std::vector<double>& startMs, std::vector<double>& stopMs) {
+    PumpUntil([&] { return !worker.IsBusy(); }, "the free slot");
+    // A user clicks at any moment of the worker's poll, not right after its last look.
+    static int clicks = 0;
+    ::Sleep(static_cast<DWORD>((++clicks * 73) % kPollMs));
     g_arrived = false;
     end.ended = false;
     auto request = std::make_unique<app::ScriptRunRequest>();
