@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -80,6 +81,8 @@ private:
     DuiLib::CContainerUI* DirList() const;
     DuiLib::CListUI* ScriptList() const;
     DuiLib::CListContainerElementUI* BuildScriptRow(const std::wstring& folder, const WIN32_FIND_DATAW& file);
+    DuiLib::CListContainerElementUI* FindScriptRow(
+        const std::function<bool(const DuiLib::CControlUI& row)>& matches) const;
     DuiLib::CListContainerElementUI* FindRowById(std::uintptr_t rowId) const;
     void OnRefreshFileList(DuiLib::TNotifyUI& msg);
     void OnRefreshDirList(DuiLib::TNotifyUI& msg);

@@ -25,6 +25,14 @@ void ApplyAttributes(DuiLib::CControlUI& control, Attributes attributes) {
     for (const auto& [name, value] : attributes) control.SetAttribute(name, value);
 }
 
+// A button of a folder row, placed over the row by its "pos".
+void AddFloatingButton(DuiLib::CContainerUI& row, Attributes attributes) {
+    auto* button = new DuiLib::CButtonUI;
+    ApplyAttributes(*button, attributes);
+    button->SetAttribute(L"float", L"true");
+    row.Add(button);
+}
+
 bool IsDotEntry(const wchar_t* name) { return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0; }
 
 // Calls `visit` for every entry of `folder` but "." and "..", in file-system order.
@@ -102,23 +110,17 @@ DuiLib::CControlUI* CDuiFrameWnd::CreateDirItem(const wchar_t* name, const std::
                               {L"dbclicknotify", L"true"}});  // the name editor opens on a double click
     option->SetUserData(folder.c_str());
     row->Add(option);
-    auto* refresh = new DuiLib::CButtonUI;
-    ApplyAttributes(*refresh, {{L"name", L"btnRefreshFileList"},
-                               {L"pos", L"152,0,180,28"},
-                               {L"normalimage", L"file='btnrefreshnormal1.png' dest='6,6,22,22'"},
-                               {L"hotimage", L"file='btnrefreshnormal.png' dest='6,6,22,22'"},
-                               {L"pushedimage", L"file='btnrefreshnormal1.png' dest='6,6,22,22'"},
-                               {L"float", L"true"}});
-    row->Add(refresh);
+    AddFloatingButton(*row, {{L"name", L"btnRefreshFileList"},
+                             {L"pos", L"152,0,180,28"},
+                             {L"normalimage", L"file='btnrefreshnormal1.png' dest='6,6,22,22'"},
+                             {L"hotimage", L"file='btnrefreshnormal.png' dest='6,6,22,22'"},
+                             {L"pushedimage", L"file='btnrefreshnormal1.png' dest='6,6,22,22'"}});
     if (std::wcscmp(name, app::kUncategorisedFolderName) == 0) return row;
-    auto* remove = new DuiLib::CButtonUI;
-    ApplyAttributes(*remove, {{L"name", L"btnDelDir"},
-                              {L"pos", L"130,0,158,28"},
-                              {L"normalimage", L"file='btnredelnormal.png' dest='6,6,22,22'"},
-                              {L"hotimage", L"file='btndelnormal.png' dest='6,6,22,22'"},
-                              {L"pushedimage", L"file='btnredelnormal.png' dest='6,6,22,22'"},
-                              {L"float", L"true"}});
-    row->Add(remove);
+    AddFloatingButton(*row, {{L"name", L"btnDelDir"},
+                             {L"pos", L"130,0,158,28"},
+                             {L"normalimage", L"file='btnredelnormal.png' dest='6,6,22,22'"},
+                             {L"hotimage", L"file='btndelnormal.png' dest='6,6,22,22'"},
+                             {L"pushedimage", L"file='btnredelnormal.png' dest='6,6,22,22'"}});
     return row;
 }
 
@@ -157,28 +159,26 @@ DuiLib::CListContainerElementUI* CDuiFrameWnd::BuildScriptRow(const std::wstring
     return row;
 }
 
-DuiLib::CListContainerElementUI* CDuiFrameWnd::FindSelectedItem() const {
+DuiLib::CListContainerElementUI* CDuiFrameWnd::FindScriptRow(
+    const std::function<bool(const DuiLib::CControlUI& row)>& matches) const {
     DuiLib::CListUI* list = ScriptList();
     for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
         DuiLib::CControlUI* row = list->GetItemAt(i);
-        if (row->GetUserData() == m_selectedScript) {
+        if (matches(*row)) {
             return static_cast<DuiLib::CListContainerElementUI*>(row->GetInterface(L"ListContainerElement"));
         }
     }
     return nullptr;
 }
 
+DuiLib::CListContainerElementUI* CDuiFrameWnd::FindSelectedItem() const {
+    return FindScriptRow([this](const DuiLib::CControlUI& row) { return row.GetUserData() == m_selectedScript; });
+}
+
 // A row is recognised by its serial, never by its address: a rebuilt list may put a new
 // row where a deleted one was.
 DuiLib::CListContainerElementUI* CDuiFrameWnd::FindRowById(std::uintptr_t rowId) const {
-    DuiLib::CListUI* list = ScriptList();
-    for (int i = 0; list != nullptr && i < list->GetCount(); ++i) {
-        DuiLib::CControlUI* row = list->GetItemAt(i);
-        if (row->GetTag() == rowId) {
-            return static_cast<DuiLib::CListContainerElementUI*>(row->GetInterface(L"ListContainerElement"));
-        }
-    }
-    return nullptr;
+    return FindScriptRow([rowId](const DuiLib::CControlUI& row) { return row.GetTag() == rowId; });
 }
 
 void CDuiFrameWnd::ShowItemHotKeys(DuiLib::CControlUI* row) {

@@ -53,6 +53,12 @@ bool WaitForButtons(tests::MainWindowSession& session, const wchar_t* script, co
     });
 }
 
+// Clicks Run of the endless script; true once it has reached its loop.
+bool StartLoop(tests::MainWindowSession& session, const Library& library) {
+    session.OnUi([&] { Click(session, L"loop.js", L"btnSLIRun"); });
+    return tests::WaitUntil([&] { return tests::IsFile(library.LoopMarker()); });
+}
+
 }  // namespace
 
 TEST(MainWindowRuns, ARunDisablesItsRowUntilItEndsAndRefusesASecondRun) {
@@ -83,8 +89,7 @@ TEST(MainWindowRuns, TheEndOfARunWhoseRowIsGoneTouchesNothing) {
     Library library;
     tests::BoxLog boxes;
     tests::MainWindowSession session(library.root);
-    session.OnUi([&] { Click(session, L"loop.js", L"btnSLIRun"); });
-    ASSERT_TRUE(tests::WaitUntil([&] { return tests::IsFile(library.LoopMarker()); }));
+    ASSERT_TRUE(StartLoop(session, library));
     session.OnUi([&] {
         session.Window().LoadScriptList(nullptr);
         EXPECT_EQ(ButtonStates(session, L"loop.js"), L"RSESD");
@@ -103,8 +108,7 @@ TEST(MainWindowRuns, ClosingTheWindowDuringARunStopsIt) {
     Library library;
     tests::BoxLog boxes;
     tests::MainWindowSession session(library.root);
-    session.OnUi([&] { Click(session, L"loop.js", L"btnSLIRun"); });
-    ASSERT_TRUE(tests::WaitUntil([&] { return tests::IsFile(library.LoopMarker()); }));
+    ASSERT_TRUE(StartLoop(session, library));
     session.Close();
     EXPECT_TRUE(boxes.Boxes().empty());
 }
