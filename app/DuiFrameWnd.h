@@ -3,8 +3,8 @@
 // run worker, registers the selected script's start and stop hotkeys, and lets the user
 // add, rename and delete folders and scripts in place.
 //
-// Created by the program's entry (new, Create, CenterWindow, ShowModal, delete) on the
-// UI thread; everything here runs on that thread, except what the run worker does on its
+// Made by the program's entry on the UI thread (Create, CenterWindow, ShowModal; the
+// object outlives its window); everything here runs on that thread, except what the run worker does on its
 // own thread (see RunWorker.h). The worker is ended with the window (WM_DESTROY).
 #pragma once
 
@@ -23,7 +23,6 @@
 
 namespace DuiLib {
 class CListContainerElementUI;
-class COptionUI;
 }  // namespace DuiLib
 
 class CDuiFrameWnd : public CXMLWnd {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <future>
 #include <set>
 
 #include "tests/support/TempFolder.h"
@@ -150,4 +151,30 @@ TEST(MainWindowLists, MenuPagesSelectionAndLayoutElements) {
         EXPECT_EQ(std::wstring(text), L"WndMediaDisplay");
         EXPECT_EQ(::GetParent(hosted), session.Hwnd());
     });
+}
+
+// A row's settings button opens the hotkey settings modally, owned by the main window;
+// when they close, the row shows the hotkey texts the ini holds now.
+TEST(MainWindowLists, TheSettingsWindowIsOwnedAndTheRowFollowsIt) {
+    tests::TempFolder folder;
+    tests::WriteBytes(folder / L"a.js", "var x = 1;\n");
+    tests::BoxLog boxes;
+    tests::MainWindowSession session(Root(folder));
+    std::future<void> clicked = std::async(std::launch::async, [&] {
+        session.OnUi([&] { session.SendNotify(session.RowPart(session.ScriptRow(L"a.js"), L"btnSLISetting"), L"click"); });
+    });
+    HWND settings = nullptr;
+    ASSERT_TRUE(tests::WaitUntil([&] { return (settings = ::FindWindowW(nullptr, L"设置")) != nullptr; }));
+    EXPECT_EQ(::GetWindow(settings, GW_OWNER), session.Hwnd());
+    EXPECT_TRUE(tests::WaitUntil([&] { return !::IsWindowEnabled(session.Hwnd()); })) << "modal over the main window";
+    tests::WriteBytes(folder / L"a.ini", "[HotKey]\r\nStart=Ctrl + F6\r\nStop=Ctrl + F7\r\n");
+    ::PostMessageW(settings, WM_CLOSE, 0, 0);
+    clicked.get();
+    session.OnUi([&] {
+        DuiLib::CControlUI* row = session.ScriptRow(L"a.js");
+        EXPECT_EQ(session.RowPart(row, L"lblSLIStartHotKey")->GetText(), L"启动: Ctrl + F6");
+        EXPECT_EQ(session.RowPart(row, L"lblSLIStopHotKey")->GetText(), L"停止: Ctrl + F7");
+        EXPECT_TRUE(::IsWindowEnabled(session.Hwnd()));
+    });
+    EXPECT_TRUE(boxes.Boxes().empty());
 }

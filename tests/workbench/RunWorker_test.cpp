@@ -49,7 +49,8 @@ bool StartsWith(const std::wstring& text, const std::wstring& prefix) { return t
 }  // namespace
 
 // Every run ends with the end message and frees the slot: a script error adds its report
-// (with the script's path as origin), a script that cannot be read runs nothing.
+// (with the script's path as origin, + "common" for the prelude's), a script that cannot
+// be read runs nothing.
 TEST(RunWorker, EveryRunEndsWithTheEndMessageAndFreesTheSlot) {
     tests::TempFolder folder;
     const struct {
@@ -61,6 +62,7 @@ TEST(RunWorker, EveryRunEndsWithTheEndMessageAndFreesTheSlot) {
         {"a script that returns", L"plain.js", "var x = 1;\n", nullptr},
         {"a script error", L"throws.js", "var a = 1;\nthrow new Error('boom');\n", L"boom"},
         {"a compile error", L"broken.js", "var = ;\n", L"broken.js:1"},
+        {"an error in the prelude's code", L"keys.js", "__virtual_key__('nosuchkey');\n", L"keys.jscommon:"},
         {"a file that does not exist", L"missing.js", nullptr, nullptr},
         {"prelude functions are there", L"prelude.js", "if (typeof VQWindow === 'undefined') throw 'no prelude';\n",
          nullptr},
