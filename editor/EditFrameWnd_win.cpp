@@ -75,13 +75,13 @@ void CEditFrameWnd::LoadScript() {
 bool CEditFrameWnd::SaveScript() {
     // Without its editing window the editor holds no text: a save would empty the script.
     if (!m_sci.HasWindow() || !::IsWindow(m_sci.Window())) {
-        base::ShowOwnedMessageBox(m_hWnd, kSaveFailedText, kErrorCaption, MB_OK);
+        base::ShowMessageBox(m_hWnd, kSaveFailedText, kErrorCaption, MB_OK);
         return false;
     }
     const std::string text = editor::ReadEditorText(m_sci);
     if (editor::IsNewScriptPath(m_strPath) && !NameNewScript()) return false;
     if (!editor::WriteScriptFileText(m_strPath, text, m_encoding)) {
-        base::ShowOwnedMessageBox(m_hWnd, kSaveFailedText, kErrorCaption, MB_OK);
+        base::ShowMessageBox(m_hWnd, kSaveFailedText, kErrorCaption, MB_OK);
         return false;
     }
     editor::MarkEditorTextSaved(m_sci);
@@ -155,7 +155,7 @@ void CEditFrameWnd::OnScintillaNotify(const NMHDR& header) {
 
 LRESULT CEditFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) {
     if (m_sci.HasWindow() && (editor::IsNewScriptPath(m_strPath) || editor::IsEditorTextModified(m_sci))) {
-        if (base::ShowOwnedMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) == IDYES) SaveScript();
+        if (base::ShowMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) == IDYES) SaveScript();
     }
     if (m_sci.HasWindow()) ::DestroyWindow(m_sci.Window());
     m_sci = editor::SciSender();

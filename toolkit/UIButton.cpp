@@ -29,6 +29,8 @@ const TAttributeRow<CButtonUI> kButtonAttributes[] = {
      L"text colour while pressed"},
     {L"focusedtextcolor", [](CButtonUI& c, const wchar_t* v) { c.SetFocusedTextColor(ParseColour(v)); },
      L"text colour while focused"},
+    {L"dbclicknotify", [](CButtonUI& c, const wchar_t* v) { c.SetDbClickNotify(ParseBool(v)); },
+     L"a double click reports \"dbclick\" instead of pressing"},
 };
 
 void SetImage(CControlUI& control, CDuiString& member, LPCTSTR value) {
@@ -85,6 +87,8 @@ CDuiString CButtonUI::GetForeImage() const { return m_sForeImage; }
 void CButtonUI::SetForeImage(LPCTSTR pStrImage) { SetImage(*this, m_sForeImage, pStrImage); }
 CDuiString CButtonUI::GetHotForeImage() const { return m_sHotForeImage; }
 void CButtonUI::SetHotForeImage(LPCTSTR pStrImage) { SetImage(*this, m_sHotForeImage, pStrImage); }
+bool CButtonUI::IsDbClickNotify() const { return m_bDbClickNotify; }
+void CButtonUI::SetDbClickNotify(bool bNotify) { m_bDbClickNotify = bNotify; }
 uint32_t CButtonUI::GetHotBkColor() const { return m_dwHotBkColor; }
 void CButtonUI::SetHotBkColor(uint32_t dwColor) { SetColor(*this, m_dwHotBkColor, dwColor); }
 uint32_t CButtonUI::GetHotTextColor() const { return m_dwHotTextColor; }
@@ -95,12 +99,16 @@ uint32_t CButtonUI::GetFocusedTextColor() const { return m_dwFocusedTextColor; }
 void CButtonUI::SetFocusedTextColor(uint32_t dwColor) { SetColor(*this, m_dwFocusedTextColor, dwColor); }
 
 // Press and release over the button activate it; a double click counts as a press, so it
-// never reaches the parent as "dbclick". True when the event was the button's.
+// never reaches the parent as "dbclick", unless the button reports double clicks (then it
+// goes the label's way: "dbclick" from the button, then up the tree). True when the event
+// was the button's.
 bool CButtonUI::HandleMouse(TEventUI& event) {
     const bool inside = ::PtInRect(&m_rcItem, event.ptMouse) != FALSE;
     switch (event.Type) {
-    case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
+        if (m_bDbClickNotify) return false;
+        [[fallthrough]];
+    case UIEVENT_BUTTONDOWN:
         if (inside && IsEnabled()) {
             m_uButtonState |= UISTATE_PUSHED | UISTATE_CAPTURED;
             Invalidate();

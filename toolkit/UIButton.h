@@ -34,6 +34,9 @@ public:
     void SetForeImage(LPCTSTR pStrImage);
     CDuiString GetHotForeImage() const;
     void SetHotForeImage(LPCTSTR pStrImage);
+    // Off by default: a double click presses the button again and is not reported.
+    bool IsDbClickNotify() const;
+    void SetDbClickNotify(bool bNotify);
     uint32_t GetHotBkColor() const;
     void SetHotBkColor(uint32_t dwColor);
     uint32_t GetHotTextColor() const;
@@ -68,6 +71,7 @@ protected:
     uint32_t m_dwHotTextColor = 0;
     uint32_t m_dwPushedTextColor = 0;
     uint32_t m_dwFocusedTextColor = 0;
+    bool m_bDbClickNotify = false;
 
 private:
     bool HandleMouse(TEventUI& event);

@@ -9,23 +9,35 @@
 namespace DuiLib {
 namespace {
 
-thread_local std::vector<CPaintManagerUI*> tManagers;
+// A plain pointer, made with the thread's first manager and freed with its last: with
+// mingw-w64's emulated TLS, a thread_local with a destructor is destroyed after its
+// storage was freed when the thread ends, which corrupts the heap. A thread that ends
+// with no window left (every thread should) leaves nothing behind.
+thread_local std::vector<CPaintManagerUI*>* tManagers = nullptr;
 
 }  // namespace
 
 void ThreadManagers::Add(CPaintManagerUI* manager) {
-    if (!Contains(manager)) tManagers.push_back(manager);
+    if (Contains(manager)) return;
+    if (!tManagers) tManagers = new std::vector<CPaintManagerUI*>;
+    tManagers->push_back(manager);
 }
 
 void ThreadManagers::Remove(CPaintManagerUI* manager) {
-    tManagers.erase(std::remove(tManagers.begin(), tManagers.end(), manager), tManagers.end());
+    if (!tManagers) return;
+    tManagers->erase(std::remove(tManagers->begin(), tManagers->end(), manager), tManagers->end());
+    if (!tManagers->empty()) return;
+    delete tManagers;
+    tManagers = nullptr;
 }
 
 bool ThreadManagers::Contains(const CPaintManagerUI* manager) {
-    return std::find(tManagers.begin(), tManagers.end(), manager) != tManagers.end();
+    return tManagers && std::find(tManagers->begin(), tManagers->end(), manager) != tManagers->end();
 }
 
-std::vector<CPaintManagerUI*> ThreadManagers::Snapshot() { return tManagers; }
+std::vector<CPaintManagerUI*> ThreadManagers::Snapshot() {
+    return tManagers ? *tManagers : std::vector<CPaintManagerUI*>();
+}
 
 bool CPaintManagerUI::TranslateMessage(const LPMSG pMsg) {
     if (!pMsg) return false;

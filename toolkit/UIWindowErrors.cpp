@@ -6,17 +6,26 @@
 namespace DuiLib {
 namespace {
 
-thread_local std::exception_ptr t_pending;
+// A plain pointer, set only while an error waits: with mingw-w64's emulated TLS, a
+// thread_local with a destructor is destroyed after its storage was freed when the
+// thread ends, which corrupts the heap.
+thread_local std::exception_ptr* t_pending = nullptr;
 
 }  // namespace
 
 void KeepWindowCallbackError() noexcept {
-    if (!t_pending) t_pending = std::current_exception();
+    if (t_pending) return;
+    try {
+        t_pending = new std::exception_ptr(std::current_exception());
+    } catch (...) {
+        // Out of memory: the error is lost, as a second one would be.
+    }
 }
 
 void RethrowWindowCallbackError() {
     if (!t_pending) return;
-    std::exception_ptr error = t_pending;
+    const std::exception_ptr error = *t_pending;
+    delete t_pending;
     t_pending = nullptr;
     std::rethrow_exception(error);
 }

@@ -86,6 +86,28 @@ TEST(UIButtonEvents, LabelsPassDoubleClicksUpTheTree) {
     EXPECT_EQ(host.Types(), (Types{L"click:btn"}));
 }
 
+// An option that asks for double clicks reports them as a label does and is not pressed
+// a second time; the same option without the attribute keeps the button's way.
+TEST(UIButtonEvents, DbClickNotifyMakesAnOptionReportDoubleClicks) {
+    for (const bool notify : {true, false}) {
+        SCOPED_TRACE(notify ? "dbclicknotify" : "default");
+        ControlHost host;
+        auto* root = new CVerticalLayoutUI;
+        root->SetName(L"root");
+        auto* option = new COptionUI;
+        root->Add(Sized(option, L"opt", 30));
+        option->SetGroup(L"g");
+        if (notify) option->SetAttribute(L"dbclicknotify", L"true");
+        host.Attach(root);
+        host.DoubleClick(Row(0));
+        const Types expected = notify ? Types{L"click:opt", L"selectchanged:opt", L"dbclick:opt", L"dbclick:root"}
+                                      : Types{L"click:opt", L"selectchanged:opt", L"click:opt"};
+        EXPECT_EQ(host.Types(), expected);
+        EXPECT_TRUE(option->IsSelected());
+        EXPECT_EQ(option->GetButtonState() & (UISTATE_PUSHED | UISTATE_CAPTURED), 0u);
+    }
+}
+
 TEST(UIButtonEvents, OptionsSelectOnePerGroupAndCheckBoxesToggle) {
     ControlHost host;
     auto* root = new CVerticalLayoutUI;

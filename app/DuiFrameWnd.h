@@ -1,0 +1,134 @@
+// CDuiFrameWnd: the workbench's main window. It shows the script library (folders on the
+// left, the scripts of the selected folder beside them), runs the selected script on its
+// run worker, registers the selected script's start and stop hotkeys, and lets the user
+// add, rename and delete folders and scripts in place.
+//
+// Made by the program's entry on the UI thread (Create, CenterWindow, ShowModal; the
+// object outlives its window); everything here runs on that thread, except what the run worker does on its
+// own thread (see RunWorker.h). The worker is ended with the window (WM_DESTROY).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/LibraryFiles.h"
+#include "app/RunWorker.h"
+#include "app/ScriptHotKeyIds.h"
+#include "toolkit/UIList.h"
+#include "ui/WindowThreadTasks.h"
+#include "ui/XMLWnd.h"
+
+namespace DuiLib {
+class CListContainerElementUI;
+}  // namespace DuiLib
+
+class CDuiFrameWnd : public CXMLWnd {
+public:
+    struct Options {
+        std::wstring scriptsRoot;  // the library root without trailing '\'
+        app::ScriptHotKeyIds hotKeyIds;
+        std::size_t runStackBytes = app::kRunThreadStackBytes;
+    };
+
+    // The library "Scripts" beside the executable.
+    static std::wstring DefaultScriptsRoot();
+
+    explicit CDuiFrameWnd(Options options);
+    ~CDuiFrameWnd() override;
+
+    // Icon, lists, run worker, then the version labels when the worker started.
+    void InitWindow() override;
+    void OnClick(DuiLib::TNotifyUI& msg) override;
+    void Notify(DuiLib::TNotifyUI& msg) override;
+    // "Caption", "PlayPanel", "Playlist" (the layouts of those names) and
+    // "WndMediaDisplay" (a native child window host); null for other names.
+    DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
+
+    // The folder list: "未分类" for the root, then the root's sub-folders. Selecting the
+    // root row shows the root's scripts.
+    void LoadDirList();
+    // A folder row (not added anywhere) showing `name` for `folder`.
+    DuiLib::CControlUI* CreateDirItem(const wchar_t* name, const std::wstring& folder);
+    // Makes `folder` (null: the root) the current folder and lists its scripts.
+    void LoadScriptList(const wchar_t* folder);
+    // The row of the selected script in the shown list, or null.
+    DuiLib::CListContainerElementUI* FindSelectedItem() const;
+    // Fills a script row's hotkey labels from its ini file.
+    void ShowItemHotKeys(DuiLib::CControlUI* row);
+    // "没有选择任何脚本" while no script is selected.
+    void OpenPublisher();
+
+    // For tests: runs code on this window's UI thread from another thread.
+    const ui::WindowThreadTasks& UiTasks() const { return m_uiTasks; }
+    const std::wstring& CurrentFolder() const { return m_currentFolder; }
+    const std::wstring& SelectedScript() const { return m_selectedScript; }
+    const std::wstring& ScriptsRoot() const { return m_options.scriptsRoot; }
+    // True while a run is pending or running (until its end has been handled).
+    bool IsRunBusy() const { return m_worker && m_worker->IsBusy(); }
+
+protected:
+    // The base first; then WM_HOTKEY presses the selected row's Run or Stop button.
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    // Ends the run worker while the window's controls still exist.
+    LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
+
+private:
+    // ---- lists (ScriptLibraryView_win.cpp) ----
+    DuiLib::CContainerUI* DirList() const;
+    DuiLib::CListUI* ScriptList() const;
+    DuiLib::CListContainerElementUI* BuildScriptRow(const std::wstring& folder, const WIN32_FIND_DATAW& file);
+    DuiLib::CListContainerElementUI* FindScriptRow(
+        const std::function<bool(const DuiLib::CControlUI& row)>& matches) const;
+    DuiLib::CListContainerElementUI* FindRowById(std::uintptr_t rowId) const;
+    void OnRefreshFileList(DuiLib::TNotifyUI& msg);
+    void OnRefreshDirList(DuiLib::TNotifyUI& msg);
+    void OnFolderSelected(DuiLib::TNotifyUI& msg);
+    void OnLeftMenuSelected(DuiLib::TNotifyUI& msg);
+
+    // ---- runs and hotkeys (ScriptRuns_win.cpp) ----
+    void StartRunWorker();
+    void OnRunClick(DuiLib::TNotifyUI& msg);
+    void OnStopClick(DuiLib::TNotifyUI& msg);
+    void OnRunEnded(std::uintptr_t rowId);
+    void OnScriptRowClick(DuiLib::TNotifyUI& msg);
+    void RegisterScriptHotKeys();
+    void UnregisterScriptHotKeys();
+    void OnHotKey(WPARAM id);
+
+    // ---- library edits (LibraryEditsView_win.cpp) ----
+    void OnAddDir(DuiLib::TNotifyUI& msg);
+    void OpenDirNameEditor(DuiLib::CControlUI* option);
+    void FinishDirName(DuiLib::CControlUI* editor);
+    void OpenScriptNameEditor(DuiLib::CControlUI* label);
+    // False when the notification must go no further (the reserved name).
+    bool FinishScriptName(DuiLib::CControlUI* editor);
+    void OnDeleteDir(DuiLib::TNotifyUI& msg);
+    void OnDeleteScript(DuiLib::TNotifyUI& msg);
+    // True when the notification was an editor's and must go no further.
+    bool RouteNameEditing(DuiLib::TNotifyUI& msg);
+    // The box of a create, rename or move outcome, when it has one.
+    void ShowFileOpOutcome(const app::FileOpResult& result);
+
+    // ---- the window (DuiFrameWnd_win.cpp) ----
+    void OnCloseClick(DuiLib::TNotifyUI& msg);
+    void OnPublishClick(DuiLib::TNotifyUI& msg);
+    void OnSettingClick(DuiLib::TNotifyUI& msg);
+    DuiLib::CControlUI* BuildSkinLayout(const wchar_t* layout);
+    DuiLib::CControlUI* CreateMediaDisplay();
+
+    // True when the notification went to a handler here that ends its way.
+    bool RouteNotification(DuiLib::TNotifyUI& msg);
+
+    const Options m_options;
+    const app::LibraryFiles m_files;  // the disk side of the library's edits
+    std::wstring m_currentFolder;     // whose scripts the list shows
+    std::wstring m_selectedScript;    // path of the script row last clicked; empty before
+    std::set<DuiLib::CWindowWnd*> m_childWindows;  // modal children while their loops run
+    std::uintptr_t m_lastRowId = 0;   // serial given to the newest script row (its tag)
+    bool m_finishingName = false;     // a name edit is being finished: no second finish
+    ui::WindowThreadTasks m_uiTasks;  // before the worker: outlives it
+    std::unique_ptr<app::RunWorker> m_worker;  // null until InitWindow
+};

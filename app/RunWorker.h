@@ -1,0 +1,69 @@
+// The main window's run worker: one thread that takes a run request from its one-slot
+// hand-over, runs the prelude and the script in a fresh engine, shows the end message and
+// reports the end of the run to its owner. Owned by the main window, which starts it and
+// ends it; everything but the thread's own work happens on the owner's (UI) thread.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/WorkerThread.h"
+
+namespace app {
+
+// One pending or running run.
+struct ScriptRunRequest {
+    std::wstring scriptPath;  // full path of the script
+    std::uintptr_t rowId = 0; // the list row whose buttons the run disabled (its serial)
+};
+
+// Called on the worker thread once a run is over (engine destroyed), before the slot is
+// emptied: a new request can only follow after it has returned.
+using RunEndedHandler = std::function<void(const ScriptRunRequest& request)>;
+
+// Stack of the worker thread: scripts that recurse deeply need more than the default.
+inline constexpr std::size_t kRunThreadStackBytes = 8u << 20;
+
+class RunWorker {
+public:
+    explicit RunWorker(RunEndedHandler onRunEnded);
+    // Ends the worker as Shutdown does with kShutdownWait.
+    ~RunWorker();
+    RunWorker(const RunWorker&) = delete;
+    RunWorker& operator=(const RunWorker&) = delete;
+
+    static constexpr std::chrono::milliseconds kShutdownWait{3000};
+
+    // Starts the thread; false when Windows cannot start it (nothing runs then).
+    bool Start(std::size_t stackBytes = kRunThreadStackBytes);
+    bool IsStarted() const { return thread_.IsStarted(); }
+
+    // Owner's thread: stores a complete request when no run is pending or running; false
+    // (and the request dropped) otherwise. The worker takes it within its 200 ms poll.
+    bool Submit(std::unique_ptr<ScriptRunRequest> request);
+    // True from a successful Submit until the run's end has been reported.
+    bool IsBusy() const;
+
+    // Any thread: asks the running script to stop; false when no engine is running.
+    bool Stop();
+
+    // Owner's thread: stops the run in progress, drops its end message unless it is up
+    // already, and waits up to `timeout` for the thread to end while serving messages
+    // sent to this thread (the end-of-run report is one). A thread still busy after that
+    // (a native that ignores the stop, an end message nobody answers) is left to finish
+    // alone; it keeps its own state alive. Later calls do nothing more.
+    void Shutdown(std::chrono::milliseconds timeout);
+
+    struct Shared;  // what the thread uses: kept alive by the thread and by this object
+
+private:
+    std::shared_ptr<Shared> shared_;
+    base::WorkerThread thread_;
+    bool shutDown_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,140 @@
+// RunWorker: the thread's loop, one run, and the hand-over between the two threads.
+#include "app/RunWorker.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+#include "app/MainWindowTexts.h"
+#include "app/PreludeText.h"
+#include "base/MessageBox.h"
+#include "base/TextFile.h"
+#include "base/Utf.h"
+#include "engine/PublishedEngine.h"
+#include "engine/ScriptEngine.h"
+#include "natives/ScriptRunnerRegistrars.h"
+
+namespace app {
+
+struct RunWorker::Shared {
+    explicit Shared(RunEndedHandler handler) : onRunEnded(std::move(handler)) {}
+    ~Shared() { delete slot.load(); }
+
+    // The hand-over slot: only the owner stores, and only into an empty slot; only the
+    // worker empties it, after the run's end was reported. Release/acquire order the
+    // request's content with the pointer.
+    std::atomic<ScriptRunRequest*> slot{nullptr};
+    engine::PublishedEngine running;  // the engine of the run in progress, for Stop
+    std::atomic<bool> quit{false};    // set once by Shutdown
+    std::mutex wakeMutex;
+    std::condition_variable wake;     // ends a poll early when quit is set
+    const RunEndedHandler onRunEnded;
+};
+
+namespace {
+
+constexpr std::chrono::milliseconds kPollInterval(200);
+
+// Keeps the last text the engine logged: after a failed run, that is the error report.
+class LastLogText : public engine::ILogInfoReceiver {
+public:
+    void OnLogInfo(const char* utf8) override { text = utf8 != nullptr ? utf8 : ""; }
+    std::string text;
+};
+
+// "脚本执行结束", followed by the error report when the run failed. Shown on the worker
+// thread, without owner; the run waits for it.
+void ShowEndMessage(const std::string& errorReport) {
+    std::wstring text = texts::kRunEnded;
+    if (!errorReport.empty()) text += L"\r\n\r\n" + base::Utf8ToWString(errorReport);
+    base::ShowMessageBox(text.c_str(), texts::kCaptionNone, base::kMessageBoxOk);
+}
+
+// The prelude, then the script, in one engine; the error report of a failed part.
+std::string RunPreludeAndScript(engine::ScriptEngine& engine, const std::wstring& path, const std::wstring& script) {
+    LastLogText log;
+    engine.SetLogReceiver(&log);
+    const std::string origin = base::WStringToUtf8(path);
+    std::string report;
+    if (engine.Run((origin + "common").c_str(), PreludeText().c_str()) == engine::RunResult::Failed) report = log.text;
+    if (engine.Run(origin.c_str(), base::WStringToUtf8(script).c_str()) == engine::RunResult::Failed) report = log.text;
+    engine.SetLogReceiver(nullptr);
+    return report;
+}
+
+// One run. A script that cannot be read runs nothing but still ends with the message.
+void RunRequest(RunWorker::Shared& shared, const ScriptRunRequest& request) {
+    const std::optional<base::ScriptText> script = base::ReadScriptFile(request.scriptPath);
+    if (!script) {
+        if (!shared.quit) ShowEndMessage(std::string());
+        return;
+    }
+    engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
+    shared.running.Publish(&engine);
+    if (shared.quit) engine.Stop();  // a Shutdown that came before the publication
+    const std::string report = RunPreludeAndScript(engine, request.scriptPath, script->text);
+    if (!shared.quit) ShowEndMessage(report);
+    shared.running.Withdraw();
+}
+
+void WaitForPoll(RunWorker::Shared& shared) {
+    std::unique_lock<std::mutex> lock(shared.wakeMutex);
+    shared.wake.wait_for(lock, kPollInterval, [&shared] { return shared.quit.load(); });
+}
+
+// The worker thread: waits for a request, runs it, reports its end, empties the slot.
+void ScriptRunThread(const std::shared_ptr<RunWorker::Shared>& shared) {
+    while (!shared->quit) {
+        ScriptRunRequest* request = shared->slot.load(std::memory_order_acquire);
+        if (request == nullptr) {
+            WaitForPoll(*shared);
+            continue;
+        }
+        RunRequest(*shared, *request);
+        if (shared->onRunEnded) shared->onRunEnded(*request);
+        shared->slot.store(nullptr, std::memory_order_release);
+        delete request;
+    }
+}
+
+}  // namespace
+
+RunWorker::RunWorker(RunEndedHandler onRunEnded) : shared_(std::make_shared<Shared>(std::move(onRunEnded))) {}
+
+RunWorker::~RunWorker() { Shutdown(kShutdownWait); }
+
+bool RunWorker::Start(std::size_t stackBytes) {
+    std::shared_ptr<Shared> shared = shared_;
+    return thread_.Start(stackBytes, [shared] { ScriptRunThread(shared); });
+}
+
+bool RunWorker::Submit(std::unique_ptr<ScriptRunRequest> request) {
+    ScriptRunRequest* expected = nullptr;
+    if (!shared_->slot.compare_exchange_strong(expected, request.get(), std::memory_order_release,
+                                               std::memory_order_relaxed)) {
+        return false;
+    }
+    request.release();  // the worker owns it now
+    return true;
+}
+
+bool RunWorker::IsBusy() const { return shared_->slot.load(std::memory_order_acquire) != nullptr; }
+
+bool RunWorker::Stop() { return shared_->running.Stop(); }
+
+void RunWorker::Shutdown(std::chrono::milliseconds timeout) {
+    if (shutDown_) return;
+    shutDown_ = true;
+    shared_->quit = true;
+    {
+        std::lock_guard<std::mutex> lock(shared_->wakeMutex);  // no poll misses the wake-up
+    }
+    shared_->wake.notify_all();
+    shared_->running.Stop();
+    thread_.WaitPumpingSends(timeout);
+}
+
+}  // namespace app

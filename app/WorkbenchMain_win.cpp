@@ -1,0 +1,20 @@
+// Velquarin.exe: the program's entry. Decides the start mode once and does that job; the
+// result is 0 on every path.
+#include <windows.h>
+
+#include "app/StartMode.h"
+#include "app/WorkbenchStart.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
+    switch (app::ChooseStartMode(commandLine != nullptr ? commandLine : L"", app::CarriesPublishedScript())) {
+    case app::StartMode::UpdateInfo:
+        app::WriteUpdateInfo();
+        break;
+    case app::StartMode::Published:
+        break;  // a published copy has nothing to run until the loader exists
+    case app::StartMode::Workbench:
+        app::RunWorkbench(instance);
+        break;
+    }
+    return 0;
+}

@@ -1,0 +1,136 @@
+// Run and Stop through the main window: the row's buttons during a run, the refusal of a
+// second run, the end of a run whose row is gone, closing during a run, and a window
+// whose worker could not start.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <chrono>
+#include <cstdint>
+
+#include "tests/support/TempFolder.h"
+#include "tests/workbench/MainWindowSession.h"
+#include "tests/workbench/WorkbenchTestSupport.h"
+
+namespace {
+
+constexpr wchar_t kRunEnded[] = L"脚本执行结束";
+
+struct Library {
+    Library() {
+        tests::WriteBytes(folder / L"loop.js", tests::MarkStatement(LoopMarker()) + "while (true) {}\n");
+        tests::WriteBytes(folder / L"quick.js", tests::MarkStatement(QuickMarker()));
+        root = folder.Path();
+        root.pop_back();
+    }
+    std::wstring LoopMarker() const { return folder / L"loop.txt"; }
+    std::wstring QuickMarker() const { return folder / L"quick.txt"; }
+
+    tests::TempFolder folder;
+    std::wstring root;
+};
+
+// Enabled states of a row's Run, Stop, Edit, Setting and Delete buttons as "RSESD"
+// letters, '-' for a disabled one.
+std::wstring ButtonStates(tests::MainWindowSession& session, const wchar_t* script) {
+    std::wstring states;
+    DuiLib::CControlUI* row = session.ScriptRow(script);
+    for (const wchar_t* name : {L"btnSLIRun", L"btnSLIStop", L"btnSLIEdit", L"btnSLISetting", L"btnSLIDel"}) {
+        states.push_back(session.RowPart(row, name)->IsEnabled() ? name[6] : L'-');
+    }
+    return states;
+}
+
+void Click(tests::MainWindowSession& session, const wchar_t* script, const wchar_t* button) {
+    session.SendNotify(session.RowPart(session.ScriptRow(script), button), L"click");
+}
+
+bool WaitForButtons(tests::MainWindowSession& session, const wchar_t* script, const std::wstring& states) {
+    return tests::WaitUntil([&] {
+        std::wstring now;
+        session.OnUi([&] { now = ButtonStates(session, script); });
+        return now == states;
+    });
+}
+
+// Clicks Run of the endless script; true once it has reached its loop.
+bool StartLoop(tests::MainWindowSession& session, const Library& library) {
+    session.OnUi([&] { Click(session, L"loop.js", L"btnSLIRun"); });
+    return tests::WaitUntil([&] { return tests::IsFile(library.LoopMarker()); });
+}
+
+}  // namespace
+
+TEST(MainWindowRuns, ARunDisablesItsRowUntilItEndsAndRefusesASecondRun) {
+    Library library;
+    tests::BoxLog boxes;
+    tests::MainWindowSession session(library.root);
+    session.OnUi([&] {
+        Click(session, L"quick.js", L"btnSLIStop");  // nothing runs: nothing happens
+        Click(session, L"loop.js", L"btnSLIRun");
+        EXPECT_EQ(ButtonStates(session, L"loop.js"), L"-S-S-");
+    });
+    ASSERT_TRUE(tests::WaitUntil([&] { return tests::IsFile(library.LoopMarker()); }));
+    session.OnUi([&] {
+        Click(session, L"quick.js", L"btnSLIRun");
+        EXPECT_EQ(ButtonStates(session, L"quick.js"), L"RSESD");
+    });
+    EXPECT_EQ(boxes.TakeTexts(), std::vector<std::wstring>{L"有脚本正在运行"});
+    session.OnUi([&] { Click(session, L"quick.js", L"btnSLIStop"); });  // any row's Stop
+    ASSERT_TRUE(boxes.WaitForCount(1));
+    EXPECT_EQ(boxes.TakeTexts(), std::vector<std::wstring>{kRunEnded});
+    EXPECT_TRUE(WaitForButtons(session, L"loop.js", L"RSESD"));
+    EXPECT_FALSE(tests::IsFile(library.QuickMarker()));
+}
+
+// A list rebuilt during the run has new rows; the end of the run leaves them as they
+// are, and the next run starts.
+TEST(MainWindowRuns, TheEndOfARunWhoseRowIsGoneTouchesNothing) {
+    Library library;
+    tests::BoxLog boxes;
+    tests::MainWindowSession session(library.root);
+    ASSERT_TRUE(StartLoop(session, library));
+    session.OnUi([&] {
+        session.Window().LoadScriptList(nullptr);
+        EXPECT_EQ(ButtonStates(session, L"loop.js"), L"RSESD");
+        Click(session, L"loop.js", L"btnSLIStop");
+    });
+    ASSERT_TRUE(boxes.WaitForCount(1));
+    ASSERT_TRUE(tests::WaitUntil([&] { return !session.Window().IsRunBusy(); })) << "the end frees the slot";
+    session.OnUi([&] { Click(session, L"quick.js", L"btnSLIRun"); });
+    EXPECT_TRUE(tests::WaitUntil([&] { return tests::IsFile(library.QuickMarker()); }));
+    ASSERT_TRUE(boxes.WaitForCount(2));
+    EXPECT_EQ(boxes.TakeTexts(), (std::vector<std::wstring>{kRunEnded, kRunEnded}));
+}
+
+// Closing the window stops the run and waits for the worker, without an end message.
+TEST(MainWindowRuns, ClosingTheWindowDuringARunStopsIt) {
+    Library library;
+    tests::BoxLog boxes;
+    tests::MainWindowSession session(library.root);
+    ASSERT_TRUE(StartLoop(session, library));
+    session.Close();
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A worker thread that cannot start is reported once; Run then refuses with the same
+// message and leaves the row as it is, and the version labels stay empty.
+TEST(MainWindowRuns, WithoutAWorkerRunRefusesAndDisablesNothing) {
+    Library library;
+    tests::BoxLog boxes;
+    const std::size_t impossibleStack = static_cast<std::size_t>(1) << (sizeof(void*) == 8 ? 46 : 31);
+    tests::MainWindowSession session(library.root, impossibleStack);
+    session.OnUi([&] {
+        Click(session, L"loop.js", L"btnSLIRun");
+        EXPECT_EQ(ButtonStates(session, L"loop.js"), L"RSESD");
+        EXPECT_EQ(session.Find(L"lblAppVersion")->GetText(), L"");
+    });
+    const std::vector<tests::RecordedBox> shown = boxes.Boxes();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const tests::RecordedBox& box : shown) {
+        EXPECT_EQ(box.text, L"Thread Creat Failed");
+        EXPECT_EQ(box.caption, L"错误");
+        EXPECT_EQ(box.owner, nullptr);
+    }
+    EXPECT_FALSE(tests::IsFile(library.LoopMarker()));
+}
