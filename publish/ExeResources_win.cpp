@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "base/FileWrite.h"
 #include "base/ScopedHandle_win.h"
@@ -19,15 +20,18 @@ bool Update(HANDLE update, LPCWSTR type, WORD name, WORD language, std::string_v
            FALSE;
 }
 
-base::ScopedFileHandle OpenForReading(const std::wstring& path) {
-    return base::ScopedFileHandle(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                              FILE_ATTRIBUTE_NORMAL, nullptr));
-}
+struct OpenedFile {
+    base::ScopedFileHandle handle;
+    std::uint64_t size;
+};
 
-std::optional<std::uint64_t> FileSize(HANDLE file) {
+// Opened for reading, shared with nobody while the resource is written from it.
+std::optional<OpenedFile> OpenForReading(const std::wstring& path) {
+    base::ScopedFileHandle file(
+        CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file, &size)) return std::nullopt;
-    return static_cast<std::uint64_t>(size.QuadPart);
+    if (!file.IsValid() || !GetFileSizeEx(file.Get(), &size)) return std::nullopt;
+    return OpenedFile{std::move(file), static_cast<std::uint64_t>(size.QuadPart)};
 }
 
 // Exactly `size` bytes from `offset`; nothing on a failed seek or a short read.
@@ -70,25 +74,21 @@ bool UpdateStringResource(HANDLE update, std::wstring_view text, WORD block) {
 
 bool UpdateRcDataResource(HANDLE update, const std::wstring& path) {
     if (update == nullptr) return false;
-    const base::ScopedFileHandle file = OpenForReading(path);
-    if (!file.IsValid()) return false;
-    const auto size = FileSize(file.Get());
-    if (!size || *size > MAXDWORD) return false;
-    const auto bytes = ReadAt(file.Get(), 0, static_cast<std::uint32_t>(*size));
+    const auto file = OpenForReading(path);
+    if (!file || file->size > MAXDWORD) return false;
+    const auto bytes = ReadAt(file->handle.Get(), 0, static_cast<std::uint32_t>(file->size));
     return bytes && Update(update, RT_RCDATA, kPackageId, kStringLanguage, *bytes);
 }
 
 bool UpdateIconResource(HANDLE update, const std::wstring& iconPath) {
     if (update == nullptr) return false;
-    const base::ScopedFileHandle file = OpenForReading(iconPath);
-    if (!file.IsValid()) return false;
-    const auto fileSize = FileSize(file.Get());
-    const auto directory = fileSize ? ReadIconDirectory(file.Get(), *fileSize) : std::nullopt;
+    const auto file = OpenForReading(iconPath);
+    const auto directory = file ? ReadIconDirectory(file->handle.Get(), file->size) : std::nullopt;
     if (!directory || !Update(update, RT_GROUP_ICON, kIconGroupId, kIconLanguage, MakeIconGroup(*directory)))
         return false;
     WORD id = 1;
     for (const IconImage& image : directory->images) {
-        const auto bytes = ReadAt(file.Get(), image.offset, image.size);
+        const auto bytes = ReadAt(file->handle.Get(), image.offset, image.size);
         if (!bytes || !Update(update, RT_ICON, id++, kIconLanguage, *bytes)) return false;
     }
     return true;
