@@ -22,10 +22,12 @@ public:
     // `elements`: element names of the window's own (for example "Caption") and the
     // layout each stands for; an element name mapped to an empty text becomes a plain
     // control (a host the window fills in itself, such as the script editor).
-    SystemLayout(const wchar_t* layout, std::map<std::wstring, std::wstring> elements = {})
+    // `folder` and `archiveName`: another skin archive than the system windows' one.
+    SystemLayout(const wchar_t* layout, std::map<std::wstring, std::wstring> elements = {},
+                 const std::wstring& folder = BinFolder() + L"Skin", const wchar_t* archiveName = L"default.dll")
         : elements_(std::move(elements)) {
-        location_.folder = DuiLib::AsResourcePath(BinFolder() + L"Skin");
-        location_.archiveName = L"default.dll";
+        location_.folder = DuiLib::AsResourcePath(folder);
+        location_.archiveName = archiveName;
         manager_.Init(nullptr, location_);
         root_ = Build(layout);
         if (root_) manager_.AttachDialog(root_);
