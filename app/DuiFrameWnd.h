@@ -60,6 +60,11 @@ public:
     void ShowItemHotKeys(DuiLib::CControlUI* row);
     // "没有选择任何脚本" while no script is selected.
     void OpenPublisher();
+    // The editor on `path`, modal over this window; afterwards the list is built again
+    // and the selected script's row selected again with its "itemclick".
+    void OpenEditor(const std::wstring& path);
+    // The editor on a new script of the current folder showing `text` (UTF-8).
+    void OpenEditorWithText(const std::string& text);
 
     // For tests: runs code on this window's UI thread from another thread.
     const ui::WindowThreadTasks& UiTasks() const { return m_uiTasks; }
@@ -116,6 +121,13 @@ private:
     void OnCloseClick(DuiLib::TNotifyUI& msg);
     void OnPublishClick(DuiLib::TNotifyUI& msg);
     void OnSettingClick(DuiLib::TNotifyUI& msg);
+
+    // ---- other windows (ChildWindows_win.cpp) ----
+    void OnNewClick(DuiLib::TNotifyUI& msg);
+    void OnEditClick(DuiLib::TNotifyUI& msg);
+    void OnRecordClick(DuiLib::TNotifyUI& msg);
+    void OpenEditorOn(const std::wstring& path, const char* initialText);
+    void SelectRowOfSelectedScript();
     DuiLib::CControlUI* BuildSkinLayout(const wchar_t* layout);
     DuiLib::CControlUI* CreateMediaDisplay();
 

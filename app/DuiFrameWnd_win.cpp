@@ -60,6 +60,9 @@ void CDuiFrameWnd::OnClick(DuiLib::TNotifyUI& msg) {
         {L"btnSLISetting", &CDuiFrameWnd::OnSettingClick},
         {L"btnSLIDel", &CDuiFrameWnd::OnDeleteScript},
         {L"btnPublish", &CDuiFrameWnd::OnPublishClick},
+        {L"btnNew", &CDuiFrameWnd::OnNewClick},
+        {L"btnSLIEdit", &CDuiFrameWnd::OnEditClick},
+        {L"btnRecord", &CDuiFrameWnd::OnRecordClick},
     };
     if (msg.pSender != nullptr) {
         const DuiLib::CDuiString name = msg.pSender->GetName();

@@ -6,8 +6,9 @@
 
 namespace app {
 
-void RunScriptEditor(HWND owner, const std::wstring& path, const char* initialText) {
-    editor::OpenScriptEditor(owner, path, initialText, &AskNewScriptName);
+void RunScriptEditor(HWND owner, const std::wstring& path, const char* initialText,
+                     std::set<DuiLib::CWindowWnd*>* openWindows) {
+    editor::OpenScriptEditor(owner, path, initialText, &AskNewScriptName, openWindows);
 }
 
 std::optional<std::wstring> AskNewScriptName(HWND parent, const std::wstring& folder) {

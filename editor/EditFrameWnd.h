@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/TextCodec.h"
@@ -82,8 +83,10 @@ private:
 namespace editor {
 
 // Opens the editor on `path` (or on a new script with `initialText`) as a modal window
-// owned by `owner`, with the caption "编辑脚本", and returns when it has closed.
+// owned by `owner`, with the caption "编辑脚本", and returns when it has closed. While its
+// modal loop runs the window is in `openWindows` (when given), so that the owner can close
+// it together with its other children.
 void OpenScriptEditor(HWND owner, const std::wstring& path, const char* initialText,
-                      CEditFrameWnd::ScriptNamer namer);
+                      CEditFrameWnd::ScriptNamer namer, std::set<DuiLib::CWindowWnd*>* openWindows = nullptr);
 
 }  // namespace editor

@@ -166,7 +166,7 @@ LRESULT CEditFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bH
 namespace editor {
 
 void OpenScriptEditor(HWND owner, const std::wstring& path, const char* initialText,
-                      CEditFrameWnd::ScriptNamer namer) {
+                      CEditFrameWnd::ScriptNamer namer, std::set<DuiLib::CWindowWnd*>* openWindows) {
     // The object outlives its window; it goes when the modal loop has ended.
     auto window = std::make_unique<CEditFrameWnd>(path, initialText, std::move(namer));
     if (window->Create(owner, CEditFrameWnd::kCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
@@ -174,7 +174,9 @@ void OpenScriptEditor(HWND owner, const std::wstring& path, const char* initialT
         return;
     }
     window->CenterWindow();
+    if (openWindows != nullptr) openWindows->insert(window.get());
     window->ShowModal();
+    if (openWindows != nullptr) openWindows->erase(window.get());
 }
 
 }  // namespace editor
