@@ -144,7 +144,7 @@ HWND CEditUI::GetNativeWindow() const { return m_pWindow ? m_pWindow->GetHWND() 
 
 RECT CEditUI::GetNativeEditRect() const {
     RECT rc = TextRect();
-    const TFontInfo* font = m_pManager ? m_pManager->GetFontInfo(m_iFont) : nullptr;
+    const TFontInfo* font = m_pManager ? m_pManager->GetFontInfoOrDefault(m_iFont) : nullptr;
     const int lineHeight = font ? static_cast<int>(font->tm.tmHeight) : 0;
     if (lineHeight > 0 && rc.bottom - rc.top > lineHeight) {
         rc.top += (rc.bottom - rc.top - lineHeight) / 2;
