@@ -20,7 +20,7 @@ $("btnA").setAttribute("text", "按钮");
 note("attribute set", $("btnA").getAttribute("text"));
 var other = new VQWindow("undefined");
 note("$ follows the newest window", $("btnA").win === other);
-other.findControl("x");
+note("control of a window never made", "[" + other.findControl("x").getAttribute("text") + "]");
 win.findControl("row0");
 note("$ follows the newest control", $("btnA").win === win);
 win.init = function () { calls.push("init"); };
@@ -51,6 +51,7 @@ TEST(ScriptWindowPrelude, WrappersOpenTheScriptsLayoutAndDispatchClicks) {
         {"attribute set", "按钮", "through the wrapper"},
         {"$ follows the newest window", "true", "a new VQWindow re-points $"},
         {"$ follows the newest control", "true", "a new VQControl re-points $"},
+        {"control of a window never made", "[]", "reads as a control that is not there"},
         {"calls", "init length btnA", "init first; clicks by name; unnamed or unbound controls do nothing"},
     };
     ExpectResults(ResultsOf(run.log), rows);
