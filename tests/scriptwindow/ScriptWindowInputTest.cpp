@@ -96,9 +96,7 @@ logResults();
 
 TEST(ScriptWindowInput, RealInputReachesTheControlsAndValuesReadBackAfterClose) {
     WindowScriptSession session;
-    MakeFolder(session.Folder() / L"_input");
-    session.WriteLayout(L"_input\\input.xml", kInputLayout);
-    ASSERT_TRUE(session.RunPrelude(L"input.js"));
+    ASSERT_TRUE(session.PrepareWrappedScript(L"input", L"input.xml", kInputLayout));
     duk_context* ctx = session.Engine().Context();
     duk_push_c_function(ctx, ClientToScreenNative, 3);
     duk_put_global_string(ctx, "clientToScreen");

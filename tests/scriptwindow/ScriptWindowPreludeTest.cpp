@@ -39,9 +39,7 @@ logResults();
 
 TEST(ScriptWindowPrelude, WrappersOpenTheScriptsLayoutAndDispatchClicks) {
     WindowScriptSession session;
-    MakeFolder(session.Folder() / L"_demo");
-    session.WriteLayout(L"_demo\\demo.xml", kMainLayout);
-    ASSERT_TRUE(session.RunPrelude(L"demo.js"));
+    ASSERT_TRUE(session.PrepareWrappedScript(L"demo", L"demo.xml", kMainLayout));
     const ScriptRun run = session.Run(kWrappedWindow, L"demo.js");
     ASSERT_EQ(run.result, engine::RunResult::Completed) << run.log;
     const ResultCase rows[] = {
