@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/Utf.h"
 #include "natives/ScriptWindowSet.h"
 
 namespace natives {
@@ -13,25 +14,40 @@ constexpr char kPrototypeKey[] = "tvScriptControlPrototype";
 struct ControlRef : engine::Record {
     static const engine::RecordType kType;
     ControlRef(uint32_t window, DuiLib::CControlUI* pointer)
-        : Record(kType), windowId(window), control(pointer), serial(pointer != nullptr ? pointer->GetSerial() : 0) {}
+        : Record(kType),
+          windowId(window),
+          control(pointer),
+          serial(pointer != nullptr ? pointer->GetSerial() : 0),
+          name(pointer != nullptr ? base::WStringToUtf8(std::wstring(pointer->GetName())) : std::string()) {}
 
     const uint32_t windowId;            // 0: no window
     DuiLib::CControlUI* const control;  // never followed before LiveControl accepts it
     const uint64_t serial;              // tells the control from a later one at its address
+    const std::string name;             // for the error once the control is gone
 };
 
 const engine::RecordType ControlRef::kType{"control"};
 
-// Runs `Body` with the control behind `this`, or null when the object holds none, its
-// window is gone or the control left the window's tree.
+// The control an object names; null when it names none. A control that is gone (its
+// window released, or the control removed from it) is a script error naming it.
+DuiLib::CControlUI* RequireLiveControl(duk_context* ctx, const ScriptWindowSet& set, const ControlRef* ref) {
+    if (ref == nullptr || ref->control == nullptr) return nullptr;
+    DuiLib::CControlUI* control = set.LiveControl(ref->windowId, ref->control, ref->serial);
+    if (control == nullptr) {
+        engine::ThrowError(ctx, "control \"" + ref->name + "\" is gone: its window was released or it was removed");
+    }
+    return control;
+}
+
+// Runs `Body` with the control behind `this`, or null when the object holds none.
 template <duk_ret_t (*Body)(duk_context*, DuiLib::CControlUI*)>
 duk_ret_t ControlMethod(duk_context* ctx) {
     duk_push_this(ctx);
     const ControlRef* ref = engine::GetRecordAs<ControlRef>(ctx, -1);
     duk_pop(ctx);
     const uint32_t windowId = ref != nullptr ? ref->windowId : 0;
-    return ScriptWindowMethod(ctx, windowId, [ctx, ref, windowId](ScriptWindowSet& set) {
-        return Body(ctx, ref != nullptr ? set.LiveControl(windowId, ref->control, ref->serial) : nullptr);
+    return ScriptWindowMethod(ctx, windowId, [ctx, ref](ScriptWindowSet& set) {
+        return Body(ctx, RequireLiveControl(ctx, set, ref));
     });
 }
 

@@ -1,6 +1,8 @@
 // The script's control objects: a window id and a control pointer that is checked
-// against the window's live tree before every use, with the methods SetAttribute,
+// against the window's tree before every use, with the methods SetAttribute,
 // GetAttribute and GetName. A new object is made for every lookup and every callback.
+// An object that names no control does nothing; one whose control is gone (the window
+// released, the control removed) raises a script error naming the control.
 #pragma once
 #include <cstdint>
 

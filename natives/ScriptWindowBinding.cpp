@@ -2,6 +2,7 @@
 #include "natives/ScriptWindowBinding.h"
 
 #include <string>
+#include <utility>
 
 #include "base/Utf.h"
 #include "engine/Binding.h"
@@ -15,8 +16,10 @@ constexpr char kLayoutFailureText[] = "加载资源文件失败";
 
 struct WindowRef : engine::Record {
     static const engine::RecordType kType;
-    explicit WindowRef(uint32_t window) : Record(kType), id(window) {}
-    const uint32_t id;  // 0: no window was made
+    explicit WindowRef(ScriptWindowSet::WindowToken window)
+        : Record(kType), token(std::move(window)), id(token ? *token : 0) {}
+    const ScriptWindowSet::WindowToken token;  // keeps a closed window readable; null: none made
+    const uint32_t id;                         // 0: no window was made
 };
 
 const engine::RecordType WindowRef::kType{"CVQWindow"};
@@ -43,29 +46,33 @@ duk_ret_t Construct(duk_context* ctx) {
     if (!duk_is_constructor_call(ctx)) engine::ThrowTypeError(ctx, "CVQWindow needs new");
     const std::wstring xml = ArgumentText(ctx, 0);
     const std::wstring folder = ArgumentText(ctx, 1);
-    uint32_t id = 0;
+    ScriptWindowSet::WindowToken token;
     if (xml != L"undefined" && !engine::ScriptEngine::Of(ctx).IsStopRequested()) {
         ScriptWindowSet& set = ScriptWindowSet::Of(ctx);
         set.Sweep(ctx);
         std::wstring failure;
-        id = set.Open(xml, folder, failure);
-        if (id == 0) {
+        token = set.Open(xml, folder, failure);
+        if (!token) {
             engine::ThrowError(ctx, std::string(kLayoutFailureText) + ": " + base::WStringToUtf8(folder) + "\\" +
                                         base::WStringToUtf8(xml) + ": " + base::WStringToUtf8(failure));
         }
     }
     duk_push_this(ctx);
-    engine::AttachRecord(ctx, -1, std::make_unique<WindowRef>(id));
+    engine::AttachRecord(ctx, -1, std::make_unique<WindowRef>(std::move(token)));
     return 0;
 }
 
+// What a method needs of its window: the native window, or only the controls, which a
+// closed window keeps while the script holds it.
+enum class Needs { kOpenWindow, kControls };
+
 // Runs `Body` with the window behind `this`, or not at all when the object holds none
-// or its window is gone.
-template <duk_ret_t (*Body)(duk_context*, ScriptWindowSet&, uint32_t, CVQWindow&)>
+// or the window lacks what the method needs.
+template <duk_ret_t (*Body)(duk_context*, ScriptWindowSet&, uint32_t, CVQWindow&), Needs kNeeds = Needs::kOpenWindow>
 duk_ret_t WindowMethod(duk_context* ctx) {
     const uint32_t id = WindowIdOfThis(ctx);
     return ScriptWindowMethod(ctx, id, [ctx, id](ScriptWindowSet& set) {
-        CVQWindow* window = set.Find(id);
+        CVQWindow* window = kNeeds == Needs::kOpenWindow ? set.Find(id) : set.FindKept(id);
         return window != nullptr ? Body(ctx, set, id, *window) : 0;
     });
 }
@@ -116,7 +123,7 @@ const duk_function_list_entry kWindowMethods[] = {
     {"CenterWindow", WindowMethod<CenterWindow>, 0},
     {"ShowModal", WindowMethod<ShowModal>, 0},
     {"ShowWindow", WindowMethod<ShowWindow>, DUK_VARARGS},
-    {"FindControl", WindowMethod<FindControl>, DUK_VARARGS},
+    {"FindControl", WindowMethod<FindControl, Needs::kControls>, DUK_VARARGS},
     {"OnClick", WindowMethod<StoreCallback<kClick>>, 1},
     {"OnNotify", WindowMethod<StoreCallback<kNotify>>, 1},
     {nullptr, nullptr, 0},

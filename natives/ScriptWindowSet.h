@@ -3,10 +3,12 @@
 // mode, keeps a callback's error for the script call that ran the window, and closes
 // the windows when the engine is asked to stop.
 //
-// Lifetime: a window is released once its native window is gone and no call of it is
-// on the stack (Sweep), or when the engine goes away; script objects name windows by
-// id and controls by a pointer checked against the window's live tree, so a script
-// object of a released window or a removed control finds nothing.
+// Lifetime: a window is released once its native window is gone, the script has
+// dropped its window object and no call of it is on the stack (Sweep), or when the
+// engine goes away. Until then a closed window keeps its controls, so that a script can
+// read what the user entered after ShowModal returned. Script objects name windows by
+// id and controls by a pointer checked against the window's tree, so a script object of
+// a released window or a removed control finds nothing.
 // Script thread only, except what ScriptWindowStopWatch does.
 #pragma once
 #include <cstdint>
@@ -29,13 +31,19 @@ public:
     // Destroys the windows still open and releases every window.
     ~ScriptWindowSet() override;
 
-    // Creates and shows a window; its id, or 0 with `failure` saying why the layout
-    // could not be built.
-    uint32_t Open(const std::wstring& xmlName, const std::wstring& folder, std::wstring& failure);
+    // Held by the script's window object, and naming the window's id: while one lives,
+    // a closed window and its controls are kept.
+    using WindowToken = std::shared_ptr<const uint32_t>;
+
+    // Creates and shows a window; its token, or null with `failure` saying why the
+    // layout could not be built.
+    WindowToken Open(const std::wstring& xmlName, const std::wstring& folder, std::wstring& failure);
     // The window of an id while its native window exists; null otherwise.
     CVQWindow* Find(uint32_t id) const;
-    // The control if it still belongs to the window of that id and is the one that had
-    // that serial (not a later control at the same address); null otherwise.
+    // The window of an id while the set keeps it, open or closed; null once released.
+    CVQWindow* FindKept(uint32_t id) const;
+    // The control if it still belongs to the kept window of that id and is the one that
+    // had that serial (not a later control at the same address); null otherwise.
     DuiLib::CControlUI* LiveControl(uint32_t windowId, DuiLib::CControlUI* control, uint64_t serial) const;
 
     // Keeps a window object alive while a call of it is on the stack; an id without a
@@ -54,7 +62,8 @@ public:
 
     // Runs the window's modal loop; the innermost loop is the one a callback error ends.
     void RunModal(uint32_t id);
-    // Releases the windows that are gone and no longer in use, with their callbacks.
+    // Drops the callbacks of windows that are gone and releases those the script no
+    // longer holds; windows with a call on the stack wait.
     void Sweep(duk_context* ctx);
 
     // Stores the function at `index` as the window's callback of `kind` ("click" or
@@ -66,8 +75,10 @@ public:
 private:
     struct Entry {
         std::unique_ptr<CVQWindow> window;
-        bool destroyed = false;  // the native window is gone
-        int holds = 0;           // calls of the window on the stack
+        std::weak_ptr<const uint32_t> scriptObject;  // expired once the script dropped it
+        bool destroyed = false;                      // the native window is gone
+        bool callbacksForgotten = false;             // dropped from the stash after the window went
+        int holds = 0;                               // calls of the window on the stack
     };
 
     void OnScriptWindowNotify(CVQWindow& window, DuiLib::TNotifyUI& msg) override;
@@ -90,12 +101,13 @@ private:
 
 // The frame of every method of a window or control object: nothing happens in a
 // stopped engine; an error a callback left is thrown before and after `body`, which runs
-// with the window held; released windows are swept afterwards.
+// with the window held; released windows are swept before and afterwards.
 template <class Body>
 duk_ret_t ScriptWindowMethod(duk_context* ctx, uint32_t windowId, Body body) {
     if (engine::ScriptEngine::Of(ctx).IsStopRequested()) return 0;
     ScriptWindowSet& set = ScriptWindowSet::Of(ctx);
     set.RethrowKeptError(ctx);
+    set.Sweep(ctx);
     duk_ret_t result = 0;
     {
         const ScriptWindowSet::Hold hold(set, windowId);

@@ -1,6 +1,7 @@
 // The engine's script windows: ownership, callbacks into the script, kept errors.
 #include "natives/ScriptWindowSet.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/Binding.h"
@@ -86,7 +87,8 @@ ScriptWindowSet::~ScriptWindowSet() {
     entries_.clear();
 }
 
-uint32_t ScriptWindowSet::Open(const std::wstring& xmlName, const std::wstring& folder, std::wstring& failure) {
+ScriptWindowSet::WindowToken ScriptWindowSet::Open(const std::wstring& xmlName, const std::wstring& folder,
+                                                   std::wstring& failure) {
     if (!stopWatch_) stopWatch_ = std::make_unique<ScriptWindowStopWatch>(*engine_);
     const uint32_t id = ++lastId_;
     Entry& entry = entries_[id];
@@ -95,10 +97,12 @@ uint32_t ScriptWindowSet::Open(const std::wstring& xmlName, const std::wstring& 
     if (!entry.window->CreateShown()) {
         failure = entry.window->LayoutFailure();
         entries_.erase(id);
-        return 0;
+        return nullptr;
     }
     stopWatch_->Watch(entry.window->GetHWND());
-    return id;
+    auto token = std::make_shared<const uint32_t>(id);
+    entry.scriptObject = token;
+    return token;
 }
 
 CVQWindow* ScriptWindowSet::Find(uint32_t id) const {
@@ -106,9 +110,14 @@ CVQWindow* ScriptWindowSet::Find(uint32_t id) const {
     return found == entries_.end() || found->second.destroyed ? nullptr : found->second.window.get();
 }
 
+CVQWindow* ScriptWindowSet::FindKept(uint32_t id) const {
+    auto found = entries_.find(id);
+    return found == entries_.end() ? nullptr : found->second.window.get();
+}
+
 DuiLib::CControlUI* ScriptWindowSet::LiveControl(uint32_t windowId, DuiLib::CControlUI* control,
                                                  uint64_t serial) const {
-    CVQWindow* window = Find(windowId);
+    CVQWindow* window = FindKept(windowId);
     if (window == nullptr || !window->HoldsControl(control)) return nullptr;
     return control->GetSerial() == serial ? control : nullptr;
 }
@@ -132,14 +141,21 @@ void ScriptWindowSet::RunModal(uint32_t id) {
     entries_.at(id).window->ShowModal();
 }
 
+// A closed window calls nothing more: once no call of it is on the stack its callbacks
+// go, since they often hold the script's window object, which would keep itself alive
+// through them. The window goes once the script has dropped that object as well.
 void ScriptWindowSet::Sweep(duk_context* ctx) {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (!it->second.destroyed || it->second.holds > 0) {
+        Entry& entry = it->second;
+        if (!entry.destroyed || entry.holds > 0) {
             ++it;
             continue;
         }
-        ForgetCallbacks(ctx, it->first);
-        it = entries_.erase(it);
+        if (!entry.callbacksForgotten) {
+            ForgetCallbacks(ctx, it->first);
+            entry.callbacksForgotten = true;
+        }
+        it = entry.scriptObject.expired() ? entries_.erase(it) : std::next(it);
     }
 }
 

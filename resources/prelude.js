@@ -778,6 +778,14 @@ function VQControl(window, oriControl) {
     };
 }
 
+// What a VQControl holds when its window object made no window (or a stopped run gave
+// nothing back): it reads as a control that is not there, as the natives' objects do.
+var __no_control__ = {
+    SetAttribute: function () {},
+    GetAttribute: function () { return ""; },
+    GetName: function () { return ""; }
+};
+
 function VQWindow(xmlName) {
     var self = this;
     var controls = {};
@@ -789,8 +797,9 @@ function VQWindow(xmlName) {
     };
     this.findControl = function (name) {
         var control = __own_entry__(controls, name);
-        if (control === undefined) control = __set_own_entry__(controls, name, new VQControl(self, self.oriWin.FindControl(name)));
-        return control;
+        if (control !== undefined) return control;
+        var found = self.oriWin.FindControl(name);
+        return __set_own_entry__(controls, name, new VQControl(self, found != null ? found : __no_control__));
     };
     this.centerWindow = function () {
         this.oriWin.CenterWindow();

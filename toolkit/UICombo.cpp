@@ -38,10 +38,6 @@ CComboUI::CComboUI() {
     m_ListInfo.uTextStyle = DT_VCENTER | DT_SINGLELINE;
 }
 
-CComboUI::~CComboUI() {
-    if (m_pWindow) m_pWindow->DetachOwner();
-}
-
 LPCTSTR CComboUI::GetClass() const {
     return L"ComboUI";
 }
@@ -60,7 +56,7 @@ UINT CComboUI::GetControlFlags() const {
 
 bool CComboUI::AddAt(CControlUI* pControl, int iIndex) {
     IListItemUI* item = AsListItem(pControl);
-    if (!item || m_pWindow) return false;
+    if (!item || m_popup.IsOpen()) return false;
     if (!CContainerUI::AddAt(pControl, iIndex)) return false;
     item->SetOwner(this);
     if (m_iCurSel >= iIndex) ++m_iCurSel;
@@ -71,7 +67,7 @@ bool CComboUI::AddAt(CControlUI* pControl, int iIndex) {
 
 bool CComboUI::RemoveAt(int iIndex) {
     IListItemUI* item = AsListItem(GetItemAt(iIndex));
-    if (!item || m_pWindow) return false;
+    if (!item || m_popup.IsOpen()) return false;
     item->SetOwner(nullptr);
     CContainerUI::RemoveAt(iIndex);
     if (m_iCurSel == iIndex) m_iCurSel = -1;
@@ -87,7 +83,7 @@ void CComboUI::RemoveAll() {
 }
 
 bool CComboUI::SetItemIndex(CControlUI* pControl, int iIndex) {
-    if (m_pWindow) return false;
+    if (m_popup.IsOpen()) return false;
     CControlUI* current = GetItemAt(m_iCurSel);
     if (!CContainerUI::SetItemIndex(pControl, iIndex)) return false;
     m_iCurSel = GetItemIndex(current);
@@ -142,33 +138,22 @@ void CComboUI::SelectStep(int step) {
 // ---- the drop-down window ---------------------------------------------------------------
 
 bool CComboUI::Activate() {
-    if (!CControlUI::Activate() || m_pWindow || !m_pManager) return false;
-    auto* window = new CComboWnd;
-    if (!window->Init(this)) {
-        delete window;
-        return false;
-    }
-    m_pWindow = window;
+    if (!CControlUI::Activate() || m_popup.IsOpen() || !m_pManager) return false;
+    if (!m_popup.Open(new CComboWnd, *this, [this](CComboWnd& window) { return window.Init(this); })) return false;
     Invalidate();
     m_pManager->SendNotify(this, L"dropdown");
     return true;
 }
 
 bool CComboUI::IsDropped() const {
-    return m_pWindow != nullptr;
+    return m_popup.IsOpen();
 }
 HWND CComboUI::GetDropWindow() const {
-    return m_pWindow ? m_pWindow->GetHWND() : nullptr;
+    return m_popup.GetHWND();
 }
 
 void CComboUI::CloseDropDown() {
-    if (m_pWindow) m_pWindow->PostMessage(WM_CLOSE);
-}
-
-void CComboUI::OnDropWindowGone() {
-    m_pWindow = nullptr;
-    m_uButtonState &= ~UISTATE_PUSHED;
-    NeedUpdate();
+    if (m_popup.IsOpen()) m_popup.Get()->PostMessage(WM_CLOSE);
 }
 
 // ---- input ----------------------------------------------------------------------------
@@ -230,7 +215,7 @@ void CComboUI::PaintStatusImage(HDC hDC) {
     CDuiString* image = &m_sNormalImage;
     if (!IsEnabled()) {
         image = &m_sDisabledImage;
-    } else if (m_pWindow) {
+    } else if (m_popup.IsOpen()) {
         image = &m_sPushedImage;
     } else if (m_uButtonState & UISTATE_HOT) {
         image = &m_sHotImage;

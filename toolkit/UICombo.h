@@ -11,6 +11,7 @@
 
 #include "toolkit/UIContainer.h"
 #include "toolkit/UIList.h"
+#include "toolkit/UIPopupWindow.h"
 
 namespace DuiLib {
 
@@ -19,7 +20,6 @@ class CComboWnd;
 class CComboUI : public CContainerUI, public IListOwnerUI {
 public:
     CComboUI();
-    ~CComboUI() override;
 
     LPCTSTR GetClass() const override;               // "ComboUI"
     LPVOID GetInterface(LPCTSTR pstrName) override;  // "Combo", "IListOwner", then the container's
@@ -63,7 +63,6 @@ public:
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
 
     // Used by the drop-down window.
-    void OnDropWindowGone();
     TListInfoUI& ListInfo();
 
 protected:
@@ -71,7 +70,6 @@ protected:
     bool SetCurSel(int iIndex);
     void Renumber();
 
-    CComboWnd* m_pWindow = nullptr;  // the open drop-down window; it deletes itself
     int m_iCurSel = -1;
     bool m_bSelecting = false;  // inside SetCurSel: the rows' calls back change nothing
     UINT m_uButtonState = 0;
@@ -84,6 +82,8 @@ protected:
     CDuiString m_sFocusedImage;
     CDuiString m_sDisabledImage;
     TListInfoUI m_ListInfo;
+    CPopupLink m_popup;  // the open drop-down window; last, so that it goes first and
+                         // gives the rows back while the combo is whole
 };
 
 }  // namespace DuiLib

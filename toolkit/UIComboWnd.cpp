@@ -9,18 +9,11 @@
 namespace DuiLib {
 
 bool CComboWnd::Init(CComboUI* pOwner) {
-    m_pOwner = pOwner;
     const RECT rc = DropRect();
     HWND owner = pOwner->GetManager()->GetPaintWindow();
     if (!Create(owner, nullptr, WS_POPUP | WS_BORDER, WS_EX_TOOLWINDOW, rc)) return false;
     ShowWindow(true, true);
     return true;
-}
-
-void CComboWnd::DetachOwner() {
-    ReturnRows();
-    m_pOwner = nullptr;
-    if (::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
 }
 
 CPaintManagerUI& CComboWnd::Manager() {
@@ -34,49 +27,58 @@ UINT CComboWnd::GetClassStyle() const {
     return CS_DBLCLKS;
 }
 
+CComboUI* CComboWnd::Owner() const {
+    return static_cast<CComboUI*>(PopupOwner());
+}
+
 // Under the combo, as wide as the combo unless "dropboxsize" gives a width; as high as
 // the rows need, at most the drop box height.
 RECT CComboWnd::DropRect() const {
-    const RECT pos = m_pOwner->GetPos();
-    const SIZE box = m_pOwner->GetDropBoxSize();
+    const CComboUI* owner = Owner();
+    const RECT pos = owner->GetPos();
+    const SIZE box = owner->GetDropBoxSize();
     int rowsHeight = 0;
-    for (int i = 0; i < m_pOwner->GetCount(); ++i) {
-        CControlUI* row = m_pOwner->GetItemAt(i);
+    for (int i = 0; i < owner->GetCount(); ++i) {
+        CControlUI* row = owner->GetItemAt(i);
         if (row->IsVisible()) rowsHeight += row->EstimateSize(SIZE{pos.right - pos.left, 0}).cy;
     }
     const int height = std::min<int>(box.cy, rowsHeight + 2);
     POINT topLeft{pos.left, pos.bottom};
-    ::ClientToScreen(m_pOwner->GetManager()->GetPaintWindow(), &topLeft);
+    ::ClientToScreen(owner->GetManager()->GetPaintWindow(), &topLeft);
     const int width = box.cx > 0 ? box.cx : pos.right - pos.left;
     return RECT{topLeft.x, topLeft.y, topLeft.x + width, topLeft.y + std::max(height, 2)};
 }
 
 // The rows join this window's column for the time it is open; the column never deletes them.
 void CComboWnd::LendRows() {
+    CComboUI* owner = Owner();
     m_pLayout = new CVerticalLayoutUI;
     m_pLayout->SetAutoDestroy(false);
-    m_pLayout->ApplyAttributeList(m_pOwner->GetDropBoxAttributeList().c_str());
-    for (int i = 0; i < m_pOwner->GetCount(); ++i) m_pLayout->Add(m_pOwner->GetItemAt(i));
+    m_pLayout->ApplyAttributeList(owner->GetDropBoxAttributeList().c_str());
+    for (int i = 0; i < owner->GetCount(); ++i) m_pLayout->Add(owner->GetItemAt(i));
     m_pm.AttachDialog(m_pLayout);
 }
 
-void CComboWnd::ReturnRows() {
-    if (!m_pOwner || !m_pLayout) return;
+void CComboWnd::GiveBack() {
+    CComboUI* owner = Owner();
+    if (!m_pLayout) return;
     m_pLayout->RemoveAll();
-    for (int i = 0; i < m_pOwner->GetCount(); ++i) {
-        CControlUI* row = m_pOwner->GetItemAt(i);
-        row->SetManager(m_pOwner->GetManager(), m_pOwner, false);
-        row->SetInternVisible(m_pOwner->IsVisible());
+    for (int i = 0; i < owner->GetCount(); ++i) {
+        CControlUI* row = owner->GetItemAt(i);
+        row->SetManager(owner->GetManager(), owner, false);
+        row->SetInternVisible(owner->IsVisible());
     }
     m_pLayout = nullptr;
+    owner->NeedUpdate();
 }
 
 bool CComboWnd::HandleKey(WPARAM vk) {
-    if (!m_pOwner) return false;
+    CComboUI* owner = Owner();
+    if (!owner) return false;
     switch (vk) {
         case VK_UP:
         case VK_DOWN:
-            m_pOwner->SelectStep(vk == VK_UP ? -1 : 1);
+            owner->SelectStep(vk == VK_UP ? -1 : 1);
             return true;
         case VK_ESCAPE:
         case VK_RETURN:
@@ -87,10 +89,10 @@ bool CComboWnd::HandleKey(WPARAM vk) {
     }
 }
 
-LRESULT CComboWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+LRESULT CComboWnd::HandlePopupMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     switch (uMsg) {
         case WM_CREATE:
-            m_pm.Init(m_hWnd, m_pOwner->GetManager()->GetResourceLocation());
+            m_pm.Init(m_hWnd, Owner()->GetManager()->GetResourceLocation());
             LendRows();
             return 0;
         case WM_KEYDOWN:
@@ -105,21 +107,12 @@ LRESULT CComboWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         case WM_CLOSE:
             ::DestroyWindow(m_hWnd);
             return 0;
-        case WM_DESTROY:
-            ReturnRows();
-            if (m_pOwner) m_pOwner->OnDropWindowGone();
-            m_pOwner = nullptr;
-            break;
         default:
             break;
     }
     LRESULT result = 0;
     if (m_pm.MessageHandler(uMsg, wParam, lParam, result)) return result;
-    return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
-}
-
-void CComboWnd::OnFinalMessage(HWND /*hWnd*/) {
-    delete this;
+    return CPopupWindow::HandlePopupMessage(uMsg, wParam, lParam);
 }
 
 }  // namespace DuiLib

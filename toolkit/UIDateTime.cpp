@@ -26,10 +26,6 @@ CDateTimeUI::CDateTimeUI() {
     CLabelUI::SetText(FormatDateText(PartsOf(m_sysTime)).c_str());
 }
 
-CDateTimeUI::~CDateTimeUI() {
-    if (m_pWindow) m_pWindow->DetachOwner();
-}
-
 LPCTSTR CDateTimeUI::GetClass() const { return L"DateTimeUI"; }
 
 LPVOID CDateTimeUI::GetInterface(LPCTSTR pstrName) {
@@ -42,7 +38,7 @@ SYSTEMTIME CDateTimeUI::GetTime() const { return m_sysTime; }
 void CDateTimeUI::SetTime(const SYSTEMTIME& time) {
     m_sysTime = time;
     CLabelUI::SetText(FormatDateText(PartsOf(time)).c_str());
-    if (m_pWindow) ::SendMessageW(m_pWindow->GetHWND(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
+    if (m_popup.IsOpen()) ::SendMessageW(m_popup.GetHWND(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
 }
 
 void CDateTimeUI::SetText(LPCTSTR pstrText) {
@@ -76,13 +72,13 @@ void CDateTimeUI::SetInternVisible(bool bVisible) {
 
 void CDateTimeUI::SetPos(RECT rc, bool bNeedInvalidate) {
     CLabelUI::SetPos(rc, bNeedInvalidate);
-    if (!m_pWindow) return;
+    if (!m_popup.IsOpen()) return;
     const RECT& placed = GetPos();
-    ::SetWindowPos(m_pWindow->GetHWND(), nullptr, placed.left, placed.top, placed.right - placed.left,
+    ::SetWindowPos(m_popup.GetHWND(), nullptr, placed.left, placed.top, placed.right - placed.left,
                    placed.bottom - placed.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HWND CDateTimeUI::GetNativeWindow() const { return m_pWindow ? m_pWindow->GetHWND() : nullptr; }
+HWND CDateTimeUI::GetNativeWindow() const { return m_popup.GetHWND(); }
 
 void CDateTimeUI::DoEvent(TEventUI& event) {
     switch (event.Type) {
@@ -105,26 +101,21 @@ void CDateTimeUI::DoEvent(TEventUI& event) {
 }
 
 void CDateTimeUI::OpenPicker() {
-    if (m_pWindow) {
-        ::SetFocus(m_pWindow->GetHWND());
+    if (m_popup.IsOpen()) {
+        ::SetFocus(m_popup.GetHWND());
         return;
     }
     if (!m_pManager || !m_pManager->GetPaintWindow()) return;
-    auto* window = new CDateTimeWnd;
-    m_pWindow = window;
-    if (!window->Init(this)) {
-        m_pWindow = nullptr;
-        delete window;
-    }
+    m_popup.Open(new CDateTimeWnd, *this, [this](CDateTimeWnd& window) { return window.Init(this); });
 }
 
 // Clearing the control focus leaves the native focus where it is: moving it away makes the
 // picker close itself as it does whenever it loses the focus.
 void CDateTimeUI::EndEditing() {
-    if (!m_pWindow) return;
-    const HWND native = m_pWindow->GetHWND();
+    if (!m_popup.IsOpen()) return;
+    const HWND native = m_popup.GetHWND();
     if (m_pManager && m_pManager->GetFocus() == this) m_pManager->SetFocus(nullptr);
-    if (!m_pWindow) return;
+    if (!m_popup.IsOpen()) return;
     const HWND focus = ::GetFocus();
     if ((focus == native || ::IsChild(native, focus)) && m_pManager && m_pManager->GetPaintWindow()) {
         ::SetFocus(m_pManager->GetPaintWindow());

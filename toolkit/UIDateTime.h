@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include "toolkit/UILabel.h"
+#include "toolkit/UIPopupWindow.h"
 
 namespace DuiLib {
 
@@ -15,7 +16,6 @@ class CDateTimeWnd;
 class CDateTimeUI : public CLabelUI {
 public:
     CDateTimeUI();
-    ~CDateTimeUI() override;
 
     LPCTSTR GetClass() const override;               // "DateTimeUI"
     LPVOID GetInterface(LPCTSTR pstrName) override;  // "DateTime", then the label's names
@@ -47,7 +47,7 @@ private:
     void PickerClosed(const SYSTEMTIME& picked);
 
     SYSTEMTIME m_sysTime{};
-    CDateTimeWnd* m_pWindow = nullptr;  // owned by its window, which deletes it when it ends
+    CPopupLink m_popup;  // the picker while editing; last, so that it goes first
 };
 
 }  // namespace DuiLib

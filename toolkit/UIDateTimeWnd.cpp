@@ -23,7 +23,6 @@ void RegisterDatePickerClass() {
 }  // namespace
 
 bool CDateTimeWnd::Init(CDateTimeUI* pOwner) {
-    m_pOwner = pOwner;
     RegisterDatePickerClass();
     CPaintManagerUI* manager = pOwner->GetManager();
     if (!Create(manager->GetPaintWindow(), nullptr, WS_CHILD | DTS_SHORTDATEFORMAT, 0, pOwner->GetPos())) return false;
@@ -32,26 +31,23 @@ bool CDateTimeWnd::Init(CDateTimeUI* pOwner) {
     SendMessage(DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&time));
     ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
     ::SetFocus(m_hWnd);
-    m_bInit = m_hWnd != nullptr;  // null when the window already ended
-    return m_bInit;
+    return m_hWnd != nullptr;  // null when the window already ended
 }
-
-void CDateTimeWnd::DetachOwner() { m_pOwner = nullptr; }
 
 LPCTSTR CDateTimeWnd::GetWindowClassName() const { return L"DateTimeWnd"; }
 LPCTSTR CDateTimeWnd::GetSuperClassName() const { return DATETIMEPICK_CLASSW; }
 
-LRESULT CDateTimeWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+LRESULT CDateTimeWnd::HandlePopupMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     switch (uMsg) {
     case WM_KILLFOCUS: {
-        const LRESULT result = CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+        const LRESULT result = CPopupWindow::HandlePopupMessage(uMsg, wParam, lParam);
         if (m_hWnd && !IsCalendarOpen()) PostMessage(WM_CLOSE);
         return result;
     }
     case WM_CLOSE:
         return Close();
     default:
-        return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+        return CPopupWindow::HandlePopupMessage(uMsg, wParam, lParam);
     }
 }
 
@@ -67,25 +63,17 @@ bool CDateTimeWnd::HasFocusInside() const {
     return focus != nullptr && (focus == m_hWnd || ::IsChild(m_hWnd, focus));
 }
 
-// The date shown goes to the owner only after the window has ended (and deleted this
-// object): the owner's notification handlers may do anything, even delete the owner.
+// The date shown goes to the owner only after the window has ended: the owner's
+// notification handlers may do anything, even delete the owner. This object lives on
+// until this call returns (CPopupWindow), but touches nothing of itself after the end.
 LRESULT CDateTimeWnd::Close() {
     if (HasFocusInside()) return 0;  // the focus came back before the close arrived
     SYSTEMTIME picked{};
     const bool valid = ::SendMessageW(m_hWnd, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&picked)) == GDT_VALID;
-    CDateTimeUI* owner = m_pOwner;
-    ::DestroyWindow(m_hWnd);  // OnFinalMessage deletes this object
+    auto* owner = static_cast<CDateTimeUI*>(PopupOwner());
+    ::DestroyWindow(m_hWnd);
     if (owner && valid) owner->PickerClosed(picked);
     return 0;
-}
-
-void CDateTimeWnd::OnFinalMessage(HWND) {
-    if (m_pOwner) {
-        m_pOwner->m_pWindow = nullptr;
-        m_pOwner->Invalidate();
-        m_pOwner = nullptr;
-    }
-    if (m_bInit) delete this;  // else Init's caller deletes the object
 }
 
 }  // namespace DuiLib

@@ -38,15 +38,6 @@ CEditUI::CEditUI() {
     m_dwBackColor = 0xFFFFFFFF;
 }
 
-// A window still open closes with its owner; it deletes itself when it ends.
-CEditUI::~CEditUI() {
-    if (!m_pWindow) return;
-    CEditWnd* window = m_pWindow;
-    m_pWindow = nullptr;
-    window->DetachOwner();
-    if (::IsWindow(window->GetHWND())) ::DestroyWindow(window->GetHWND());
-}
-
 LPCTSTR CEditUI::GetClass() const { return L"EditUI"; }
 
 LPVOID CEditUI::GetInterface(LPCTSTR pstrName) {
@@ -62,7 +53,7 @@ UINT CEditUI::GetControlFlags() const {
 
 void CEditUI::SetText(LPCTSTR pstrText) {
     CLabelUI::SetText(pstrText);
-    if (m_pWindow) ::SetWindowTextW(m_pWindow->GetHWND(), m_sText.c_str());
+    if (m_popup.IsOpen()) ::SetWindowTextW(m_popup.GetHWND(), m_sText.c_str());
 }
 
 void CEditUI::SetEnabled(bool bEnable) {
@@ -84,9 +75,9 @@ void CEditUI::SetInternVisible(bool bVisible) {
 
 void CEditUI::SetPos(RECT rc, bool bNeedInvalidate) {
     CLabelUI::SetPos(rc, bNeedInvalidate);
-    if (!m_pWindow) return;
+    if (!m_popup.IsOpen()) return;
     const RECT edit = GetNativeEditRect();
-    ::SetWindowPos(m_pWindow->GetHWND(), nullptr, edit.left, edit.top, edit.right - edit.left,
+    ::SetWindowPos(m_popup.GetHWND(), nullptr, edit.left, edit.top, edit.right - edit.left,
                    edit.bottom - edit.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -94,14 +85,14 @@ UINT CEditUI::GetMaxChar() const { return m_uMaxChar; }
 
 void CEditUI::SetMaxChar(UINT uMax) {
     m_uMaxChar = uMax;
-    if (m_pWindow) m_pWindow->SendMessage(EM_LIMITTEXT, m_uMaxChar);
+    if (m_popup.IsOpen()) m_popup.Get()->SendMessage(EM_LIMITTEXT, m_uMaxChar);
 }
 
 bool CEditUI::IsReadOnly() const { return m_bReadOnly; }
 
 void CEditUI::SetReadOnly(bool bReadOnly) {
     m_bReadOnly = bReadOnly;
-    if (m_pWindow) m_pWindow->SendMessage(EM_SETREADONLY, m_bReadOnly ? TRUE : FALSE);
+    if (m_popup.IsOpen()) m_popup.Get()->SendMessage(EM_SETREADONLY, m_bReadOnly ? TRUE : FALSE);
     Invalidate();
 }
 
@@ -116,7 +107,7 @@ wchar_t CEditUI::GetPasswordChar() const { return m_cPasswordChar; }
 
 void CEditUI::SetPasswordChar(wchar_t cPasswordChar) {
     m_cPasswordChar = cPasswordChar;
-    if (m_pWindow) m_pWindow->SendMessage(EM_SETPASSWORDCHAR, m_cPasswordChar);
+    if (m_popup.IsOpen()) m_popup.Get()->SendMessage(EM_SETPASSWORDCHAR, m_cPasswordChar);
     Invalidate();
 }
 
@@ -140,11 +131,11 @@ void CEditUI::SetDisabledImage(LPCTSTR pStrImage) { SetImage(*this, m_sDisabledI
 uint32_t CEditUI::GetNativeEditBkColor() const { return m_dwEditbkColor; }
 void CEditUI::SetNativeEditBkColor(uint32_t dwBkColor) { m_dwEditbkColor = dwBkColor; }
 
-HWND CEditUI::GetNativeWindow() const { return m_pWindow ? m_pWindow->GetHWND() : nullptr; }
+HWND CEditUI::GetNativeWindow() const { return m_popup.GetHWND(); }
 
 RECT CEditUI::GetNativeEditRect() const {
     RECT rc = TextRect();
-    const TFontInfo* font = m_pManager ? m_pManager->GetFontInfo(m_iFont) : nullptr;
+    const TFontInfo* font = m_pManager ? m_pManager->GetFontInfoOrDefault(m_iFont) : nullptr;
     const int lineHeight = font ? static_cast<int>(font->tm.tmHeight) : 0;
     if (lineHeight > 0 && rc.bottom - rc.top > lineHeight) {
         rc.top += (rc.bottom - rc.top - lineHeight) / 2;
@@ -158,24 +149,19 @@ CEditWnd* CEditUI::CreateEditWindow() { return new CEditWnd; }
 // A window whose close is still pending (the click that reopens it took its focus first)
 // gets the focus back and stays.
 void CEditUI::OpenEditWindow() {
-    if (m_pWindow) {
-        ::SetFocus(m_pWindow->GetHWND());
+    if (m_popup.IsOpen()) {
+        ::SetFocus(m_popup.GetHWND());
         return;
     }
     if (!m_pManager || !m_pManager->GetPaintWindow()) return;
-    CEditWnd* window = CreateEditWindow();
-    m_pWindow = window;
-    if (!window->Init(this)) {
-        m_pWindow = nullptr;
-        delete window;
-    }
+    m_popup.Open(CreateEditWindow(), *this, [this](CEditWnd& window) { return window.Init(this); });
 }
 
 void CEditUI::EndEditing() {
-    if (!m_pWindow) return;
-    const HWND native = m_pWindow->GetHWND();
+    if (!m_popup.IsOpen()) return;
+    const HWND native = m_popup.GetHWND();
     if (m_pManager && m_pManager->GetFocus() == this) m_pManager->SetFocus(nullptr);
-    if (!m_pWindow) return;
+    if (!m_popup.IsOpen()) return;
     // Clearing the control focus leaves the native focus where it is: move it, and the box
     // closes itself as it does whenever it loses the focus.
     if (::GetFocus() == native && m_pManager && m_pManager->GetPaintWindow()) {
@@ -187,12 +173,12 @@ void CEditUI::EndEditing() {
 
 // The caret goes where the box was clicked.
 void CEditUI::PlaceCaret(POINT ptMouse) {
-    if (!m_pWindow) return;
+    if (!m_popup.IsOpen()) return;
     const RECT edit = GetNativeEditRect();
     const LPARAM point = MAKELPARAM(ptMouse.x - edit.left, ptMouse.y - edit.top);
-    const LRESULT hit = m_pWindow->SendMessage(EM_CHARFROMPOS, 0, point);
+    const LRESULT hit = m_popup.Get()->SendMessage(EM_CHARFROMPOS, 0, point);
     const WPARAM index = LOWORD(hit);
-    m_pWindow->SendMessage(EM_SETSEL, index, static_cast<LPARAM>(index));
+    m_popup.Get()->SendMessage(EM_SETSEL, index, static_cast<LPARAM>(index));
 }
 
 // Focus opens the native window; a click (or double click) focuses the box or opens the

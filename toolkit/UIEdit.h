@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "toolkit/UILabel.h"
+#include "toolkit/UIPopupWindow.h"
 
 namespace DuiLib {
 
@@ -14,7 +15,6 @@ class CEditWnd;
 class CEditUI : public CLabelUI {
 public:
     CEditUI();
-    ~CEditUI() override;
 
     LPCTSTR GetClass() const override;               // "EditUI"
     LPVOID GetInterface(LPCTSTR pstrName) override;  // "Edit", then the label's names
@@ -82,7 +82,7 @@ private:
     void EndEditing();
     void PlaceCaret(POINT ptMouse);
 
-    CEditWnd* m_pWindow = nullptr;  // owned by its window, which deletes it when it ends
+    CPopupLink m_popup;  // the native window while editing; last, so that it goes first
 };
 
 }  // namespace DuiLib

@@ -30,7 +30,6 @@ std::wstring WindowText(HWND hwnd) {
 }  // namespace
 
 bool CEditWnd::Init(CEditUI* pOwner) {
-    m_pOwner = pOwner;
     CPaintManagerUI* manager = pOwner->GetManager();
     DWORD style = WS_CHILD | ES_AUTOHSCROLL | static_cast<DWORD>(pOwner->GetWindowStyls());
     if (pOwner->IsPasswordMode()) style |= ES_PASSWORD;
@@ -46,25 +45,15 @@ bool CEditWnd::Init(CEditUI* pOwner) {
     SendMessage(EM_SETSEL, text.size(), static_cast<LPARAM>(text.size()));
     ::ShowWindow(m_hWnd, SW_SHOWNOACTIVATE);
     ::SetFocus(m_hWnd);
-    m_bInit = m_hWnd != nullptr;  // null when the window already ended
-    return m_bInit;
+    return m_hWnd != nullptr;  // null when the window already ended
 }
 
-void CEditWnd::DetachOwner() { m_pOwner = nullptr; }
+CEditUI* CEditWnd::Owner() const { return static_cast<CEditUI*>(PopupOwner()); }
 
 LPCTSTR CEditWnd::GetWindowClassName() const { return L"EditWnd"; }
 LPCTSTR CEditWnd::GetSuperClassName() const { return L"Edit"; }
 
-// Handlers may end the window (a "return" handler that hides the box) while this frame is
-// still running: the object is deleted only once the outermost frame has returned.
-LRESULT CEditWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    ++m_nDepth;
-    const LRESULT result = HandleEditMessage(uMsg, wParam, lParam);
-    if (--m_nDepth == 0 && m_bFinal) delete this;
-    return result;
-}
-
-LRESULT CEditWnd::HandleEditMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+LRESULT CEditWnd::HandlePopupMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     switch (uMsg) {
     case WM_KILLFOCUS: {
         const LRESULT result = CWindowWnd::HandleMessage(uMsg, wParam, lParam);
@@ -93,16 +82,18 @@ LRESULT CEditWnd::HandleEditMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     default:
         break;
     }
-    return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+    return CPopupWindow::HandlePopupMessage(uMsg, wParam, lParam);
 }
 
+// The text set while the box is being made is no change.
 LRESULT CEditWnd::OnTextCommand(WPARAM wParam) {
-    if (HIWORD(wParam) == EN_CHANGE && m_bInit && m_pOwner) {
+    CEditUI* owner = Owner();
+    if (HIWORD(wParam) == EN_CHANGE && IsOpened() && owner) {
         // Some edit boxes report a change for a character they refused (at the length
         // limit): only a text that really differs is a change.
         std::wstring text = WindowText(m_hWnd);
-        if (text == m_pOwner->m_sText) return 0;
-        m_pOwner->m_sText = std::move(text);
+        if (text == owner->m_sText) return 0;
+        owner->m_sText = std::move(text);
         Notify(L"textchanged");
     } else if (HIWORD(wParam) == EN_UPDATE) {
         ::InvalidateRect(m_hWnd, nullptr, FALSE);
@@ -112,10 +103,11 @@ LRESULT CEditWnd::OnTextCommand(WPARAM wParam) {
 
 // 0 leaves the system's colours; otherwise the owner's text colour on its native background.
 LRESULT CEditWnd::OnControlColor(HDC hDC) {
-    if (!m_pOwner || m_pOwner->GetNativeEditBkColor() == 0xFFFFFFFF) return 0;
+    CEditUI* owner = Owner();
+    if (!owner || owner->GetNativeEditBkColor() == 0xFFFFFFFF) return 0;
     ::SetBkMode(hDC, TRANSPARENT);
-    ::SetTextColor(hDC, ToColorRef(m_pOwner->CurrentTextColor()));
-    if (!m_hBkBrush) m_hBkBrush.emplace(::CreateSolidBrush(ToColorRef(m_pOwner->GetNativeEditBkColor())));
+    ::SetTextColor(hDC, ToColorRef(owner->CurrentTextColor()));
+    if (!m_hBkBrush) m_hBkBrush.emplace(::CreateSolidBrush(ToColorRef(owner->GetNativeEditBkColor())));
     return reinterpret_cast<LRESULT>(m_hBkBrush->Get());
 }
 
@@ -123,26 +115,14 @@ LRESULT CEditWnd::OnControlColor(HDC hDC) {
 // moves only the native focus, to the paint window; another window took it): the box
 // still loses the control focus, with its kill-focus event and "killfocus".
 void CEditWnd::ReleaseOwnerFocus() {
-    CPaintManagerUI* manager = m_pOwner ? m_pOwner->GetManager() : nullptr;
-    if (manager && manager->GetFocus() == m_pOwner) manager->SetFocus(nullptr);
+    CEditUI* owner = Owner();
+    CPaintManagerUI* manager = owner ? owner->GetManager() : nullptr;
+    if (manager && manager->GetFocus() == owner) manager->SetFocus(nullptr);
 }
 
 void CEditWnd::Notify(LPCTSTR pstrType) {
-    if (m_pOwner && m_pOwner->GetManager()) m_pOwner->GetManager()->SendNotify(m_pOwner, pstrType);
-}
-
-void CEditWnd::OnFinalMessage(HWND) {
-    if (m_pOwner) {
-        m_pOwner->m_pWindow = nullptr;
-        m_pOwner->Invalidate();
-        m_pOwner = nullptr;
-    }
-    if (!m_bInit) return;  // ended while Init ran: Init's caller deletes the object
-    if (m_nDepth > 0) {
-        m_bFinal = true;
-    } else {
-        delete this;
-    }
+    CEditUI* owner = Owner();
+    if (owner && owner->GetManager()) owner->GetManager()->SendNotify(owner, pstrType);
 }
 
 }  // namespace DuiLib

@@ -38,7 +38,7 @@ CEditWnd* CHotKeyEditUI::CreateEditWindow() { return new CHotKeyEditWnd; }
 LPCTSTR CHotKeyEditWnd::GetWindowClassName() const { return L"HotKeyEditWnd"; }
 
 // The native box never sees a key or a character: nothing can be typed into it.
-LRESULT CHotKeyEditWnd::HandleEditMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+LRESULT CHotKeyEditWnd::HandlePopupMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     switch (uMsg) {
     case WM_KEYDOWN:
         if (wParam == VK_RETURN) {
@@ -51,7 +51,7 @@ LRESULT CHotKeyEditWnd::HandleEditMessage(UINT uMsg, WPARAM wParam, LPARAM lPara
     case WM_CHAR:
         return 0;
     default:
-        return CEditWnd::HandleEditMessage(uMsg, wParam, lParam);
+        return CEditWnd::HandlePopupMessage(uMsg, wParam, lParam);
     }
 }
 
@@ -60,10 +60,11 @@ LRESULT CHotKeyEditWnd::HandleEditMessage(UINT uMsg, WPARAM wParam, LPARAM lPara
 // "hotkeycaptured" follows. A "textchanged" handler may end the box or remove the owner.
 void CHotKeyEditWnd::Capture(int vk) {
     const std::optional<std::wstring> text = HotKeyTextFor(vk, HeldModifiers());
-    if (!text || !m_pOwner) return;
+    if (!text || !Owner()) return;
     ::SetWindowTextW(m_hWnd, text->c_str());
-    if (!m_pOwner) return;
-    m_pOwner->SetText(text->c_str());
+    CEditUI* owner = Owner();  // gone when a "textchanged" handler removed it
+    if (!owner) return;
+    owner->SetText(text->c_str());
     Notify(L"hotkeycaptured");
 }
 

@@ -21,7 +21,7 @@ protected:
 class CHotKeyEditWnd : public CEditWnd {
 protected:
     LPCTSTR GetWindowClassName() const override;  // "HotKeyEditWnd"
-    LRESULT HandleEditMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    LRESULT HandlePopupMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void Capture(int vk);

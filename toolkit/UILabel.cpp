@@ -137,8 +137,7 @@ TLabelTextEffects& CLabelUI::TextEffects() { return m_effects; }
 
 SIZE CLabelUI::EstimateSize(SIZE szAvailable) {
     if (m_cxyFixed.cy != 0 || !m_pManager) return m_cxyFixed;
-    const TFontInfo* font = m_pManager->GetFontInfo(m_iFont);
-    if (!font) font = m_pManager->GetDefaultFontInfo();
+    const TFontInfo* font = m_pManager->GetFontInfoOrDefault(m_iFont);
     const int lineHeight = font ? static_cast<int>(font->tm.tmHeight) : 0;
     return SIZE{m_cxyFixed.cx, lineHeight + 4 + m_rcTextPadding.top + m_rcTextPadding.bottom};
 }

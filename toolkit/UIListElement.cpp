@@ -76,8 +76,7 @@ SIZE CListLabelElementUI::EstimateSize(SIZE szAvailable) {
     (void)szAvailable;
     if (m_cxyFixed.cy != 0 || !m_pManager || !m_row.owner) return m_cxyFixed;
     const TListInfoUI& info = *m_row.owner->GetListInfo();
-    const TFontInfo* font = m_pManager->GetFontInfo(info.nFont);
-    if (!font) font = m_pManager->GetDefaultFontInfo();
+    const TFontInfo* font = m_pManager->GetFontInfoOrDefault(info.nFont);
     const int lineHeight = font ? static_cast<int>(font->tm.tmHeight) : 0;
     return SIZE{m_cxyFixed.cx, lineHeight + 8 + info.rcTextPadding.top + info.rcTextPadding.bottom};
 }

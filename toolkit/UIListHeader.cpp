@@ -119,8 +119,7 @@ RECT CListHeaderItemUI::GetThumbRect() const {
 SIZE CListHeaderItemUI::EstimateSize(SIZE szAvailable) {
     (void)szAvailable;
     if (m_cxyFixed.cy != 0 || !m_pManager) return m_cxyFixed;
-    const TFontInfo* font = m_pManager->GetFontInfo(m_iFont);
-    if (!font) font = m_pManager->GetDefaultFontInfo();
+    const TFontInfo* font = m_pManager->GetFontInfoOrDefault(m_iFont);
     const int lineHeight = font ? static_cast<int>(font->tm.tmHeight) : 0;
     return SIZE{m_cxyFixed.cx, lineHeight + 14 + m_rcTextPadding.top + m_rcTextPadding.bottom};
 }

@@ -43,6 +43,14 @@ void CPaintManagerUI::Init(HWND hWnd, const ResourceLocation& location) {
     ThreadManagers::Add(this);
 }
 
+void CPaintManagerUI::Impl::ForgetWindow() {
+    self.RemoveAllTimers();
+    ThreadManagers::Remove(&self);
+    captured = false;
+    tooltip = nullptr;  // an owned window: gone with its owner
+    hwnd = nullptr;
+}
+
 HWND CPaintManagerUI::GetPaintWindow() const { return impl_->hwnd; }
 HWND CPaintManagerUI::GetTooltipWindow() const { return impl_->tooltip; }
 const ResourceLocation& CPaintManagerUI::GetResourceLocation() const { return impl_->location; }
@@ -223,14 +231,18 @@ std::unique_ptr<CPaintManagerUI::Impl::FontEntry> CPaintManagerUI::Impl::MakeFon
 }
 
 HFONT CPaintManagerUI::GetFont(int index) {
-    if (TFontInfo* info = GetFontInfo(index)) return info->hFont;
-    TFontInfo* fallback = GetDefaultFontInfo();
-    return fallback ? fallback->hFont : nullptr;
+    TFontInfo* info = GetFontInfoOrDefault(index);
+    return info ? info->hFont : nullptr;
 }
 
 TFontInfo* CPaintManagerUI::GetFontInfo(int index) {
     auto it = impl_->fonts.find(index);
     return it == impl_->fonts.end() ? nullptr : &it->second->info;
+}
+
+TFontInfo* CPaintManagerUI::GetFontInfoOrDefault(int index) {
+    TFontInfo* info = GetFontInfo(index);
+    return info ? info : GetDefaultFontInfo();
 }
 
 HFONT CPaintManagerUI::AddFont(int id, LPCTSTR pStrFontName, int nSize, bool bBold, bool bUnderline,

@@ -105,6 +105,10 @@ public:
     CControlUI* GetFocus() const;
     void SetFocus(CControlUI* pControl);    // with "killfocus"/"setfocus" notifications
     void SetFocus1(CControlUI* pControl);   // records the focus without notifications
+    // A control's own native child window took the keyboard focus (a click into it): the
+    // control becomes the focused one with the events and notifications of SetFocus,
+    // and the keyboard focus stays where it is.
+    void SetFocusFromNativeChild(CControlUI* pControl);
     void SetFocusNeeded(CControlUI* pControl);
     bool SetNextTabControl(bool bForward = true);
     void SetCapture();
@@ -123,7 +127,8 @@ public:
 
     // ---- fonts, images, defaults, colours ---------------------------------------------
     HFONT GetFont(int index);                 // the default font when there is no such font
-    TFontInfo* GetFontInfo(int index);
+    TFontInfo* GetFontInfo(int index);       // null when there is no such font
+    TFontInfo* GetFontInfoOrDefault(int index);  // the default font's when there is no such font
     HFONT AddFont(int id, LPCTSTR pStrFontName, int nSize, bool bBold, bool bUnderline, bool bItalic);
     TFontInfo* GetDefaultFontInfo();
     void SetDefaultFont(LPCTSTR pStrFontName, int nSize, bool bBold, bool bUnderline, bool bItalic);

@@ -29,6 +29,11 @@ CControlUI* CPaintManagerUI::GetFocus() const { return impl_->focus; }
 void CPaintManagerUI::SetFocus(CControlUI* pControl) {
     Impl& s = *impl_;
     if (s.hwnd && pControl && ::GetFocus() != s.hwnd) ::SetFocus(s.hwnd);
+    SetFocusFromNativeChild(pControl);
+}
+
+void CPaintManagerUI::SetFocusFromNativeChild(CControlUI* pControl) {
+    Impl& s = *impl_;
     if (pControl == s.focus) return;
     if (CControlUI* old = s.focus) {
         s.focus = nullptr;

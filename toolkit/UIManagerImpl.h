@@ -49,6 +49,10 @@ struct CPaintManagerUI::Impl {
     void OnKey(int type, WPARAM wParam, LPARAM lParam);
     void ShowToolTip(CControlUI* control);
     void RunDelayedCleanup();
+    // The window is gone (its last message) while the tree may live on: nothing is
+    // painted, timed or routed to it any more, and a later window at the same handle
+    // is not taken for it.
+    void ForgetWindow();
     // ---- focus (UIManagerFocus.cpp) ----
     std::vector<CControlUI*> TabStops() const;
     CControlUI* ShortcutTarget(wchar_t ch) const;

@@ -96,8 +96,12 @@ bool CPaintManagerUI::Impl::Dispatch(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
     case WM_RBUTTONDOWN:
         return s.OnButtonDown(PointOf(lParam), UIEVENT_RBUTTONDOWN);
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
         return s.OnButtonUp(PointOf(lParam));
+    case WM_RBUTTONUP:
+        // Left to the default handling as well, which turns the release into the
+        // WM_CONTEXTMENU that sends "menu".
+        s.OnButtonUp(PointOf(lParam));
+        return false;
     case WM_CONTEXTMENU:
         return s.OnContextMenu(wParam, lParam);
     case WM_MOUSEWHEEL:
@@ -120,6 +124,9 @@ bool CPaintManagerUI::Impl::Dispatch(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         if (lParam == 0) return false;
         lRes = ::SendMessageW(reinterpret_cast<HWND>(lParam), kReflectBase + uMsg, wParam, lParam);
         return true;
+    case WM_NCDESTROY:
+        s.ForgetWindow();
+        return false;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:
         if (lParam == 0) return false;
@@ -194,13 +201,14 @@ bool CPaintManagerUI::Impl::OnButtonDown(POINT pt, int type) {
     click = control;
     self.SetCapture();
     if (type == UIEVENT_RBUTTONDOWN) control->SetFocus();
+    CControlUI* const focusBefore = focus;
     if (click == control) SendEvent(control, type);
-    // A left press on a control that takes no focus of its own (a label, a plain control)
-    // still moves the focus there, so that the control focused before (an edit box being
-    // edited) hears "killfocus" when the user clicks elsewhere. Controls that take the
-    // focus handle their presses themselves.
-    if (type == UIEVENT_BUTTONDOWN && click == control && focus != control && control->IsEnabled() &&
-        (control->GetControlFlags() & UIFLAG_TABSTOP) == 0) {
+    // A left press moves the focus to the enabled control pressed, so that a following
+    // Space or Enter acts on it and the control focused before (an edit box being edited)
+    // hears "killfocus". A control whose own press handling placed the focus (an edit
+    // box opening its window, a tree row focusing its button) keeps that choice.
+    if (type == UIEVENT_BUTTONDOWN && click == control && focus == focusBefore && focus != control &&
+        control->IsEnabled()) {
         control->SetFocus();
     }
     return true;

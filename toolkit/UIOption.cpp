@@ -51,7 +51,11 @@ void COptionUI::SyncGroupRegistration() {
     if (m_pGroupManager) m_pGroupManager->RemoveOptionGroup(m_sRegisteredGroup.c_str(), this);
     m_pGroupManager = wanted;
     m_sRegisteredGroup = wanted ? m_sGroupName : CDuiString();
-    if (wanted) wanted->AddOptionGroup(m_sGroupName.c_str(), this);
+    if (!wanted) return;
+    wanted->AddOptionGroup(m_sGroupName.c_str(), this);
+    // Selected before it joined (a layout's "selected" comes before the window): the
+    // newcomer wins, as when the user selects it.
+    if (m_bSelected) DeselectGroupMembers();
 }
 
 CDuiString COptionUI::GetGroup() const { return m_sGroupName; }

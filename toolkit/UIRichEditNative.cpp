@@ -53,6 +53,9 @@ struct RichEditNative {
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
         auto* owner = static_cast<CRichEditUI*>(::GetPropW(hwnd, kOwnerProperty));
         if (!owner) return ::DefWindowProcW(hwnd, msg, wparam, lparam);
+        // The window may go with its parent while the control lives on (a closed script
+        // window whose fields are still read): the text stays with the control.
+        if (msg == WM_DESTROY) owner->m_sText = owner->GetText();
         if (msg == WM_NCDESTROY) {
             const WNDPROC original = owner->m_pfnNativeProc;
             ::RemovePropW(hwnd, kOwnerProperty);
@@ -60,9 +63,11 @@ struct RichEditNative {
             owner->m_hwndNative = nullptr;
             return ::CallWindowProcW(original, hwnd, msg, wparam, lparam);
         }
-        if (msg == WM_SETFOCUS && owner->GetManager()) owner->GetManager()->SetFocus1(owner);
         LRESULT result = 0;
         try {
+            // A click (or another window) gave the native window the keys: the control is
+            // focused as if the manager had done it, so "setfocus" matches the later "killfocus".
+            if (msg == WM_SETFOCUS && owner->GetManager()) owner->GetManager()->SetFocusFromNativeChild(owner);
             if (msg == WM_KILLFOCUS) ForgetFocusLostToNativeWindow(*owner, reinterpret_cast<HWND>(wparam));
             owner->TxSendMessage(msg, wparam, lparam, &result);
         } catch (...) {
@@ -96,8 +101,7 @@ void CRichEditUI::CreateNativeWindow() {
 void CRichEditUI::DestroyNativeWindow() {
     if (!m_hwndNative) return;
     const HWND hwnd = m_hwndNative;
-    m_sText = GetText();
-    ::DestroyWindow(hwnd);  // WM_NCDESTROY undoes the subclassing and clears m_hwndNative
+    ::DestroyWindow(hwnd);  // WM_DESTROY keeps the text; WM_NCDESTROY undoes the subclassing
     m_hwndNative = nullptr;
 }
 

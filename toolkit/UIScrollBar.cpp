@@ -20,7 +20,7 @@ int Length(const RECT& rc, bool horizontal) { return horizontal ? rc.right - rc.
 
 }  // namespace
 
-CScrollBarUI::CScrollBarUI() { m_cxyFixed.cx = kDefaultThickness; }
+CScrollBarUI::CScrollBarUI() = default;
 
 LPCTSTR CScrollBarUI::GetClass() const { return L"ScrollBarUI"; }
 LPVOID CScrollBarUI::GetInterface(LPCTSTR pstrName) {
@@ -35,9 +35,22 @@ bool CScrollBarUI::IsHorizontal() const { return m_bHorizontal; }
 void CScrollBarUI::SetHorizontal(bool bHorz) {
     if (m_bHorizontal == bHorz) return;
     m_bHorizontal = bHorz;
-    std::swap(m_cxyFixed.cx, m_cxyFixed.cy);
     NeedParentUpdate();
 }
+
+// The thickness a layout gave (width of a vertical bar, height of a horizontal one), or
+// the default one; what "hor" says never moves a given size, whatever the attribute order.
+int CScrollBarUI::GetFixedWidth() const {
+    const int width = CControlUI::GetFixedWidth();
+    return width == 0 && !m_bHorizontal ? kDefaultThickness : width;
+}
+
+int CScrollBarUI::GetFixedHeight() const {
+    const int height = CControlUI::GetFixedHeight();
+    return height == 0 && m_bHorizontal ? kDefaultThickness : height;
+}
+
+SIZE CScrollBarUI::EstimateSize(SIZE) { return SIZE{GetFixedWidth(), GetFixedHeight()}; }
 
 int CScrollBarUI::GetScrollRange() const { return m_nRange; }
 void CScrollBarUI::SetScrollRange(int nRange) {

@@ -21,6 +21,9 @@ public:
 
     bool IsHorizontal() const;
     void SetHorizontal(bool bHorz = true);
+    int GetFixedWidth() const override;   // a vertical bar without width: the default thickness
+    int GetFixedHeight() const override;  // a horizontal bar without height: the default thickness
+    SIZE EstimateSize(SIZE szAvailable) override;
     int GetScrollRange() const;
     void SetScrollRange(int nRange);  // negative counts as 0; the position is kept inside
     int GetScrollPos() const;

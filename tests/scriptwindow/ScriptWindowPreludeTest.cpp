@@ -20,7 +20,7 @@ $("btnA").setAttribute("text", "按钮");
 note("attribute set", $("btnA").getAttribute("text"));
 var other = new VQWindow("undefined");
 note("$ follows the newest window", $("btnA").win === other);
-other.findControl("x");
+note("control of a window never made", "[" + other.findControl("x").getAttribute("text") + "]");
 win.findControl("row0");
 note("$ follows the newest control", $("btnA").win === win);
 win.init = function () { calls.push("init"); };
@@ -39,9 +39,7 @@ logResults();
 
 TEST(ScriptWindowPrelude, WrappersOpenTheScriptsLayoutAndDispatchClicks) {
     WindowScriptSession session;
-    MakeFolder(session.Folder() / L"_demo");
-    session.WriteLayout(L"_demo\\demo.xml", kMainLayout);
-    ASSERT_TRUE(session.RunPrelude(L"demo.js"));
+    ASSERT_TRUE(session.PrepareWrappedScript(L"demo", L"demo.xml", kMainLayout));
     const ScriptRun run = session.Run(kWrappedWindow, L"demo.js");
     ASSERT_EQ(run.result, engine::RunResult::Completed) << run.log;
     const ResultCase rows[] = {
@@ -51,6 +49,7 @@ TEST(ScriptWindowPrelude, WrappersOpenTheScriptsLayoutAndDispatchClicks) {
         {"attribute set", "按钮", "through the wrapper"},
         {"$ follows the newest window", "true", "a new VQWindow re-points $"},
         {"$ follows the newest control", "true", "a new VQControl re-points $"},
+        {"control of a window never made", "[]", "reads as a control that is not there"},
         {"calls", "init length btnA", "init first; clicks by name; unnamed or unbound controls do nothing"},
     };
     ExpectResults(ResultsOf(run.log), rows);

@@ -100,6 +100,14 @@ public:
         return {result, receiver_.All()};
     }
 
+    // Sets up a script `name` + ".js" of the scratch folder for the prelude's wrappers: its
+    // layout `layout` in the folder "_" + name, and the prelude run under its origin.
+    bool PrepareWrappedScript(const std::wstring& name, const std::wstring& layout, const std::string& xml) {
+        MakeFolder(folder_ / (L"_" + name));
+        WriteLayout(L"_" + name + L"\\" + layout, xml);
+        return RunPrelude(name + L".js");
+    }
+
     // Runs the prelude as every script run does, under the origin of `scriptName`.
     bool RunPrelude(const std::wstring& scriptName) {
         const std::string origin = base::WStringToUtf8(folder_ / scriptName) + "common";

@@ -34,6 +34,14 @@ LRESULT SendTo(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     return ::SendMessageW(hwnd, message, wParam, lParam);
 }
 
+// The colour the screen shows at a screen point (what the X server shows under Wine).
+COLORREF ScreenPixel(int x, int y) {
+    HDC screen = ::GetDC(nullptr);
+    const COLORREF colour = ::GetPixel(screen, x, y);
+    ::ReleaseDC(nullptr, screen);
+    return colour;
+}
+
 void ClickRow(HWND popup, int row) {
     const LPARAM at = MAKELPARAM(30, row * kRowHeight + kRowHeight / 2);
     SendTo(popup, WM_MOUSEMOVE, 0, at);
@@ -120,6 +128,10 @@ TEST_F(UIComboWindow, TheDropDownWindowPicksAndCloses) {
     ::GetWindowRect(popup, &rc);
     EXPECT_EQ(rc.right - rc.left, 120) << "as wide as the combo";
     EXPECT_LE(rc.bottom - rc.top, 4 * kRowHeight + 2) << "no higher than the rows";
+
+    ControlHost::Pump();
+    EXPECT_EQ(ScreenPixel((rc.left + rc.right) / 2, rc.bottom - 3), RGB(255, 255, 255))
+        << "the screen shows the drop-down's own white, not a black box";
 
     host.notes.clear();
     SendTo(popup, WM_KEYDOWN, VK_DOWN, 1);

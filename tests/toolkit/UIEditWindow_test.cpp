@@ -91,7 +91,7 @@ TEST(UIEditWindow, EditingEndsWithKillFocusWhereverTheFocusGoes) {
         const wchar_t* focused;  // the paint manager's focus afterwards, "" for none
         const char* note;
     } rows[] = {
-        {kPressButton, {L"click:btn", L"killfocus:edt"}, L"", "a button takes only the native focus"},
+        {kPressButton, {L"killfocus:edt", L"setfocus:btn", L"click:btn"}, L"btn", "a pressed button takes the focus"},
         {kPressPlain, {L"killfocus:edt", L"setfocus:plain"}, L"plain", "a control that takes no focus itself"},
         {kOtherWindow, {L"killfocus:edt"}, L"", "another window takes the focus"},
     };

@@ -69,9 +69,9 @@ TEST(UIManager, ClickIsPressAndReleaseOverTheSameControl) {
         const char* note;
     };
     const Case cases[] = {
-        {{10, 10}, {20, 20}, {L"click:a"}, "release over the pressed control"},
-        {{10, 10}, {150, 20}, {}, "release over another control"},
-        {{150, 10}, {150, 90}, {L"click:b"}, "the second control"},
+        {{10, 10}, {20, 20}, {L"setfocus:a", L"click:a"}, "release over the pressed control"},
+        {{10, 10}, {150, 20}, {L"setfocus:a"}, "release over another control: the press still focuses"},
+        {{150, 10}, {150, 90}, {L"setfocus:b", L"click:b"}, "the second control"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
@@ -87,8 +87,8 @@ TEST(UIManager, ReleaseGoesToThePressedControlOnly) {
     probes.window.Down({10, 10});
     probes.window.Move({150, 10}, MK_LBUTTON);
     probes.window.Up({150, 10});
-    EXPECT_EQ(probes.a->events, (std::vector<int>{DuiLib::UIEVENT_BUTTONDOWN, DuiLib::UIEVENT_MOUSEMOVE,
-                                                  DuiLib::UIEVENT_BUTTONUP}));
+    EXPECT_EQ(probes.a->events, (std::vector<int>{DuiLib::UIEVENT_BUTTONDOWN, DuiLib::UIEVENT_SETFOCUS,
+                                                  DuiLib::UIEVENT_MOUSEMOVE, DuiLib::UIEVENT_BUTTONUP}));
     EXPECT_EQ(probes.b->events, (std::vector<int>{DuiLib::UIEVENT_MOUSEENTER}));
 }
 
