@@ -80,12 +80,15 @@ T* GetRecordAs(duk_context* ctx, duk_idx_t index) {
     return record && &record->Type() == &T::kType ? static_cast<T*>(record) : nullptr;
 }
 
-// The record of kind T at index, or a TypeError naming the expected class.
+// "argument N is not a(n) CLASS record".
+[[noreturn]] void ThrowNotARecord(duk_context* ctx, duk_idx_t index, const RecordType& type);
+
+// The record of kind T at index, or a TypeError naming the expected class. Take it
+// after converting the call's other arguments: a conversion runs script code.
 template <class T>
 T& RequireRecord(duk_context* ctx, duk_idx_t index) {
     if (T* record = GetRecordAs<T>(ctx, index)) return *record;
-    ThrowTypeError(ctx, std::string("argument ") + std::to_string(index + 1) + " is not a " +
-                            T::kType.className + " record");
+    ThrowNotARecord(ctx, index, T::kType);
 }
 
 // Attaches a new record to the object at index (the constructor's `this`).
