@@ -131,18 +131,22 @@ TEST(WholeTextFiles, ReadAndWriteThroughTheEncodingOfTheFile) {
     tests::TempFolder folder;
     const std::wstring utf8 = folder / L"u8.txt";
     tests::WriteBytes(utf8, "\xEF\xBB\xBF" "中文");
+    const std::wstring utf16 = folder / L"u16.txt";
+    tests::WriteBytes(utf16, std::string("\xFF\xFE" "A\0B\0", 6));
     const std::wstring created = folder / L"new.txt";
     ExpectLogs({
         {"missing file reads empty", "log('[' + readFile('" + tests::JsPath(folder / L"none.txt") + "') + ']');", "[]"},
-        {"BOM kept as leading U+FEFF",
-         "var t = readFile('" + tests::JsPath(utf8) + "'); log(t.charCodeAt(0).toString(16) + t.substring(1));",
-         "feff中文"},
+        {"the UTF-8 mark is no text", "var t = readFile('" + tests::JsPath(utf8) + "'); log(t.length + t);", "2中文"},
+        {"the UTF-16 mark neither", "log(readFile('" + tests::JsPath(utf16) + "'));", "AB"},
+        {"a file read and written back keeps its mark",
+         "log(String(writeFile('" + tests::JsPath(utf8) + "', readFile('" + tests::JsPath(utf8) + "'))));", "true"},
         {"write then read back", "log(String(writeFile('" + tests::JsPath(created) + "', '写入 ok')));"
          "log(readFile('" + tests::JsPath(created) + "'));", "true写入 ok"},
         {"write into a missing folder fails",
          "log(String(writeFile('" + tests::JsPath(folder / L"no\\such\\f.txt") + "', 'x')));", "false"},
     });
     EXPECT_EQ(tests::ReadBytes(created), "\xD0\xB4\xC8\xEB ok");  // code page 936
+    EXPECT_EQ(tests::ReadBytes(utf8), "\xEF\xBB\xBF" "中文");
 }
 
 TEST(KeyNames, LookUpVirtualKeyCodesByNameWithoutRegardToCase) {
