@@ -9,6 +9,7 @@
 #include "base/VirtualKeyNames.h"
 #include "engine/Binding.h"
 #include "natives/FileStreams.h"
+#include "natives/MessageBoxStopWatch_win.h"
 #include "natives/ModuleLoader.h"
 #include "natives/OutString.h"
 #include "natives/SystemCommand.h"
@@ -19,8 +20,15 @@ namespace {
 constexpr uint32_t kUnknownKeyCode = 4294967295u;
 constexpr wchar_t kByteOrderMark = 0xFEFF;
 
+// A stop closes the box (and returns at once when it came before).
 duk_ret_t NativeAlert(duk_context* ctx) {
-    base::ShowMessageBox(engine::ToWide(ctx, 0).c_str(), L"警告", base::kMessageBoxOk);
+    const std::wstring text = engine::ToWide(ctx, 0);
+    engine::ThrowIfStopped(ctx);
+    {
+        const MessageBoxStopWatch watch(engine::ScriptEngine::Of(ctx));
+        base::ShowMessageBox(text.c_str(), L"警告", base::kMessageBoxOk);
+    }
+    engine::ThrowIfStopped(ctx);
     return 0;
 }
 
