@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <future>
+#include <vector>
 
 #include "base/Utf.h"
 #include "tests/support/ChildProcess.h"
@@ -13,13 +15,27 @@ namespace {
 // Generous: a run that ends at all ends long before this.
 constexpr unsigned kRunBoundMs = 60000;
 
-// Writes `source` as the script 脚本.js (UTF-8 with its mark) and runs it.
+// Writes `source` as the script 脚本N.js (UTF-8 with its mark) and runs it.
 tests::ChildResult RunScriptFile(const tests::TempFolder& folder, const std::string& source,
-                                 const std::wstring& extraArguments = L"") {
-    const std::wstring script = folder / L"脚本.js";
+                                 const std::wstring& extraArguments = L"", size_t number = 0) {
+    const std::wstring script = folder / (L"脚本" + std::to_wstring(number) + L".js");
     tests::WriteBytes(script, "\xEF\xBB\xBF" + source);
     const std::wstring command = L"\"" + tests::BinFolder() + L"run-script.exe\" \"" + script + L"\" " + extraArguments;
     return tests::RunChild(command, kRunBoundMs);
+}
+
+// Runs every row's script at once, each in its own process and file (a process start
+// under Wine takes about a second); the results in row order.
+template <class Case, size_t N>
+std::vector<tests::ChildResult> RunAll(const tests::TempFolder& folder, const Case (&cases)[N]) {
+    std::vector<std::future<tests::ChildResult>> runs;
+    for (size_t i = 0; i < N; ++i)
+        runs.push_back(std::async(std::launch::async, [&folder, &cases, i] {
+            return RunScriptFile(folder, cases[i].source, cases[i].extraArguments, i);
+        }));
+    std::vector<tests::ChildResult> results;
+    for (std::future<tests::ChildResult>& run : runs) results.push_back(run.get());
+    return results;
 }
 
 bool Crashed(const tests::ChildResult& result) { return result.errors.find("Unhandled") != std::string::npos; }
@@ -74,9 +90,11 @@ TEST(RunScriptFaults, HostileCallsEndInAScriptErrorNotInACrash) {
         {"a plain string thrown", "throw 'plain string';", "plain string", L""},
     };
     tests::TempFolder folder;
-    for (const Case& row : cases) {
+    const std::vector<tests::ChildResult> results = RunAll(folder, cases);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& row = cases[i];
+        const tests::ChildResult& result = results[i];
         SCOPED_TRACE(row.note);
-        const tests::ChildResult result = RunScriptFile(folder, row.source, row.extraArguments);
         EXPECT_FALSE(Crashed(result)) << result.errors;
         EXPECT_EQ(result.exitCode, 1) << result.output << result.errors;
         EXPECT_NE(result.output.find(":1: " + std::string(row.report)), std::string::npos) << result.output;
@@ -85,7 +103,8 @@ TEST(RunScriptFaults, HostileCallsEndInAScriptErrorNotInACrash) {
 
 // Each script logs a marker right before its long operation: the marker in the output
 // proves that the stop came during that operation (a stop before it would have ended the
-// run before the log, and nothing after the operation is logged).
+// run before the log, and nothing after the operation is logged). One run at a time, so
+// that no other run delays a script past its stop.
 TEST(RunScriptFaults, AStopEndsLongWorkInsideTheEngine) {
     struct Case {
         const char* note;
@@ -142,9 +161,11 @@ TEST(RunScriptFaults, ExitCodesSayWhetherAnErrorWasReportedAnywhere) {
     tests::WriteBytes(folder / L"a.js", "require('b.js');");
     tests::WriteBytes(folder / L"b.js", "require('a.js');");
     tests::MakeFolder(folder / L"sub");
-    for (const Case& row : cases) {
+    const std::vector<tests::ChildResult> results = RunAll(folder, cases);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& row = cases[i];
+        const tests::ChildResult& result = results[i];
         SCOPED_TRACE(row.note);
-        const tests::ChildResult result = RunScriptFile(folder, row.source, row.extraArguments);
         EXPECT_EQ(result.exitCode, row.exitCode) << result.output << result.errors;
         EXPECT_NE(result.output.find(row.output), std::string::npos) << result.output;
     }
