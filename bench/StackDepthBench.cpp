@@ -34,7 +34,6 @@ struct DepthCase {
 // Each source goes past its limit, so that the deepest recursion the limit allows happens.
 std::vector<DepthCase> Cases() {
     return {
-        {"stack: empty run", ""},
         {"stack: regexp compiler, nested groups",
          "try { new RegExp(Array(20001).join('(') + 'a' + Array(20001).join(')')); } catch (e) { log(e); }"},
         {"stack: regexp matcher, backtracking",
