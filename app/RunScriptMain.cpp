@@ -1,7 +1,8 @@
 // run-script.exe SCRIPT [--stop-after MS]: runs the prelude and one script in one
 // engine, writing the engine's log to standard output as UTF-8.
-// Exit code: 0 when the script ended without an uncaught error (a stop included),
-// 1 after an error report, 2 on bad usage.
+// Exit code: 0 when the script ended without an error report (a stop included), 1 when
+// an error was reported anywhere (the prelude, the script, a module it required, a
+// module that is missing or required in a cycle), 2 on bad usage.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -14,10 +15,12 @@
 #include <optional>
 #include <thread>
 
+#include "base/WorkerThread.h"
 #include "base/TextFile.h"
 #include "base/Utf.h"
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
+#include "engine/ScriptThreadStack.h"
 #include "resources/ResourceText.h"
 #include "natives/ScriptRunnerRegistrars.h"
 
@@ -109,21 +112,26 @@ int RunScript(const Options& options) {
         std::fprintf(stderr, "run-script: cannot read %s\n", base::WStringToUtf8(scriptPath).c_str());
         return kExitScriptError;
     }
-    StdoutReceiver receiver;
-    engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
-    engine.SetLogReceiver(&receiver);
-    engine::PublishedEngine published;
-    published.Publish(&engine);
+    const std::string origin = base::WStringToUtf8(scriptPath);
+    const std::string source = base::WStringToUtf8(script->text);
     bool failed = false;
-    {
-        std::optional<DelayedStop> stopper;
-        if (options.stopAfterMs) stopper.emplace(published, *options.stopAfterMs);
-        const std::string origin = base::WStringToUtf8(scriptPath);
-        const std::string prelude = resources::LoadPreludeText();
-        failed |= engine.Run((origin + "common").c_str(), prelude.c_str()) == engine::RunResult::Failed;
-        failed |= engine.Run(origin.c_str(), base::WStringToUtf8(script->text).c_str()) == engine::RunResult::Failed;
-    }
-    published.Withdraw();
+    // The engine lives on a thread with the stack every script thread has, as in the
+    // workbench, so that deep recursion meets the engine's limits the same way.
+    base::RunOnThreadWithStack(engine::kScriptThreadStackBytes, [&] {
+        StdoutReceiver receiver;
+        engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
+        engine.SetLogReceiver(&receiver);
+        engine::PublishedEngine published;
+        published.Publish(&engine);
+        {
+            std::optional<DelayedStop> stopper;
+            if (options.stopAfterMs) stopper.emplace(published, *options.stopAfterMs);
+            const std::string prelude = resources::LoadPreludeText();
+            failed |= engine.Run((origin + "common").c_str(), prelude.c_str()) == engine::RunResult::Failed;
+            failed |= engine.Run(origin.c_str(), source.c_str()) == engine::RunResult::Failed;
+        }
+        published.Withdraw();
+    });
     return failed ? kExitScriptError : kExitOk;
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "base/WorkerThread.h"
+#include "engine/ScriptThreadStack.h"
 
 namespace app {
 
@@ -25,8 +26,8 @@ struct ScriptRunRequest {
 // emptied: a new request can only follow after it has returned.
 using RunEndedHandler = std::function<void(const ScriptRunRequest& request)>;
 
-// Stack of the worker thread: scripts that recurse deeply need more than the default.
-inline constexpr std::size_t kRunThreadStackBytes = 8u << 20;
+// Stack of the worker thread: the one the engine's recursion limits are measured for.
+inline constexpr std::size_t kRunThreadStackBytes = engine::kScriptThreadStackBytes;
 
 class RunWorker {
 public:

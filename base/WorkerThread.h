@@ -36,4 +36,9 @@ private:
     std::optional<ScopedKernelHandle> handle_;  // set once the thread started
 };
 
+// Runs `work` on a new thread whose stack reserves `stackBytes` and returns when the
+// thread has ended, serving messages sent to the calling thread meanwhile. When no thread
+// can be made, runs it on the calling thread.
+void RunOnThreadWithStack(std::size_t stackBytes, const std::function<void()>& work);
+
 }  // namespace base

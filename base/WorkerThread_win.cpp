@@ -45,4 +45,14 @@ bool WorkerThread::WaitPumpingSends(std::chrono::milliseconds timeout) const {
     }
 }
 
+void RunOnThreadWithStack(std::size_t stackBytes, const std::function<void()>& work) {
+    WorkerThread thread;
+    if (!thread.Start(stackBytes, work)) {
+        work();
+        return;
+    }
+    while (!thread.WaitPumpingSends(std::chrono::hours(1))) {
+    }
+}
+
 }  // namespace base

@@ -11,8 +11,12 @@ endif()
 
 function(tv_edit_once text_var from to)
     string(FIND "${${text_var}}" "${from}" first)
+    string(FIND "${${text_var}}" "${from}" last REVERSE)
     if(first EQUAL -1)
         message(FATAL_ERROR "Duktape edit does not apply: ${from}")
+    endif()
+    if(NOT first EQUAL last)
+        message(FATAL_ERROR "Duktape edit applies more than once: ${from}")
     endif()
     string(REPLACE "${from}" "${to}" edited "${${text_var}}")
     set(${text_var} "${edited}" PARENT_SCOPE)
@@ -35,7 +39,26 @@ int tv_duk_exec_timeout_check(void *udata);
 #ifdef __cplusplus
 extern \"C\"
 #endif
-void tv_duk_interrupt_now(struct duk_hthread *thr);")
+void tv_duk_interrupt_now(struct duk_hthread *thr);
+#ifdef __cplusplus
+extern \"C\"
+#endif
+void tv_duk_check_stop(struct duk_hthread *thr);
+#define TV_DUK_STOP_POINT(thr, count) do { if (((count) & 0x3FFU) == 0U) tv_duk_check_stop(thr); } while (0)")
+# Deep recursion (nested groups in a regular expression, nested expressions, JSON)
+# must end in a RangeError, never in a stack overflow that kills the process: every
+# recursion point asks how much of the thread's stack is left. The macro is expanded
+# only in duk_native_stack_check(thr); while that RangeError is being built, the engine
+# may still call into the throw hook, out of a smaller part of the reserve.
+tv_edit_once(config "#undef DUK_USE_NATIVE_STACK_CHECK"
+"#ifdef __cplusplus
+extern \"C\"
+#endif
+int tv_duk_native_stack_check(int building_error);
+#define DUK_USE_NATIVE_STACK_CHECK() tv_duk_native_stack_check(thr->heap->augmenting_error || thr->heap->creating_error)")
+# The default hash samples long strings sparsely, so many long strings that differ
+# only between the samples share one chain of the string table; hash every byte.
+tv_edit_once(config "#undef DUK_USE_STRHASH_DENSE" "#define DUK_USE_STRHASH_DENSE")
 
 file(READ ${TV_DUKTAPE_SRC}/duktape.c engine)
 # With the default of 256K instructions between interrupts a loop around a short
@@ -43,10 +66,43 @@ file(READ ${TV_DUKTAPE_SRC}/duktape.c engine)
 tv_edit_once(engine "#define DUK_HTHREAD_INTCTR_DEFAULT (256L * 1024L)" "#define DUK_HTHREAD_INTCTR_DEFAULT (1024L)")
 # Sixteen breakpoints are too few for a script under the editor's debugger.
 tv_edit_once(engine "#define DUK_HEAP_MAX_BREAKPOINTS 16" "#define DUK_HEAP_MAX_BREAKPOINTS 512")
+# Loops that run inside the engine without executing bytecode look at the stop request
+# every 1024 rounds, as the interpreter does: the regular-expression matcher (catastrophic
+# backtracking), the compiler's tokenizer (huge sources and eval texts) and the array
+# built-ins that walk up to 2^32 indexes (join, indexOf, the iteration and reduce family).
+tv_edit_once(engine "\t\tre_ctx->steps_count++;\n"
+"\t\tre_ctx->steps_count++;\n\t\tTV_DUK_STOP_POINT(re_ctx->thr, re_ctx->steps_count);\n")
+tv_edit_once(engine "\tduk_lexer_parse_js_input_element(&comp_ctx->lex, &comp_ctx->curr_token, comp_ctx->curr_func.is_strict, regexp);"
+"\tTV_DUK_STOP_POINT(thr, comp_ctx->lex.token_count);\n\tduk_lexer_parse_js_input_element(&comp_ctx->lex, &comp_ctx->curr_token, comp_ctx->curr_func.is_strict, regexp);")
+tv_edit_once(engine "\t\tduk_get_prop_index(thr, 1, (duk_uarridx_t) idx);\n"
+"\t\tTV_DUK_STOP_POINT(thr, idx);\n\t\tduk_get_prop_index(thr, 1, (duk_uarridx_t) idx);\n")
+tv_edit_once(engine "\tfor (i = from_idx; i >= 0 && i < len; i += idx_step) {\n\t\tDUK_ASSERT_TOP(thr, 4);\n"
+"\tfor (i = from_idx; i >= 0 && i < len; i += idx_step) {\n\t\tTV_DUK_STOP_POINT(thr, i);\n")
+tv_edit_once(engine "\tfor (i = 0; i < len; i++) {\n\t\tDUK_ASSERT_TOP(thr, 5);\n"
+"\tfor (i = 0; i < len; i++) {\n\t\tTV_DUK_STOP_POINT(thr, i);\n")
+tv_edit_once(engine "\t\tif (!duk_has_prop_index(thr, 2, (duk_uarridx_t) i)) {\n\t\t\tcontinue;\n"
+"\t\tTV_DUK_STOP_POINT(thr, i);\n\t\tif (!duk_has_prop_index(thr, 2, (duk_uarridx_t) i)) {\n\t\t\tcontinue;\n")
+# The compiler's own recursion limit is a count; the stack check makes it safe on a
+# thread with a smaller stack too.
+tv_edit_once(engine "\tif (comp_ctx->recursion_depth >= comp_ctx->recursion_limit) {"
+"\tduk_native_stack_check(comp_ctx->thr);\n\tif (comp_ctx->recursion_depth >= comp_ctx->recursion_limit) {")
+# Code compiled by eval and by the Function constructor is named as such, so that an
+# error report never takes it for a file and quotes a line of that file.
+tv_edit_once(engine "duk_push_hstring_stridx(thr, DUK_STRIDX_INPUT); /* XXX: copy from caller? */"
+"duk_push_literal(thr, \"eval code\");")
+tv_edit_once(engine "duk_push_hstring_stridx(thr, DUK_STRIDX_COMPILE); /* XXX: copy from caller? */"
+"duk_push_literal(thr, \"Function code\");")
 # A native that sees a stop request makes the very next instruction run the interrupt,
-# so that no catch or finally block runs another statement after the stop.
+# so that no catch or finally block runs another statement after the stop. The stop
+# points above throw as the interpreter's interrupt does, and leave the same state.
 string(APPEND engine "
 extern \"C\" void tv_duk_interrupt_now(struct duk_hthread *thr) { thr->interrupt_counter = 0; }
+extern \"C\" void tv_duk_check_stop(struct duk_hthread *thr) {
+	if (!DUK_USE_EXEC_TIMEOUT_CHECK(thr->heap->heap_udata)) return;
+	thr->interrupt_init = 0;
+	thr->interrupt_counter = 0;
+	DUK_ERROR_RANGE(thr, \"execution timeout\");
+}
 ")
 
 # Written through a scratch file so that an unchanged result keeps its time stamp

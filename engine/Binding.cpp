@@ -109,6 +109,13 @@ void ThrowIfStopped(duk_context* ctx) {
     Throw(ctx, DUK_ERR_RANGE_ERROR, "script stopped");
 }
 
+void ThrowNotARecord(duk_context* ctx, duk_idx_t index, const RecordType& type) {
+    const std::string name = type.className;
+    const bool vowel = !name.empty() && std::string_view("AEIOUaeiou").find(name[0]) != std::string_view::npos;
+    ThrowTypeError(ctx, "argument " + std::to_string(index + 1) + (vowel ? " is not an " : " is not a ") + name +
+                            " record");
+}
+
 Record* GetRecord(duk_context* ctx, duk_idx_t index) {
     if (!duk_is_object(ctx, index)) return nullptr;
     index = duk_normalize_index(ctx, index);

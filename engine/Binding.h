@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "duktape.h"
 
@@ -80,12 +81,15 @@ T* GetRecordAs(duk_context* ctx, duk_idx_t index) {
     return record && &record->Type() == &T::kType ? static_cast<T*>(record) : nullptr;
 }
 
-// The record of kind T at index, or a TypeError naming the expected class.
+// "argument N is not a(n) CLASS record".
+[[noreturn]] void ThrowNotARecord(duk_context* ctx, duk_idx_t index, const RecordType& type);
+
+// The record of kind T at index, or a TypeError naming the expected class. Take it
+// after converting the call's other arguments: a conversion runs script code.
 template <class T>
 T& RequireRecord(duk_context* ctx, duk_idx_t index) {
     if (T* record = GetRecordAs<T>(ctx, index)) return *record;
-    ThrowTypeError(ctx, std::string("argument ") + std::to_string(index + 1) + " is not a " +
-                            T::kType.className + " record");
+    ThrowNotARecord(ctx, index, T::kType);
 }
 
 // Attaches a new record to the object at index (the constructor's `this`).
@@ -108,14 +112,27 @@ struct RecordClass {
 // Registers a record class as a global constructor whose prototype carries the accessors.
 void RegisterRecordClass(duk_context* ctx, const RecordClass& recordClass);
 
-// Accessor bodies receive the record of `this`; reads on objects without such a
-// record give undefined and writes to them are ignored.
+// Getter bodies receive the record of `this`; reads on objects without such a record
+// give undefined.
 template <class T, duk_ret_t (*Body)(duk_context*, T&)>
 duk_ret_t RecordMethod(duk_context* ctx) {
     duk_push_this(ctx);
     T* record = GetRecordAs<T>(ctx, -1);
     duk_pop(ctx);
     return record ? Body(ctx, *record) : 0;
+}
+
+// Setters receive the value already converted: the conversion (valueOf, toString) runs
+// script code, so it happens before the record of `this` is looked up. Writes to objects
+// without such a record are ignored.
+template <class T, class V, V (*Convert)(duk_context*, duk_idx_t), void (*Store)(T&, V)>
+duk_ret_t RecordSetter(duk_context* ctx) {
+    V value = Convert(ctx, 0);
+    duk_push_this(ctx);
+    T* record = GetRecordAs<T>(ctx, -1);
+    duk_pop(ctx);
+    if (record) Store(*record, std::move(value));
+    return 0;
 }
 
 // ---- protected calls ---------------------------------------------------------------

@@ -10,12 +10,20 @@
 #include "engine/Binding.h"
 #include "engine/ErrorReport.h"
 #include "engine/HeapMemory.h"
+#include "engine/NativeStack.h"
+#include "engine/ThrowSites.h"
 
 // Called by the interpreter at every interrupt (every 1024 instructions, see the
 // patched interval): a true result throws an error that keeps being thrown until
 // the run has left the engine, so try/catch/finally cannot swallow a stop.
 extern "C" int tv_duk_exec_timeout_check(void* udata) {
     return udata && static_cast<const engine::ScriptEngine*>(udata)->IsStopRequested();
+}
+
+// Called by the engine before it recurses (regular expressions, the compiler, JSON,
+// nested calls): nonzero makes it throw a RangeError instead of overflowing the stack.
+extern "C" int tv_duk_native_stack_check(int buildingError) {
+    return engine::IsNativeStackLow(buildingError ? engine::StackUse::BuildingError : engine::StackUse::Script);
 }
 
 namespace engine {
@@ -35,7 +43,18 @@ struct RegistrarCall {
     const std::vector<Registrar>* registrars;
 };
 
+// The engine's built-in object stays out of reach of scripts: through it a script could
+// call the native finalizer of a record (Duktape.fin) while a native still uses the
+// record, or change how the engine throws. Its throw hook is ours.
+void PrepareGlobals(duk_context* ctx) {
+    InstallThrowHook(ctx);
+    duk_push_global_object(ctx);
+    duk_del_prop_string(ctx, -1, "Duktape");
+    duk_pop(ctx);
+}
+
 duk_ret_t CallRegistrars(duk_context* ctx, void* udata) {
+    PrepareGlobals(ctx);
     auto* call = static_cast<RegistrarCall*>(udata);
     for (Registrar registrar : *call->registrars) registrar(*call->engine, ctx);
     return 0;
@@ -85,7 +104,9 @@ ScriptEngine& ScriptEngine::Of(duk_context* ctx) {
 RunResult ScriptEngine::Run(const char* origin, const char* source) {
     if (!ctx_) return RunResult::NotRun;
     if (IsStopRequested()) return RunResult::Stopped;
-    return ExecuteString(*this, source ? source : "", origin ? origin : "");
+    const unsigned reportsBefore = errorReports_;
+    const RunResult result = ExecuteString(*this, source ? source : "", origin ? origin : "");
+    return errorReports_ != reportsBefore ? RunResult::Failed : result;
 }
 
 void ScriptEngine::Stop() {
@@ -103,6 +124,11 @@ bool ScriptEngine::WaitForStop(std::chrono::milliseconds timeout) {
 
 void ScriptEngine::Log(const std::string& utf8) const {
     if (logReceiver_) logReceiver_->OnLogInfo(utf8.c_str());
+}
+
+void ScriptEngine::ReportError(const std::string& utf8) {
+    ++errorReports_;
+    Log(utf8);
 }
 
 void ScriptEngine::RememberSource(const std::string& origin, std::string source) {

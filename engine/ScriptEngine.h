@@ -27,8 +27,9 @@ using Registrar = void (*)(ScriptEngine& engine, duk_context* ctx);
 
 enum class RunResult {
     Completed,  // the source ran to its end
-    Failed,     // a compile or run error was reported to the log receiver
-    Stopped,    // a stop request ended the run (also before it began)
+    Failed,     // an error was reported during the run (also inside a module, also
+                // when the run then ended by a stop)
+    Stopped,    // a stop request ended the run (also before it began) without an error
     NotRun,     // the engine has no context
 };
 
@@ -69,6 +70,8 @@ public:
     IDebugCommandReceiver* DebugCommandReceiver() const { return debugReceiver_; }
     // Hands UTF-8 text to the log receiver, when one is set.
     void Log(const std::string& utf8) const;
+    // Logs an error report: the run that is going on ends as Failed.
+    void ReportError(const std::string& utf8);
 
     // Keeps a compiled source so that error reports can quote its lines.
     void RememberSource(const std::string& origin, std::string source);
@@ -88,6 +91,7 @@ private:
     std::atomic<bool> stopRequested_{false};
     std::mutex stopMutex_;
     std::condition_variable stopSignal_;
+    unsigned errorReports_ = 0;  // reports so far; a run that adds one failed
     ILogInfoReceiver* logReceiver_ = nullptr;
     IDebugCommandReceiver* debugReceiver_ = nullptr;
     std::map<std::string, std::string> sources_;  // origin name (UTF-8) -> UTF-8 source
@@ -96,7 +100,9 @@ private:
 
 // Compiles and runs UTF-8 source under a UTF-8 origin name in the engine's context;
 // the shared step of Run and of the script function require. Keeps the source for
-// error reports and reports errors itself. Engine thread only.
+// error reports and reports errors itself. Its result is that of this source alone
+// (an error reported inside a module it required does not make it Failed). Engine
+// thread only.
 RunResult ExecuteString(ScriptEngine& engine, const std::string& source, const std::string& origin);
 
 // Reports the error value at `index` to the engine's log receiver.

@@ -87,10 +87,10 @@ duk_ret_t NativeRewind(duk_context* ctx) {
 }
 
 duk_ret_t NativeFread(duk_context* ctx) {
-    OutStringData& record = engine::RequireRecord<OutStringData>(ctx, 0);
     const int32_t size = engine::ToInt32(ctx, 1);
     const int32_t count = engine::ToInt32(ctx, 2);
     FILE* stream = StreamArgument(ctx, 3);
+    OutStringData& record = engine::RequireRecord<OutStringData>(ctx, 0);  // after the conversions
     const int64_t total = static_cast<int64_t>(size) * count;
     if (!stream || size <= 0 || count <= 0 || total > kMaxReadBytes) {
         duk_push_int(ctx, 0);

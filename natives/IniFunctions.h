@@ -1,5 +1,7 @@
 // The script functions GetPrivateProfileString, WritePrivateProfileString and
-// GetPrivateProfileInt. A null section, key or text keeps its Windows meaning.
+// GetPrivateProfileInt. A null section, key or text keeps its Windows meaning. A file
+// name longer than Windows takes is refused without a call: 0 and an empty text, false,
+// or the default, with last error 206 (ERROR_FILENAME_EXCED_RANGE).
 #pragma once
 #include "duktape.h"
 

@@ -14,15 +14,23 @@ namespace {
 // with any buffer that is too small.
 constexpr uint32_t kMaxProfileBuffer = 1024 * 1024;
 
+// An ini file name Windows cannot take: the call is not made (see kLongestPath).
+bool RefusesFileName(const std::optional<std::wstring>& file) {
+    if (!IsLongerThan(file, kLongestPath)) return false;
+    SetLastError(ERROR_FILENAME_EXCED_RANGE);
+    return true;
+}
+
 }  // namespace
 
 duk_ret_t NativeGetPrivateProfileString(duk_context* ctx) {
     const std::optional<std::wstring> section = ToWideOrNull(ctx, 0);
     const std::optional<std::wstring> key = ToWideOrNull(ctx, 1);
     const std::optional<std::wstring> fallback = ToWideOrNull(ctx, 2);
-    OutStringData& record = engine::RequireRecord<OutStringData>(ctx, 3);
-    const uint32_t size = ClampBufferSize(engine::ToInt32(ctx, 4), kMaxProfileBuffer);
+    const int32_t requestedSize = engine::ToInt32(ctx, 4);
     const std::optional<std::wstring> file = ToWideOrNull(ctx, 5);
+    OutStringData& record = engine::RequireRecord<OutStringData>(ctx, 3);  // after the conversions
+    const uint32_t size = RefusesFileName(file) ? 0 : ClampBufferSize(requestedSize, kMaxProfileBuffer);
     duk_push_uint(ctx, FillRecordText(record, size, [&](wchar_t* buffer, uint32_t length) {
                       return GetPrivateProfileStringW(TextOrNull(section), TextOrNull(key), TextOrNull(fallback),
                                                       buffer, length, TextOrNull(file));
@@ -35,17 +43,20 @@ duk_ret_t NativeWritePrivateProfileString(duk_context* ctx) {
     const std::optional<std::wstring> key = ToWideOrNull(ctx, 1);
     const std::optional<std::wstring> text = ToWideOrNull(ctx, 2);
     const std::optional<std::wstring> file = ToWideOrNull(ctx, 3);
-    duk_push_boolean(ctx, WritePrivateProfileStringW(TextOrNull(section), TextOrNull(key), TextOrNull(text),
-                                                     TextOrNull(file)));
+    duk_push_boolean(ctx, !RefusesFileName(file) && WritePrivateProfileStringW(TextOrNull(section), TextOrNull(key),
+                                                                               TextOrNull(text), TextOrNull(file)));
     return 1;
 }
 
+// A refused file name gives the default, as a missing file does.
 duk_ret_t NativeGetPrivateProfileInt(duk_context* ctx) {
     const std::optional<std::wstring> section = ToWideOrNull(ctx, 0);
     const std::optional<std::wstring> key = ToWideOrNull(ctx, 1);
     const int32_t fallback = engine::ToInt32(ctx, 2);
     const std::optional<std::wstring> file = ToWideOrNull(ctx, 3);
-    const UINT value = GetPrivateProfileIntW(TextOrNull(section), TextOrNull(key), fallback, TextOrNull(file));
+    const UINT value = RefusesFileName(file) ? static_cast<UINT>(fallback)
+                                             : GetPrivateProfileIntW(TextOrNull(section), TextOrNull(key), fallback,
+                                                                     TextOrNull(file));
     duk_push_int(ctx, static_cast<int32_t>(value));
     return 1;
 }

@@ -91,10 +91,10 @@ duk_ret_t NativeCallProcAddress(duk_context* ctx) {
 }
 
 duk_ret_t NativeGetModuleFileName(duk_context* ctx) {
-    OutStringData& record = engine::RequireRecord<OutStringData>(ctx, 1);
     const std::optional<HMODULE> module = ModuleArgument(ctx, 0);
-    if (!module) SetLastError(ERROR_MOD_NOT_FOUND);
     const uint32_t size = module ? PathBufferSize(ctx, 2) : 0;  // an unknown module reads nothing
+    OutStringData& record = engine::RequireRecord<OutStringData>(ctx, 1);  // after the conversions
+    if (!module) SetLastError(ERROR_MOD_NOT_FOUND);
     duk_push_uint(ctx, FillRecordText(record, size, [&module](wchar_t* buffer, uint32_t length) {
                       return GetModuleFileNameW(*module, buffer, length);
                   }));

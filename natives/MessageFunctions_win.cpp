@@ -3,10 +3,12 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "engine/ScriptEngine.h"
 #include "natives/HandleValues.h"
+#include "natives/MessagePointers_win.h"
 #include "natives/MessageSender_win.h"
 #include "natives/WindowNatives.h"
 
@@ -17,6 +19,7 @@ constexpr int32_t kDefaultTextSize = 1024;          // WM_GetText without a size
 constexpr int32_t kMaxTextSize = 8 * 1024 * 1024;   // larger sizes are cut to this many characters
 constexpr int32_t kWindowTextBufferSize = 256;      // GetWindowText's buffer
 constexpr int32_t kDefaultWindowTextMaximum = 255;  // GetWindowText unless exactly two arguments
+constexpr uint32_t kAccessViolation = 0xC0000005;   // STATUS_ACCESS_VIOLATION
 
 void SendBody(WindowCall& call) { call.result = SendMessageW(call.window, call.message, call.wParam, call.lParam); }
 
@@ -80,6 +83,22 @@ void PushTextCall(duk_context* ctx, WindowCall& call, int32_t size) {
     engine::PushWide(ctx, text.substr(0, text.find(L'\0')));
 }
 
+// "SendMessage: message 0x0024 takes a pointer in lParam, which a script cannot give".
+[[noreturn]] void ThrowPointerParameter(duk_context* ctx, UINT message, const char* parameter) {
+    char number[16];
+    std::snprintf(number, sizeof(number), "0x%04X", message);
+    engine::ThrowTypeError(ctx, std::string("SendMessage: message ") + number + " takes a pointer in " + parameter +
+                                    ", which a script cannot give");
+}
+
+// Wine answers a message whose handler faulted in the receiving program with the
+// exception code as the result; the program goes on, the message did not work.
+bool ReceiverFaulted(const WindowCall& call) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(call.window, &processId);
+    return processId != GetCurrentProcessId() && static_cast<uint32_t>(call.result) == kAccessViolation;
+}
+
 }  // namespace
 
 duk_ret_t NativeSendMessage(duk_context* ctx) {
@@ -88,13 +107,18 @@ duk_ret_t NativeSendMessage(duk_context* ctx) {
     call.window = ToHandle<HWND>(ctx, 0);
     call.message = engine::ToUint32(ctx, 1);
     call.wParam = ToWParam(ctx, 2);
+    const PointerParameters pointers = PointerParametersOf(call.message);
     if (duk_is_string(ctx, 3) && TakesReadOnlyText(call.message)) {
         call.body = SendTextBody;
         call.text = engine::ToWide(ctx, 3);
     } else {
         call.lParam = static_cast<LPARAM>(engine::ToInt32(ctx, 3));
+        if (RefusesNumber(pointers.lParam, call.lParam)) ThrowPointerParameter(ctx, call.message, "lParam");
     }
+    if (RefusesNumber(pointers.wParam, static_cast<LPARAM>(call.wParam)))
+        ThrowPointerParameter(ctx, call.message, "wParam");
     RunCall(ctx, call);
+    if (ReceiverFaulted(call)) engine::ThrowError(ctx, "SendMessage: the receiving program faulted while handling the message");
     duk_push_uint(ctx, static_cast<uint32_t>(call.result));
     return 1;
 }

@@ -12,4 +12,8 @@ duk_ret_t NativeRequire(duk_context* ctx);
 // against the folder of the requiring file. Backslashes become slashes.
 std::wstring ResolveModulePath(const std::wstring& requiringOrigin, const std::wstring& module);
 
+// The form under which two paths of one file compare equal: '\' as '/', "." and ".."
+// folders resolved, ASCII letters lower-cased (Windows file names ignore case).
+std::wstring ModuleIdentity(const std::wstring& path);
+
 }  // namespace natives

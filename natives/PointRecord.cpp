@@ -26,16 +26,19 @@ duk_ret_t GetField(duk_context* ctx, PointRecord& point) {
 }
 
 template <int32_t PointRecord::*Field>
-duk_ret_t SetField(duk_context* ctx, PointRecord& point) {
-    point.*Field = engine::ToInt32(ctx, 0);
-    return 0;
+void StoreField(PointRecord& point, int32_t value) {
+    point.*Field = value;
+}
+
+template <int32_t PointRecord::*Field>
+constexpr engine::RecordAccessor Coordinate(const char* name) {
+    return {name, engine::RecordMethod<PointRecord, GetField<Field>>,
+            engine::RecordSetter<PointRecord, int32_t, engine::ToInt32, StoreField<Field>>};
 }
 
 const engine::RecordAccessor kAccessors[] = {
-    {"x", engine::RecordMethod<PointRecord, GetField<&PointRecord::x>>,
-     engine::RecordMethod<PointRecord, SetField<&PointRecord::x>>},
-    {"y", engine::RecordMethod<PointRecord, GetField<&PointRecord::y>>,
-     engine::RecordMethod<PointRecord, SetField<&PointRecord::y>>},
+    Coordinate<&PointRecord::x>("x"),
+    Coordinate<&PointRecord::y>("y"),
 };
 
 // [ ... ] -> [ ... prototype ]: a plain object with the accessors of POINT.

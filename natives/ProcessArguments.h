@@ -16,6 +16,16 @@ namespace natives {
 // `null` gives no text; any other value, undefined too ("undefined"), its text.
 std::optional<std::wstring> ToWideOrNull(duk_context* ctx, duk_idx_t index);
 
+// The longest texts Windows takes for a file path (MAX_PATH with its terminator) and
+// for a command line (32,767 with its terminator). Longer ones reach fixed buffers in
+// Wine, so natives refuse them with their failure result and ERROR_FILENAME_EXCED_RANGE.
+inline constexpr size_t kLongestPath = 259;
+inline constexpr size_t kLongestCommandLine = 32766;
+
+inline bool IsLongerThan(const std::optional<std::wstring>& text, size_t longest) {
+    return text && text->size() > longest;
+}
+
 // What a Windows call takes for a text-or-null argument.
 inline const wchar_t* TextOrNull(const std::optional<std::wstring>& text) { return text ? text->c_str() : nullptr; }
 

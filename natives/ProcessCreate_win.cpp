@@ -75,19 +75,27 @@ T* PointerOrNull(std::optional<T>& value) {
     return value ? &*value : nullptr;
 }
 
+// Names longer than Windows takes reach fixed buffers in Wine: refused without a call.
+bool AreNamesTooLong(const std::optional<std::wstring>& application, const std::optional<std::wstring>& commandLine) {
+    return IsLongerThan(application, kLongestPath) || IsLongerThan(commandLine, kLongestCommandLine);
+}
+
 }  // namespace
 
 duk_ret_t NativeCreateProcess(duk_context* ctx) {
-    StartupInfoRecord& startup = engine::RequireRecord<StartupInfoRecord>(ctx, 8);
-    ProcessInformationRecord& info = engine::RequireRecord<ProcessInformationRecord>(ctx, 9);
+    // Every conversion comes before the records are taken: a conversion runs script code.
     const std::optional<std::wstring> application = ToWideOrNull(ctx, 0);
     std::optional<std::wstring> commandLine = ToWideOrNull(ctx, 1);  // CreateProcessW may write to it
-    std::optional<SECURITY_ATTRIBUTES> processAttributes = ToSecurityAttributes(ctx, 2);
-    std::optional<SECURITY_ATTRIBUTES> threadAttributes = ToSecurityAttributes(ctx, 3);
     const BOOL inheritHandles = engine::ToInt32(ctx, 4) != 0;
-    DWORD flags = engine::ToUint32(ctx, 5);
+    // Flags that make Windows read more than the structures passed here (an attribute
+    // list after STARTUPINFOW) are dropped.
+    DWORD flags = engine::ToUint32(ctx, 5) & ~static_cast<DWORD>(EXTENDED_STARTUPINFO_PRESENT);
     std::optional<std::wstring> environment = ToWideOrNull(ctx, 6);
     const std::optional<std::wstring> directory = ToWideOrNull(ctx, 7);
+    std::optional<SECURITY_ATTRIBUTES> processAttributes = ToSecurityAttributes(ctx, 2);
+    std::optional<SECURITY_ATTRIBUTES> threadAttributes = ToSecurityAttributes(ctx, 3);
+    StartupInfoRecord& startup = engine::RequireRecord<StartupInfoRecord>(ctx, 8);
+    ProcessInformationRecord& info = engine::RequireRecord<ProcessInformationRecord>(ctx, 9);
     if (environment) {
         // A block: the variables (separated by zero characters in the text), then an
         // empty one. It is UTF-16, so Windows must be told to read it as such.
@@ -97,11 +105,12 @@ duk_ret_t NativeCreateProcess(duk_context* ctx) {
     startup.cb = kStartupInfoSize32;
     STARTUPINFOW startupInfo = ToStartupInfo(startup);
     PROCESS_INFORMATION result{};
-    const BOOL started = CreateProcessW(TextOrNull(application), commandLine ? commandLine->data() : nullptr,
-                                        PointerOrNull(processAttributes), PointerOrNull(threadAttributes),
-                                        inheritHandles, flags, environment ? environment->data() : nullptr,
-                                        TextOrNull(directory), &startupInfo, &result);
-    const DWORD error = GetLastError();
+    const bool tooLong = AreNamesTooLong(application, commandLine);
+    const BOOL started = !tooLong && CreateProcessW(TextOrNull(application), commandLine ? commandLine->data() : nullptr,
+                                                    PointerOrNull(processAttributes), PointerOrNull(threadAttributes),
+                                                    inheritHandles, flags, environment ? environment->data() : nullptr,
+                                                    TextOrNull(directory), &startupInfo, &result);
+    const DWORD error = tooLong ? static_cast<DWORD>(ERROR_FILENAME_EXCED_RANGE) : GetLastError();
     engine::ScriptEngine::Of(ctx).Slot<StartedProcesses>().Keep(result);
     CopyResult(result, info);
     SetLastError(error);  // for the script's GetLastError after a failure

@@ -32,9 +32,8 @@ duk_ret_t GetNumber(duk_context* ctx, RecordOf<Field>& record) {
 }
 
 template <auto Field>
-duk_ret_t SetNumber(duk_context* ctx, RecordOf<Field>& record) {
-    record.*Field = static_cast<FieldOf<Field>>(engine::ToUint32(ctx, 0));
-    return 0;
+void StoreNumber(RecordOf<Field>& record, uint32_t value) {
+    record.*Field = static_cast<FieldOf<Field>>(value);
 }
 
 // text: a write replaces the record's own copy; a field never written reads empty.
@@ -46,9 +45,8 @@ duk_ret_t GetText(duk_context* ctx, RecordOf<Field>& record) {
 }
 
 template <auto Field>
-duk_ret_t SetText(duk_context* ctx, RecordOf<Field>& record) {
-    record.*Field = engine::ToWide(ctx, 0);
-    return 0;
+void StoreText(RecordOf<Field>& record, std::wstring value) {
+    record.*Field = std::move(value);
 }
 
 // boolean: reads true for any value but 0; a write stores 1 or 0 by JavaScript truth.
@@ -58,28 +56,32 @@ duk_ret_t GetBoolean(duk_context* ctx, RecordOf<Field>& record) {
     return 1;
 }
 
+bool ToTruth(duk_context* ctx, duk_idx_t index) { return duk_to_boolean(ctx, index) != 0; }
+
 template <auto Field>
-duk_ret_t SetBoolean(duk_context* ctx, RecordOf<Field>& record) {
-    record.*Field = duk_to_boolean(ctx, 0) ? 1 : 0;
-    return 0;
+void StoreBoolean(RecordOf<Field>& record, bool value) {
+    record.*Field = value ? 1 : 0;
 }
 
 template <auto Field>
 constexpr engine::RecordAccessor Number(const char* name) {
     using R = RecordOf<Field>;
-    return {name, engine::RecordMethod<R, GetNumber<Field>>, engine::RecordMethod<R, SetNumber<Field>>};
+    return {name, engine::RecordMethod<R, GetNumber<Field>>,
+            engine::RecordSetter<R, uint32_t, engine::ToUint32, StoreNumber<Field>>};
 }
 
 template <auto Field>
 constexpr engine::RecordAccessor Text(const char* name) {
     using R = RecordOf<Field>;
-    return {name, engine::RecordMethod<R, GetText<Field>>, engine::RecordMethod<R, SetText<Field>>};
+    return {name, engine::RecordMethod<R, GetText<Field>>,
+            engine::RecordSetter<R, std::wstring, engine::ToWide, StoreText<Field>>};
 }
 
 template <auto Field>
 constexpr engine::RecordAccessor Boolean(const char* name) {
     using R = RecordOf<Field>;
-    return {name, engine::RecordMethod<R, GetBoolean<Field>>, engine::RecordMethod<R, SetBoolean<Field>>};
+    return {name, engine::RecordMethod<R, GetBoolean<Field>>,
+            engine::RecordSetter<R, bool, ToTruth, StoreBoolean<Field>>};
 }
 
 template <class T>

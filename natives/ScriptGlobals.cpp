@@ -9,6 +9,7 @@
 #include "base/VirtualKeyNames.h"
 #include "engine/Binding.h"
 #include "natives/FileStreams.h"
+#include "natives/MessageBoxStopWatch_win.h"
 #include "natives/ModuleLoader.h"
 #include "natives/OutString.h"
 #include "natives/SystemCommand.h"
@@ -17,9 +18,17 @@ namespace natives {
 namespace {
 
 constexpr uint32_t kUnknownKeyCode = 4294967295u;
+constexpr wchar_t kByteOrderMark = 0xFEFF;
 
+// A stop closes the box (and returns at once when it came before).
 duk_ret_t NativeAlert(duk_context* ctx) {
-    base::ShowMessageBox(engine::ToWide(ctx, 0).c_str(), L"警告", base::kMessageBoxOk);
+    const std::wstring text = engine::ToWide(ctx, 0);
+    engine::ThrowIfStopped(ctx);
+    {
+        const MessageBoxStopWatch watch(engine::ScriptEngine::Of(ctx));
+        base::ShowMessageBox(text.c_str(), L"警告", base::kMessageBoxOk);
+    }
+    engine::ThrowIfStopped(ctx);
     return 0;
 }
 
@@ -42,8 +51,11 @@ duk_ret_t NativeExit(duk_context* ctx) {
     return 0;
 }
 
+// The byte-order mark tells the encoding; it is not part of the text.
 duk_ret_t NativeReadFile(duk_context* ctx) {
-    engine::PushWide(ctx, base::ReadTextFile(engine::ToWide(ctx, 0)).value_or(std::wstring()));
+    const std::wstring text = base::ReadTextFile(engine::ToWide(ctx, 0)).value_or(std::wstring());
+    const bool marked = !text.empty() && text[0] == kByteOrderMark;
+    engine::PushWide(ctx, std::wstring_view(text).substr(marked ? 1 : 0));
     return 1;
 }
 

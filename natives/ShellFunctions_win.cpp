@@ -17,9 +17,9 @@ namespace {
 
 duk_ret_t NativeSHGetSpecialFolderPath(duk_context* ctx) {
     const HWND window = ToHandle<HWND>(ctx, 0);  // null gives 0
-    OutStringData& record = engine::RequireRecord<OutStringData>(ctx, 1);
     const int folder = engine::ToInt32(ctx, 2);
     const BOOL create = duk_to_boolean(ctx, 3);
+    OutStringData& record = engine::RequireRecord<OutStringData>(ctx, 1);  // after the conversions
     BOOL found = FALSE;
     FillRecordText(record, MAX_PATH, [&](wchar_t* buffer, uint32_t length) {
         found = SHGetSpecialFolderPathW(window, buffer, folder, create);

@@ -33,6 +33,8 @@ const engine::NativeFunction kWindowFunctions[] = {
     {"GetMenuItemCount", NativeGetMenuItemCount, 1},
     {"GetWindowThreadProcessId", NativeGetWindowThreadProcessId, 2},
     {"WaitForInputIdle", NativeWaitForInputIdle, 2},
+    // The prelude's own helper (WDProcess.getMainThreadWindow), not part of the script API.
+    {"__main_window_of_process__", NativeMainWindowOfProcess, 1},
 };
 
 }  // namespace

@@ -51,5 +51,6 @@ duk_ret_t NativeGetMenuItemCount(duk_context* ctx);
 // WindowProcessLinks_win.cpp
 duk_ret_t NativeGetWindowThreadProcessId(duk_context* ctx);
 duk_ret_t NativeWaitForInputIdle(duk_context* ctx);
+duk_ret_t NativeMainWindowOfProcess(duk_context* ctx);
 
 }  // namespace natives

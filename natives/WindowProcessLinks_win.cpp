@@ -31,7 +31,39 @@ DWORD WaitForIdleWatchingStop(engine::ScriptEngine& engine, HANDLE process, DWOR
     }
 }
 
+// The top-level windows of one process in z-order: the first one, and the first that
+// looks like a main window (visible, without owner, not a tool window).
+struct ProcessWindows {
+    DWORD processId;
+    HWND first = nullptr;
+    HWND main = nullptr;
+};
+
+BOOL CALLBACK ConsiderWindow(HWND window, LPARAM param) {
+    ProcessWindows& windows = *reinterpret_cast<ProcessWindows*>(param);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId != windows.processId) return TRUE;
+    if (!windows.first) windows.first = window;
+    const bool toolWindow = (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
+    if (IsWindowVisible(window) && !GetWindow(window, GW_OWNER) && !toolWindow) {
+        windows.main = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
 }  // namespace
+
+// A process's main window (0 for none). Programs keep hidden helper windows (tool tips,
+// message windows) above their main window, so the first window in z-order is often
+// not the one a script means.
+duk_ret_t NativeMainWindowOfProcess(duk_context* ctx) {
+    ProcessWindows windows{engine::ToUint32(ctx, 0)};
+    if (windows.processId != 0) EnumWindows(ConsiderWindow, reinterpret_cast<LPARAM>(&windows));
+    PushHandle(ctx, windows.main ? windows.main : windows.first);
+    return 1;
+}
 
 // The process id goes into the record as decimal text; "0" for a window that does
 // not exist.

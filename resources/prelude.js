@@ -731,14 +731,8 @@ function WDProcess(lpApplicationName, lpCommandLine, lpProcessAttributes, lpThre
         if (this._mainThreadWindow != null) return this._mainThreadWindow;
         if (this.info == null || !(this.info.processID > 0)) return null;
         if (WaitForInputIdle(this.info.process, 10000) != 0) return null;
-        var self = this;
-        EnumWindows(function (h) {
-            var owner = new OutString();
-            GetWindowThreadProcessId(h, owner);
-            if (parseInt(owner.Value) != self.info.processID) return true;
-            self._mainThreadWindow = new WDWindow(h);
-            return false;
-        }, null);
+        var window = __main_window_of_process__(this.info.processID);
+        if (window != 0) this._mainThreadWindow = new WDWindow(window);
         return this._mainThreadWindow;
     };
 }

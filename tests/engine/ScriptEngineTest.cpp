@@ -28,11 +28,23 @@ TEST(ScriptEngine, RunsSourcesAndReportsErrorsWithLineAndSource) {
         {"syntax error", "var a = 1;\nvar = ;\n", RunResult::Failed, "C:/t/test.js:2: SyntaxError"},
         {"thrown error object", "\nthrow new Error('出错了');", RunResult::Failed,
          "C:/t/test.js:2: Error: 出错了\r\nthrow new Error('出错了');\r\n^^^^^^^^^^^^^^^^^^^^^^^\r\n"},
-        {"thrown non-error value: text and a blank", "throw 42;", RunResult::Failed, "42 \r\n"},
+        {"thrown number: where it was thrown", "throw 42;", RunResult::Failed, "C:/t/test.js:1: 42\r\nthrow 42;\r\n^^^^^^^^^\r\n"},
+        {"thrown text inside a function: the throwing line", "function f() {\n  throw 'plain';\n}\nf();",
+         RunResult::Failed, "C:/t/test.js:2: plain\r\n  throw 'plain';\r\n  ^^^^^^^^^^^^^^\r\n"},
+        {"rethrown text: the rethrowing line", "try { throw 'a'; } catch (e) {\n throw e; }", RunResult::Failed,
+         "C:/t/test.js:2: a\r\n throw e; }\r\n"},
         {"value whose conversion throws", "throw {toString: function () { throw 1; }};", RunResult::Failed,
-         "<string conversion failed> \r\n"},
+         "C:/t/test.js:1: <string conversion failed>\r\n"},
         {"error in a native blames the script line", "\nfread({}, 1, 1, 1);", RunResult::Failed,
-         "C:/t/test.js:2: TypeError: argument 1 is not a OutString record\r\nfread({}, 1, 1, 1);\r\n"},
+         "C:/t/test.js:2: TypeError: argument 1 is not an OutString record\r\nfread({}, 1, 1, 1);\r\n"},
+        {"lines ended by CR alone", "var a;\rvar b;\r  nothing();", RunResult::Failed,
+         "C:/t/test.js:3: ReferenceError: identifier 'nothing' undefined\r\n  nothing();\r\n"},
+        {"lines ended by U+2028 and U+2029", "var a;\u2028var b;\u2029  nothing();\nvar c;", RunResult::Failed,
+         "C:/t/test.js:3: ReferenceError: identifier 'nothing' undefined\r\n  nothing();\r\n"},
+        {"eval code is named as such, with no line of the file quoted", "var a;\neval('1;\\nnothing();');",
+         RunResult::Failed, "eval code:2: ReferenceError: identifier 'nothing' undefined\r\n\r\n\r\n"},
+        {"Function code too", "new Function('nothing();')();", RunResult::Failed,
+         "Function code:1: ReferenceError: identifier 'nothing' undefined\r\n\r\n\r\n"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.note);
@@ -44,9 +56,56 @@ TEST(ScriptEngine, RunsSourcesAndReportsErrorsWithLineAndSource) {
     }
 }
 
-TEST(ScriptEngine, ReportsTheStackAfterTheCaretLine) {
-    const tests::ScriptRun run = RunScript("function inner() { throw new Error('x'); }\ninner();");
-    EXPECT_NE(run.log.find("^\r\nError: x\r\n    at inner (C:/t/test.js:1)"), std::string::npos) << run.log;
+TEST(ScriptEngine, ReportsTheScriptsFramesOnceEachAfterTheCaretLine) {
+    struct Case {
+        const char* note;
+        const char* source;
+        const char* logEnd;
+    } const cases[] = {
+        {"thrown error", "function inner() { throw new Error('x'); }\ninner();",
+         "^\r\n    at inner (C:/t/test.js:1)\r\n    at global (C:/t/test.js:2)\r\n"},
+        {"error raised inside the engine", "function f() {\n  nothing();\n}\nf();",
+         "^\r\n    at f (C:/t/test.js:2)\r\n    at global (C:/t/test.js:4)\r\n"},
+        {"error raised by a native", "[1].forEach(function g() { fread({}, 1, 1, 1); });",
+         "^\r\n    at fread (native)\r\n    at g (C:/t/test.js:1)\r\n    at forEach (native)\r\n"
+         "    at global (C:/t/test.js:1)\r\n"},
+        {"eval code", "eval('nothing();');",
+         "\r\n    at eval (eval code:1)\r\n    at eval (native)\r\n    at global (C:/t/test.js:1)\r\n"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.note);
+        const std::string log = RunScript(row.source).log;
+        const std::string end = row.logEnd;
+        EXPECT_EQ(log.substr(log.size() - std::min(log.size(), end.size())), end) << log;
+    }
+}
+
+TEST(ScriptEngine, CompileErrorsSayWhichLanguageLevelTheEngineRuns) {
+    struct Case {
+        const char* source;
+        const char* note;  // the report's note line
+    } const cases[] = {
+        {"var = ;", "note: scripts run as ECMAScript 5.1"},
+        {"let x = 1;", "note: scripts run as ECMAScript 5.1, which has no let declarations"},
+        {"var f = (a) => a;", "note: scripts run as ECMAScript 5.1, which has no arrow functions (=>)"},
+        {"class A {}", "note: scripts run as ECMAScript 5.1, which has no classes"},
+        {"var s = `x`;", "note: scripts run as ECMAScript 5.1, which has no template strings (`...`)"},
+        {"for (var x of [1]) {}", "note: scripts run as ECMAScript 5.1, which has no for...of loops"},
+        {"f(...args);", "note: scripts run as ECMAScript 5.1, which has no spread and rest parameters (...)"},
+        {"var {a, b} = o;", "note: scripts run as ECMAScript 5.1, which has no destructuring"},
+        {"async function f() {}", "note: scripts run as ECMAScript 5.1, which has no async functions"},
+        {"function* g() {}", "note: scripts run as ECMAScript 5.1, which has no generators"},
+        {"eval('let y = 2;');", "note: scripts run as ECMAScript 5.1"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.source);
+        const std::string log = RunScript(row.source).log;
+        EXPECT_NE(log.find("\r\n" + std::string(row.note) + "\r\n"), std::string::npos) << log;
+    }
+    for (const char* source : {"JSON.parse('{');", "new RegExp('(');", "throw new SyntaxError('mine');"}) {
+        SCOPED_TRACE(source);
+        EXPECT_EQ(RunScript(source).log.find("note:"), std::string::npos) << "not a compile error";
+    }
 }
 
 TEST(ScriptEngine, SharesOneContextBetweenRunsAndSurvivesErrors) {

@@ -50,8 +50,8 @@ TEST(OutStringRecord, RefusesMisuse) {
         const char* error;
     } const cases[] = {
         {"class called without new", "OutString();", "TypeError: OutString and OutObject need new"},
-        {"plain object where a record is expected", "fread({}, 1, 1, 1);", "TypeError: argument 1 is not a OutString record"},
-        {"number where a record is expected", "fread(5, 1, 1, 1);", "TypeError: argument 1 is not a OutString record"},
+        {"plain object where a record is expected", "fread({}, 1, 1, 1);", "TypeError: argument 1 is not an OutString record"},
+        {"number where a record is expected", "fread(5, 1, 1, 1);", "TypeError: argument 1 is not an OutString record"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.note);
@@ -131,18 +131,22 @@ TEST(WholeTextFiles, ReadAndWriteThroughTheEncodingOfTheFile) {
     tests::TempFolder folder;
     const std::wstring utf8 = folder / L"u8.txt";
     tests::WriteBytes(utf8, "\xEF\xBB\xBF" "中文");
+    const std::wstring utf16 = folder / L"u16.txt";
+    tests::WriteBytes(utf16, std::string("\xFF\xFE" "A\0B\0", 6));
     const std::wstring created = folder / L"new.txt";
     ExpectLogs({
         {"missing file reads empty", "log('[' + readFile('" + tests::JsPath(folder / L"none.txt") + "') + ']');", "[]"},
-        {"BOM kept as leading U+FEFF",
-         "var t = readFile('" + tests::JsPath(utf8) + "'); log(t.charCodeAt(0).toString(16) + t.substring(1));",
-         "feff中文"},
+        {"the UTF-8 mark is no text", "var t = readFile('" + tests::JsPath(utf8) + "'); log(t.length + t);", "2中文"},
+        {"the UTF-16 mark neither", "log(readFile('" + tests::JsPath(utf16) + "'));", "AB"},
+        {"a file read and written back keeps its mark",
+         "log(String(writeFile('" + tests::JsPath(utf8) + "', readFile('" + tests::JsPath(utf8) + "'))));", "true"},
         {"write then read back", "log(String(writeFile('" + tests::JsPath(created) + "', '写入 ok')));"
          "log(readFile('" + tests::JsPath(created) + "'));", "true写入 ok"},
         {"write into a missing folder fails",
          "log(String(writeFile('" + tests::JsPath(folder / L"no\\such\\f.txt") + "', 'x')));", "false"},
     });
     EXPECT_EQ(tests::ReadBytes(created), "\xD0\xB4\xC8\xEB ok");  // code page 936
+    EXPECT_EQ(tests::ReadBytes(utf8), "\xEF\xBB\xBF" "中文");
 }
 
 TEST(KeyNames, LookUpVirtualKeyCodesByNameWithoutRegardToCase) {
@@ -169,6 +173,23 @@ TEST(RunningScript, FolderAndNameComeFromTheCallingScript) {
     engine.Run("C:/s/main.jscommon", "function where() { return getCurrentScriptPath() + '|' + getCurrentScriptName(); }");
     engine.Run("C:/s/main.js", "log(where());");
     EXPECT_EQ(receiver.All(), "C:/s/|main");
+}
+
+TEST(Modules, IdentityIgnoresCaseSeparatorsAndDotFolders) {
+    struct Case {
+        const wchar_t* path;
+        const wchar_t* identity;
+    } const cases[] = {
+        {L"C:\\S\\Main.js", L"c:/s/main.js"},
+        {L"C:/s/./lib/../main.js", L"c:/s/main.js"},
+        {L"C:/s//lib/x.js", L"c:/s/lib/x.js"},
+        {L"/m/a.js", L"/m/a.js"},
+        {L"../a.js", L"../a.js"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(base::WStringToUtf8(row.path));
+        EXPECT_EQ(natives::ModuleIdentity(row.path), row.identity);
+    }
 }
 
 TEST(Modules, ResolveAgainstTheRequiringFile) {
@@ -199,18 +220,48 @@ TEST(Modules, RunInTheCallersContextAndNestRelativeToThemselves) {
     ExpectLogs({{"nested module globals", "require('lib\\\\util.js'); log(fromUtil);", "ui"}}, origin);
 
     const tests::ScriptRun broken = RunScript("require('lib/broken.js'); log(' after');", origin);
-    EXPECT_EQ(broken.result, RunResult::Completed);
+    EXPECT_EQ(broken.result, RunResult::Failed) << "an error reported inside a module fails the run";
     EXPECT_NE(broken.log.find("lib/broken.js:2: Error: 模块错误\r\nthrow new Error('模块错误');\r\n"), std::string::npos)
         << broken.log;
     EXPECT_NE(broken.log.find(" after"), std::string::npos);
 }
 
-TEST(Modules, MissingModuleEndsTheRun) {
+TEST(Modules, MissingModuleEndsTheRunAsFailed) {
     tests::TempFolder folder;
-    const std::string origin = base::WStringToUtf8(folder.Path()) + "main.js";
-    const tests::ScriptRun run = RunScript("try { require('gone.js'); } catch (e) {} log('not reached');", origin);
-    EXPECT_EQ(run.result, RunResult::Stopped);
-    EXPECT_EQ(run.log, base::WStringToUtf8(folder.Path()) + "gone.js:file cant to open");
+    CreateDirectoryW((folder / L"sub").c_str(), nullptr);
+    const std::string dir = base::WStringToUtf8(folder.Path());
+    const std::string origin = dir + "main.js";
+    for (const char* module : {"gone.js", "sub"}) {
+        SCOPED_TRACE(module);
+        const tests::ScriptRun run =
+            RunScript("try { require('" + std::string(module) + "'); } catch (e) {} log('not reached');", origin);
+        EXPECT_EQ(run.result, RunResult::Failed);
+        EXPECT_EQ(run.log, dir + module + ":file cant to open\r\n");
+    }
+}
+
+TEST(Modules, ACycleIsReportedWithItsFilesAndLoadsNothingTwice) {
+    tests::TempFolder folder;
+    CreateDirectoryW((folder / L"lib").c_str(), nullptr);
+    tests::WriteBytes(folder / L"a.js", "log('a '); require('lib/b.js');");
+    tests::WriteBytes(folder / L"lib\\b.js", "log('b '); require('../a.js');");
+    tests::WriteBytes(folder / L"self.js", "log('self '); require('./SELF.js');");
+    const std::string dir = base::WStringToUtf8(folder.Path());
+    const std::string origin = dir + "main.js";
+
+    const tests::ScriptRun cycle = RunScript("require('a.js'); log('main goes on');", origin);
+    EXPECT_EQ(cycle.result, RunResult::Failed);
+    EXPECT_EQ(cycle.log.substr(0, 4), "a b ") << "each module ran once";
+    EXPECT_NE(cycle.log.find(dir + "lib/b.js:1: Error: require cycle: " + dir + "a.js -> " + dir + "lib/b.js -> " +
+                             dir + "lib/../a.js\r\n"),
+              std::string::npos)
+        << cycle.log;
+    EXPECT_NE(cycle.log.find("main goes on"), std::string::npos) << "an error in a module is reported, not thrown";
+
+    const tests::ScriptRun self = RunScript("require('self.js');", origin);
+    EXPECT_EQ(self.result, RunResult::Failed);
+    EXPECT_NE(self.log.find("require cycle: " + dir + "self.js -> " + dir + "./SELF.js"), std::string::npos)
+        << self.log;
 }
 
 TEST(Commands, SystemRunsTheCommandInterpreterAndGivesItsExitCode) {

@@ -1,6 +1,9 @@
 // Stop requests: sticky, immune to try/catch/finally, safe from another thread.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <atomic>
 #include <thread>
 
 #include "tests/engine/ScriptHarness.h"
@@ -9,32 +12,64 @@ namespace {
 
 using engine::RunResult;
 
+// Each source logs "looping" once it is inside the loop the stop must end.
 TEST(Stop, EndsLoopsThatTryToKeepRunning) {
     struct Case {
         const char* note;
         const char* source;
     } const cases[] = {
-        {"busy loop", "while (true) {}"},
-        {"loop around a sleeping native", "while (true) { _sleep(1); }"},
-        {"long sleep", "_sleep(600000);"},
-        {"catch swallowing errors", "while (true) { try { while (true) {} } catch (e) {} }"},
-        {"catch around a sleeping native", "while (true) { try { _sleep(50); } catch (e) {} }"},
-        {"finally restarting the loop", "function f() { try { while (true) {} } finally { f(); } } f();"},
+        {"busy loop", "log('looping'); while (true) {}"},
+        {"loop around a sleeping native", "while (true) { log('looping'); _sleep(1); }"},
+        {"long sleep", "log('looping'); _sleep(600000);"},
+        {"catch swallowing errors", "while (true) { try { log('looping'); while (true) {} } catch (e) {} }"},
+        {"catch around a sleeping native", "while (true) { try { log('looping'); _sleep(50); } catch (e) {} }"},
+        {"finally restarting the loop",
+         "function f() { try { log('looping'); while (true) {} } finally { f(); } } f();"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.note);
-        const tests::ScriptRun run = tests::RunScriptStoppedAfter(row.source, std::chrono::milliseconds(100));
+        const tests::StoppedRun run = tests::RunScriptStoppedInside(row.source, "looping");
+        ASSERT_TRUE(run.reached) << run.log;
         EXPECT_EQ(run.result, RunResult::Stopped);
-        EXPECT_EQ(run.log, "") << "a stop is not an error report";
+        EXPECT_EQ(run.log.find_first_not_of("looping"), std::string::npos) << "a stop is not an error report";
     }
 }
 
 TEST(Stop, NoStatementRunsInCatchOrFinallyAfterANativeSawTheStop) {
     const char* source =
-        "try { _sleep(600000); } catch (e) { log('catch ran'); } finally { log('finally ran'); }";
-    const tests::ScriptRun run = tests::RunScriptStoppedAfter(source, std::chrono::milliseconds(50));
+        "try { log('sleeping'); _sleep(600000); } catch (e) { log(' catch ran'); } finally { log(' finally ran'); }";
+    const tests::StoppedRun run = tests::RunScriptStoppedInside(source, "sleeping");
+    ASSERT_TRUE(run.reached);
     EXPECT_EQ(run.result, RunResult::Stopped);
-    EXPECT_EQ(run.log, "");
+    EXPECT_EQ(run.log, "sleeping");
+}
+
+// The stop lands while the box is open: found by its caption on the script's thread.
+TEST(Stop, ClosesTheMessageBoxOfTheScriptThread) {
+    tests::CapturingReceiver receiver;
+    engine::PublishedEngine published;
+    std::atomic<DWORD> scriptThread{0};
+    RunResult result = RunResult::NotRun;
+    std::thread script([&] {
+        engine::ScriptEngine engine(natives::StandardRegistrars());
+        engine.SetLogReceiver(&receiver);
+        published.Publish(&engine);
+        scriptThread = GetCurrentThreadId();
+        result = engine.Run("C:/t/test.js", "alert('停止时关闭'); log('after');");
+        published.Withdraw();
+    });
+    HWND box = nullptr;
+    for (int tries = 0; !box && tries < 600; ++tries) {
+        Sleep(50);
+        box = FindWindowW(L"#32770", L"警告");
+    }
+    const bool boxOfTheScript = box && GetWindowThreadProcessId(box, nullptr) == scriptThread;
+    published.Stop();
+    script.join();
+    ASSERT_TRUE(boxOfTheScript) << "the alert box did not appear";
+    EXPECT_EQ(result, RunResult::Stopped);
+    EXPECT_EQ(receiver.All(), "");
+    EXPECT_FALSE(IsWindow(box));
 }
 
 TEST(Stop, IsStickyForTheEngine) {

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "duktape.h"
 #include "tests/natives_process/ProcessScripts.h"
 
 namespace {
@@ -40,7 +41,8 @@ Started StartAndWait(const std::string& source) {
         tests::CapturingReceiver receiver;
         engine::ScriptEngine engine(natives::StandardRegistrars());
         engine.SetLogReceiver(&receiver);
-        engine.Run("C:/t/test.js", (kStart + source + "\nDuktape.gc();").c_str());
+        engine.Run("C:/t/test.js", (kStart + source).c_str());
+        duk_gc(engine.Context(), 0);
         started.log = receiver.All();
         char* rest = nullptr;
         process = HandleFromNumber(std::strtoul(started.log.c_str(), &rest, 10));

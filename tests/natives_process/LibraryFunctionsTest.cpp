@@ -92,10 +92,11 @@ TEST(Libraries, EngineReleasesItsLibrariesWhenItEnds) {
 }
 
 TEST(ExtensionCalls, StopDuringACallEndsTheScriptWhenTheCallReturns) {
-    const tests::ScriptRun run = tests::RunScriptStoppedAfter(
-        kLoad + "CallProcAddress(ext, 'SleepThenEcho', 'x'); log('went on');", std::chrono::milliseconds(100));
+    const tests::StoppedRun run = tests::RunScriptStoppedInside(
+        kLoad + "log('calling'); CallProcAddress(ext, 'SleepThenEcho', 'x'); log(' went on');", "calling");
+    ASSERT_TRUE(run.reached) << run.log;
     EXPECT_EQ(run.result, engine::RunResult::Stopped);
-    EXPECT_EQ(run.log, "");
+    EXPECT_EQ(run.log, "calling");
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ TEST(ProcessRecords, RefuseMisuse) {
          "CreateProcess(null, 'cmd', null, {}, 0, 0, null, null, new STARTUPINFO(), new PROCESS_INFORMATION());",
          "TypeError: argument 4 is not a SECURITY_ATTRIBUTES record"},
         {"record of another class as OutString", "GetModuleFileName(null, new STARTUPINFO(), null);",
-         "TypeError: argument 2 is not a OutString record"},
+         "TypeError: argument 2 is not an OutString record"},
         {"ini read without a record", "GetPrivateProfileString('s', 'k', null, null, 10, 'x.ini');",
-         "TypeError: argument 4 is not a OutString record"},
+         "TypeError: argument 4 is not an OutString record"},
         {"special folder into a plain object", "SHGetSpecialFolderPath(null, {}, 0x24, false);",
-         "TypeError: argument 2 is not a OutString record"},
+         "TypeError: argument 2 is not an OutString record"},
     });
 }
 

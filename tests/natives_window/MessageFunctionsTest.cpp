@@ -63,11 +63,40 @@ TEST_F(MessageFunctions, SendMessageCarriesTextsOnlyForMessagesThatReadThem) {
     const ExpressionCase rows[] = {
         {"SendMessage(SECOND, 0x000C, 0, '另一个进程的标题'); WM_GetText(SECOND)", "另一个进程的标题",
          "WM_SETTEXT with a text changes another program's window"},
-        {"SendMessage(SECOND, 0x000D, 100, 'xy'); WM_GetText(SECOND)", "另一个进程的标题",
-         "WM_GETTEXT never writes into a script text: the text counts as lParam 0"},
+        {"SendMessage(SECOND, 0x000D, 100, 'xy'); WM_GetText(SECOND)", "error: TypeError",
+         "WM_GETTEXT never writes into a script text: refused, as any number there"},
         {"SendMessage(SECOND, 0x000C, 0, '第二个窗口'); GetWindowText(SECOND)", "第二个窗口", "restored"},
     };
     ExpectExpressions(session_, rows);
+}
+
+TEST_F(MessageFunctions, SendMessageRefusesNumbersWherePointersGo) {
+    const ExpressionCase rows[] = {
+        {"SendMessage(MAIN, 0x0024, 0, 8)", "error: TypeError", "WM_GETMINMAXINFO: a structure in lParam"},
+        {"SendMessage(MAIN, 0x0081, 0, 0)", "error: TypeError", "WM_NCCREATE: 0 is no structure either"},
+        {"SendMessage(SHORT_EDIT, 0x00C2, 0, 8)", "error: TypeError", "EM_REPLACESEL with a number"},
+        {"SendMessage(SHORT_EDIT, 0x00B0, 8, 0)", "error: TypeError", "EM_GETSEL: a pointer in wParam"},
+        {"SendMessage(SHORT_EDIT, 0x00C4, 0, 16)", "error: TypeError", "EM_GETLINE: a buffer"},
+        {"SendMessage(SHORT_EDIT, 0x00B0, 0, 0) > 0", "true", "EM_GETSEL with none: 0 means no pointer"},
+        {"SendMessage(SHORT_EDIT, 0x000E)", "20", "the control is as it was"},
+    };
+    ExpectExpressions(session_, rows);
+}
+
+// A list box's "string" is item data in owner-drawn lists, so a number goes out; for a
+// list of texts Wine reads the text at that address to copy it to the other program,
+// fails, and answers with the exception code.
+TEST(MessageFaults, AFailedCopyToAnotherProgramIsAFailureNotAResult) {
+    const fixture::FixtureProcess program(L"列表夹具", fixture::kListBoxOption);
+    ASSERT_TRUE(program.IsRunning());
+    ScriptSession session;
+    session.Define("LIST", HandleNumber(GetDlgItem(program.MainWindow(), fixture::kListBoxId)));
+    const ExpressionCase rows[] = {
+        {"SendMessage(LIST, 0x0180, 0, 'text')", "0", "LB_ADDSTRING with a text: index 0"},
+        {"SendMessage(LIST, 0x0180, 0, 8)", "error: Error", "with a number that is no text"},
+        {"SendMessage(LIST, 0x018B)", "1", "LB_GETCOUNT: the list holds the text only"},
+    };
+    ExpectExpressions(session, rows);
 }
 
 }  // namespace

@@ -34,9 +34,11 @@ TEST(MessageStop, StopEndsWaitsForAHungWindow) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.note);
-        const ScriptRun run = RunScriptStoppedAfter(row.source + " log('returned');", std::chrono::milliseconds(300));
+        const StoppedRun run = RunScriptStoppedInside("log('waiting'); " + row.source + " log(' returned');", "waiting",
+                                                      std::chrono::milliseconds(300));
+        ASSERT_TRUE(run.reached) << run.log;
         EXPECT_EQ(run.result, engine::RunResult::Stopped);
-        EXPECT_EQ(run.log, "");
+        EXPECT_EQ(run.log, "waiting");
         EXPECT_FALSE(Answers(hung.MainWindow(), 200)) << "the run ended while the window was still hung";
     }
     hung.Kill();

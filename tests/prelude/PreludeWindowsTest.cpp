@@ -101,6 +101,24 @@ TEST_F(PreludeWindowsTest, ProcessesStartAndFindTheirWindow) {
     ExpectExpressions(script_, rows);
 }
 
+TEST_F(PreludeWindowsTest, TheMainWindowOfAProcessIsNoHiddenToolWindow) {
+    script_.Run(kFixtureExe);
+    const ExpressionCase rows[] = {
+        {"var p = new WDProcess(exe, '\"' + exe + '\" --title 工具窗口测试 --tool-window'); p.start() != null", "true",
+         "started"},
+        {"WaitForInputIdle(p.info.process, 10000); var first = 0; EnumWindows(function (h) {"
+         " var o = new OutString(); GetWindowThreadProcessId(h, o); if (o.Value != p.info.processID) return true;"
+         " first = h; return false; }, 0); GetWindowText(first)",
+         "提示窗口", "the tool window comes first in z-order"},
+        {"var t = GetWindowText(p.getMainThreadWindow().hwnd); t == '工具窗口测试' || t == '第二个窗口'", "true",
+         "a visible window without owner is taken instead"},
+        {"var main = getTopWDWindow('TvFixtureMain', '工具窗口测试'); main.close(); "
+         "waitUntil(function () { return !IsWindow(main.hwnd); }, 10); IsWindow(main.hwnd)",
+         "false", "closed"},
+    };
+    ExpectExpressions(script_, rows);
+}
+
 // The program has two top-level windows, and either may be the one found first. The
 // finder takes the found window itself as the target; its first reading closes every
 // window of the program, which ends it, so the reading loop stops after that text.

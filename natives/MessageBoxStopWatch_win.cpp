@@ -1,0 +1,41 @@
+// The helper thread that closes a script thread's message boxes on a stop.
+#include "natives/MessageBoxStopWatch_win.h"
+
+#include <chrono>
+#include <cwchar>
+
+namespace natives {
+namespace {
+
+// How often the helper looks whether it should end, and after a stop how often it
+// closes boxes again (a box may appear after the stop came).
+constexpr std::chrono::milliseconds kSlice{20};
+
+constexpr wchar_t kDialogClass[] = L"#32770";  // message boxes are dialogs of this class
+
+BOOL CALLBACK CloseIfDialog(HWND window, LPARAM) {
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, static_cast<int>(std::size(className)));
+    if (std::wcscmp(className, kDialogClass) == 0) PostMessageW(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+}  // namespace
+
+MessageBoxStopWatch::MessageBoxStopWatch(engine::ScriptEngine& engine)
+    : engine_(engine), scriptThread_(GetCurrentThreadId()), thread_([this] { Watch(); }) {}
+
+MessageBoxStopWatch::~MessageBoxStopWatch() {
+    quit_.store(true);
+    thread_.join();
+}
+
+void MessageBoxStopWatch::Watch() {
+    while (!quit_.load()) {
+        if (!engine_.WaitForStop(kSlice)) continue;
+        EnumThreadWindows(scriptThread_, CloseIfDialog, 0);
+        std::this_thread::sleep_for(kSlice);
+    }
+}
+
+}  // namespace natives
