@@ -1,6 +1,7 @@
 // WindowImplBase: the message switch, building the layout at WM_CREATE, and the click map.
 #include "toolkit/WindowImplBase.h"
 
+#include "toolkit/LayoutBuildScope.h"
 #include "toolkit/LayoutSource.h"
 #include "toolkit/UIDlgBuilder.h"
 
@@ -87,6 +88,8 @@ LRESULT WindowImplBase::OnCreate(UINT, WPARAM, LPARAM, bool&) {
     m_PaintManager.Init(m_hWnd, ProcessResourceLocation::ApplyWindowSettings(GetSkinFolder(), kind, zipName));
     m_PaintManager.AddPreMessageFilter(this);
 
+    // Child layouts build theirs while the root is attached: one build with the layout.
+    const LayoutBuildScope build;
     CDialogBuilder builder;
     const CDuiString skinFile = GetSkinFile();
     CControlUI* root = builder.Create(skinFile.c_str(), nullptr, this, &m_PaintManager);
@@ -95,6 +98,10 @@ LRESULT WindowImplBase::OnCreate(UINT, WPARAM, LPARAM, bool&) {
         return -1;  // the creation fails
     }
     m_PaintManager.AttachDialog(root);
+    if (LayoutBuildScope::Failure()) {
+        OnLayoutFailure(LayoutBuildScope::Failure(), LayoutBuildScope::FailureLocation());
+        return -1;
+    }
     m_PaintManager.AddNotifier(this);
     m_PaintManager.SetBackgroundTransparent(true);
     InitWindow();
