@@ -51,6 +51,7 @@ CControlUI* CDialogBuilder::Create(STRINGorID xml, LPCTSTR type, IDialogBuilderC
     const LayoutBuildScope scope;
     if (!LayoutBuildScope::CountLoad()) return Failed(xml);
     if (!Load(xml, type, pManager)) return nullptr;
+    if (!LayoutBuildScope::CountText(static_cast<long long>(markup_.GetTextLength()))) return Failed(xml);
     callback_ = pCallback;
     CControlUI* result = Build(pManager, pParent);
     return LayoutBuildScope::Failure() ? Failed(xml) : result;
