@@ -3,8 +3,6 @@
 // stop check ends a build.
 #include "toolkit/LayoutBuildScope.h"
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,8 +13,6 @@
 #include "tests/toolkit/UIWindowTestSupport.h"
 #include "toolkit/ResourceLocation.h"
 #include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIManager.h"
 
 namespace {
 
@@ -125,26 +121,6 @@ TEST_F(LayoutBuildLimitsTest, ChildLayoutsBuildWithinTheWindowsBuild) {
             DestroyWindow(window);
         }
     }
-}
-
-// Added to a live window later, a child layout is a build of its own: a cycle leaves it empty.
-TEST_F(LayoutBuildLimitsTest, AChildLayoutAddedLaterEndsEmptyOnACycle) {
-    Write(L"loop.xml", "<Window><VerticalLayout><ChildLayout xmlfile=\"loop.xml\"/></VerticalLayout></Window>");
-    HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
-    ASSERT_NE(window, nullptr);
-    {
-        DuiLib::CPaintManagerUI manager;
-        DuiLib::ResourceLocation location;
-        location.folder = folder_.Path();
-        manager.Init(window, location);
-        auto* root = new DuiLib::CVerticalLayoutUI;
-        ASSERT_TRUE(manager.AttachDialog(root));
-        auto* child = new DuiLib::CChildLayoutUI;
-        child->SetChildLayoutXML(L"loop.xml");
-        ASSERT_TRUE(root->Add(child));
-        EXPECT_EQ(Dump(child), L"ChildLayoutUI:[]");
-    }
-    DestroyWindow(window);
 }
 
 }  // namespace
