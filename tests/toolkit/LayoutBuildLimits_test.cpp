@@ -9,14 +9,12 @@
 #include <string>
 
 #include "tests/support/TempFolder.h"
-#include "tests/toolkit/UIDlgBuilderTestSupport.h"
 #include "tests/toolkit/UIWindowTestSupport.h"
 #include "toolkit/ResourceLocation.h"
 #include "toolkit/UIDlgBuilder.h"
 
 namespace {
 
-using builder_test::Dump;
 using DuiLib::CControlUI;
 using DuiLib::CDialogBuilder;
 
