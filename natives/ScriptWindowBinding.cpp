@@ -8,6 +8,7 @@
 #include "engine/Binding.h"
 #include "natives/ScriptControlObject.h"
 #include "natives/ScriptWindowSet.h"
+#include "toolkit/LayoutBuildScope.h"
 
 namespace natives {
 namespace {
@@ -41,17 +42,23 @@ bool OptionalBoolean(duk_context* ctx, duk_idx_t index, bool fallback) {
 }
 
 // new CVQWindow (xml, folder): no window for the layout name "undefined"; a layout that
-// cannot be built is a script error naming it.
+// cannot be built is a script error naming it. A stop asked for while the layout is
+// built ends the build and the run.
 duk_ret_t Construct(duk_context* ctx) {
     if (!duk_is_constructor_call(ctx)) engine::ThrowTypeError(ctx, "CVQWindow needs new");
     const std::wstring xml = ArgumentText(ctx, 0);
     const std::wstring folder = ArgumentText(ctx, 1);
+    const engine::ScriptEngine& engine = engine::ScriptEngine::Of(ctx);
     ScriptWindowSet::WindowToken token;
-    if (xml != L"undefined" && !engine::ScriptEngine::Of(ctx).IsStopRequested()) {
+    if (xml != L"undefined" && !engine.IsStopRequested()) {
         ScriptWindowSet& set = ScriptWindowSet::Of(ctx);
         set.Sweep(ctx);
         std::wstring failure;
-        token = set.Open(xml, folder, failure);
+        {
+            const DuiLib::LayoutBuildStopCheck stopCheck([&engine] { return engine.IsStopRequested(); });
+            token = set.Open(xml, folder, failure);
+        }
+        engine::ThrowIfStopped(ctx);
         if (!token) {
             engine::ThrowError(ctx, std::string(kLayoutFailureText) + ": " + base::WStringToUtf8(folder) + "\\" +
                                         base::WStringToUtf8(xml) + ": " + base::WStringToUtf8(failure));

@@ -94,6 +94,8 @@ public:
     void SetLastError(std::wstring_view message, std::wstring_view location);
 
     bool IsValid() const { return !tree_.elements.empty(); }
+    // UTF-16 units of the document's text.
+    size_t GetTextLength() const { return tree_.text.size(); }
     CMarkupNode GetRoot() const;
 
     // The last failure: for a parse error one of the parser's fixed texts ("Expected start

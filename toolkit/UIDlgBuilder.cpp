@@ -48,19 +48,21 @@ CDialogBuilder::CDialogBuilder(const CDuiString& folder, int resourceType, const
 
 CControlUI* CDialogBuilder::Create(STRINGorID xml, LPCTSTR type, IDialogBuilderCallback* pCallback,
                                    CPaintManagerUI* pManager, CControlUI* pParent) {
-    LayoutNestingScope scope;
-    if (scope.Exceeded()) {
-        markup_.SetLastError(kErrorNestingTooDeep, Describe(xml));
-        return nullptr;
-    }
+    const LayoutBuildScope scope;
+    if (!LayoutBuildScope::CountLoad()) return Failed(xml);
     if (!Load(xml, type, pManager)) return nullptr;
+    if (!LayoutBuildScope::CountText(static_cast<long long>(markup_.GetTextLength()))) return Failed(xml);
     callback_ = pCallback;
     CControlUI* result = Build(pManager, pParent);
-    if (LayoutNestingScope::BuildFailed()) {
-        markup_.SetLastError(kErrorNestingTooDeep, Describe(xml));
-        return nullptr;
-    }
-    return result;
+    return LayoutBuildScope::Failure() ? Failed(xml) : result;
+}
+
+// The innermost builder names the layout where the build failed; every builder around it
+// reports the same.
+CControlUI* CDialogBuilder::Failed(STRINGorID xml) {
+    LayoutBuildScope::NoteFailureLocation(Describe(xml));
+    markup_.SetLastError(LayoutBuildScope::Failure(), LayoutBuildScope::FailureLocation());
+    return nullptr;
 }
 
 bool CDialogBuilder::Load(STRINGorID xml, LPCTSTR type, CPaintManagerUI* manager) {
@@ -93,7 +95,7 @@ CControlUI* CDialogBuilder::Build(CPaintManagerUI* manager, CControlUI* parent) 
     context.resourceType = resourceTypeText_.empty() ? nullptr : resourceTypeText_.c_str();
     const BuildUndo undo(parent);
     CControlUI* result = BuildLevel(context, root.GetChild(), parent);
-    if (LayoutNestingScope::BuildFailed()) {
+    if (LayoutBuildScope::Failure()) {
         undo.Undo(result);
         return nullptr;
     }

@@ -4,14 +4,14 @@
 // attributes, and builds the control tree: element names through the control factory,
 // then the callback; "Include" inserts other layouts; "TreeNode" builds trees.
 //
-// Nesting ("Include" inside included layouts, child layouts, callbacks that build
-// layouts, elements inside elements) is limited per thread: a build that passes the limit
-// fails as a whole with kErrorNestingTooDeep, so a layout that includes itself ends.
+// A build is limited in nesting, in the controls it creates and in the layouts it reads
+// (LayoutBuildScope.h); passing a limit fails it as a whole with the limit's reason.
 //
 // Threads: a builder is used on the thread of the window it builds for.
 #pragma once
 #include <windows.h>
 
+#include "toolkit/LayoutBuildScope.h"
 #include "toolkit/Markup.h"
 #include "toolkit/UIControl.h"
 #include "toolkit/UIEvents.h"
@@ -29,10 +29,6 @@ public:
     STRINGorID(UINT nID) : m_lpstr(MAKEINTRESOURCEW(nID)) {}  // NOLINT
     LPCTSTR m_lpstr;
 };
-
-// Nesting levels one thread may be inside at once (builds, and element levels within them).
-inline constexpr int kMaxLayoutNesting = 128;
-inline constexpr wchar_t kErrorNestingTooDeep[] = L"Layout nesting too deep";
 
 class CDialogBuilder {
 public:
@@ -62,6 +58,7 @@ private:
     bool Load(STRINGorID xml, LPCTSTR type, CPaintManagerUI* manager);
     bool LoadResource(unsigned id, LPCTSTR type);
     CControlUI* Build(CPaintManagerUI* manager, CControlUI* parent);
+    CControlUI* Failed(STRINGorID xml);
 
     CDuiString folder_;
     int resourceType_ = 0;

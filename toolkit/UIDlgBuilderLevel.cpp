@@ -16,9 +16,6 @@
 namespace DuiLib {
 namespace {
 
-thread_local int t_nesting = 0;
-thread_local bool t_nestingFailed = false;
-
 constexpr size_t kMaxIncludeSourceLength = 499;
 
 enum class Step { kNext, kEndLevel };
@@ -33,10 +30,9 @@ public:
     explicit LevelBuilder(const LevelContext& context) : context_(context) {}
 
     CControlUI* Build(CMarkupNode node, CControlUI* parent) {
-        LayoutNestingScope scope;
-        if (scope.Exceeded()) return nullptr;
+        const LayoutBuildScope scope;
         CControlUI* first = nullptr;
-        for (; node.IsValid(); node = node.GetSibling()) {
+        for (; node.IsValid() && !LayoutBuildScope::Failure(); node = node.GetSibling()) {
             if (BuildElement(node, parent, first) == Step::kEndLevel) break;
         }
         return first;
@@ -90,6 +86,7 @@ private:
     }
 
     CControlUI* Create(const wchar_t* name) const {
+        if (!LayoutBuildScope::CountControl()) return nullptr;
         CControlUI* control = CreateControlForElement(name);
         if (control == nullptr && context_.callback != nullptr) control = context_.callback->CreateControl(name);
         return control;
@@ -121,7 +118,7 @@ private:
             if (name == L"source") source = CDuiString(value.substr(0, kMaxIncludeSourceLength));
         }
         if (!source) return;
-        for (int i = 0; i < count && !LayoutNestingScope::BuildFailed(); ++i) IncludeOnce(*source, parent);
+        for (int i = 0; i < count && !LayoutBuildScope::Failure(); ++i) IncludeOnce(*source, parent);
     }
 
     void IncludeOnce(const CDuiString& source, CControlUI* parent) const {
@@ -161,19 +158,6 @@ private:
 };
 
 }  // namespace
-
-LayoutNestingScope::LayoutNestingScope() {
-    if (t_nesting == 0) t_nestingFailed = false;
-    ++t_nesting;
-    if (t_nesting > kMaxLayoutNesting) {
-        exceeded_ = true;
-        t_nestingFailed = true;
-    }
-}
-
-LayoutNestingScope::~LayoutNestingScope() { --t_nesting; }
-
-bool LayoutNestingScope::BuildFailed() { return t_nestingFailed; }
 
 CControlUI* BuildLevel(const LevelContext& context, CMarkupNode first, CControlUI* parent) {
     return LevelBuilder(context).Build(first, parent);

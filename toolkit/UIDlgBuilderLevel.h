@@ -10,24 +10,6 @@ namespace DuiLib {
 
 class CPaintManagerUI;
 
-// Counts the nesting of builds and element levels on this thread. The outermost scope
-// starts a fresh count; once the limit is passed the whole outermost build has failed.
-class LayoutNestingScope {
-public:
-    LayoutNestingScope();
-    ~LayoutNestingScope();
-    LayoutNestingScope(const LayoutNestingScope&) = delete;
-    LayoutNestingScope& operator=(const LayoutNestingScope&) = delete;
-
-    // This scope is past the limit.
-    bool Exceeded() const { return exceeded_; }
-    // Some scope of the current outermost build passed the limit.
-    static bool BuildFailed();
-
-private:
-    bool exceeded_ = false;
-};
-
 // "Image", "Font" and "Default" children of the root, in document order; then the root's
 // attributes when it is a "Window" and the manager has a window.
 void ApplyLayoutResources(CMarkupNode root, CPaintManagerUI& manager);

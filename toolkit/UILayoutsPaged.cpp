@@ -2,6 +2,7 @@
 // layout file of their own).
 #include <string_view>
 
+#include "toolkit/LayoutBuildScope.h"
 #include "toolkit/UIDlgBuilder.h"
 #include "toolkit/UILayouts.h"
 #include "toolkit/UIManager.h"
@@ -96,12 +97,22 @@ LPVOID CChildLayoutUI::GetInterface(LPCTSTR pstrName) {
     return CContainerUI::GetInterface(pstrName);
 }
 
+// The child is initialised while it is added, and its own child layouts build theirs
+// then: the scope held over both makes a cycle of child layouts meet the build's nesting
+// limit, and their controls count towards the build that initialises this one.
 void CChildLayoutUI::DoInit() {
     if (m_pstrXMLFile.empty() || !m_pManager) return;
-    CDialogBuilder builder;
-    CControlUI* child = builder.Create(m_pstrXMLFile.c_str(), nullptr, nullptr, m_pManager);
+    const LayoutBuildScope scope;
     RemoveAll();  // nothing built: the child layout is emptied
-    if (child) Add(child);
+    if (!LayoutBuildScope::Failure()) {
+        CDialogBuilder builder;
+        CControlUI* child = builder.Create(m_pstrXMLFile.c_str(), nullptr, nullptr, m_pManager);
+        if (child) Add(child);
+    }
+    if (LayoutBuildScope::Failure()) {
+        LayoutBuildScope::NoteFailureLocation(m_pstrXMLFile);
+        RemoveAll();  // a failed build keeps nothing half made
+    }
 }
 
 void CChildLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {

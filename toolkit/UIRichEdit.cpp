@@ -77,13 +77,23 @@ UINT CRichEditUI::GetControlFlags() const {
     return flags;
 }
 
+// A control is initialised before its first layout: the native window waits for a
+// width. The rich edit library wraps the text it is given at once, and a long line
+// wrapped to no width at all, one character a line, takes time that grows with the
+// square of its length (10,000 characters: 17 s against 0.4 s at 300 pixels under Wine).
 void CRichEditUI::DoInit() {
     CContainerUI::DoInit();
-    CreateNativeWindow();
+    if (m_rcItem.right > m_rcItem.left) CreateNativeWindow();
 }
 
 void CRichEditUI::SetPos(RECT rc, bool bNeedInvalidate) {
     CContainerUI::SetPos(rc, bNeedInvalidate);
+    if (!m_hwndNative && m_pManager && m_rcItem.right > m_rcItem.left) {
+        CreateNativeWindow();
+        // Focused before it had a window: the keys go there from now on.
+        if (m_hwndNative && m_pManager->GetFocus() == this && IsVisible() && IsEnabled()) ::SetFocus(m_hwndNative);
+        return;
+    }
     if (!m_hwndNative) return;
     ::SetWindowPos(m_hwndNative, nullptr, m_rcItem.left, m_rcItem.top, m_rcItem.right - m_rcItem.left,
                    m_rcItem.bottom - m_rcItem.top, SWP_NOZORDER | SWP_NOACTIVATE);

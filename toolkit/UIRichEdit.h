@@ -1,6 +1,6 @@
 // CRichEditUI: a rich edit box. The text lives in a native rich edit child window of the
-// paint manager's window, created when the control is initialised in a window and laid
-// over the control's rectangle; it is shown only while the control is visible through all
+// paint manager's window, created once the control is initialised in a window and has a
+// width, and laid over the control's rectangle; it is shown only while the control is visible through all
 // its parents. Its window procedure is subclassed so that every message passes through
 // TxSendMessage: Enter that the box does not want is reported as "return" and swallowed,
 // and every character is reported as "wmchar" after the box has taken it. While the native
@@ -26,8 +26,8 @@ public:
     LPVOID GetInterface(LPCTSTR pstrName) override;  // "RichEdit", then the container's names
     UINT GetControlFlags() const override;           // tab stop; UIFLAG_WANTTAB with "wanttab"
 
-    void DoInit() override;  // creates the native window
-    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+    void DoInit() override;  // creates the native window when the control has a width
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;  // ... else at the first width
     void SetVisible(bool bVisible = true) override;
     void SetInternVisible(bool bVisible = true) override;
     void SetEnabled(bool bEnable = true) override;

@@ -74,6 +74,8 @@ protected:
 
 private:
     LRESULT HandleFrameMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    // Builds the layout and attaches its root; false after OnLayoutFailure.
+    bool AttachLayout();
 };
 
 // The hit-test code of a client point (window client coordinates) for a frameless window

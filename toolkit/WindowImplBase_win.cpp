@@ -1,6 +1,7 @@
 // WindowImplBase: the message switch, building the layout at WM_CREATE, and the click map.
 #include "toolkit/WindowImplBase.h"
 
+#include "toolkit/LayoutBuildScope.h"
 #include "toolkit/LayoutSource.h"
 #include "toolkit/UIDlgBuilder.h"
 
@@ -87,18 +88,28 @@ LRESULT WindowImplBase::OnCreate(UINT, WPARAM, LPARAM, bool&) {
     m_PaintManager.Init(m_hWnd, ProcessResourceLocation::ApplyWindowSettings(GetSkinFolder(), kind, zipName));
     m_PaintManager.AddPreMessageFilter(this);
 
+    if (!AttachLayout()) return -1;  // the creation fails
+    m_PaintManager.AddNotifier(this);
+    m_PaintManager.SetBackgroundTransparent(true);
+    InitWindow();
+    return 0;
+}
+
+// Child layouts build theirs while the root is attached: one build with the layout, which
+// ends before InitWindow, whose own builds are builds of their own.
+bool WindowImplBase::AttachLayout() {
+    const LayoutBuildScope build;
     CDialogBuilder builder;
     const CDuiString skinFile = GetSkinFile();
     CControlUI* root = builder.Create(skinFile.c_str(), nullptr, this, &m_PaintManager);
     if (root == nullptr) {
         OnLayoutFailure(builder.GetLastErrorMessage(), builder.GetLastErrorLocation());
-        return -1;  // the creation fails
+        return false;
     }
     m_PaintManager.AttachDialog(root);
-    m_PaintManager.AddNotifier(this);
-    m_PaintManager.SetBackgroundTransparent(true);
-    InitWindow();
-    return 0;
+    if (!LayoutBuildScope::Failure()) return true;
+    OnLayoutFailure(LayoutBuildScope::Failure(), LayoutBuildScope::FailureLocation());
+    return false;
 }
 
 LRESULT WindowImplBase::OnClose(UINT, WPARAM, LPARAM, bool& bHandled) {

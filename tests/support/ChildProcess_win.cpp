@@ -56,13 +56,15 @@ ChildResult RunChild(const std::wstring& commandLine, unsigned timeoutMs) {
     ChildResult result;
     if (!started) return result;
     base::ScopedKernelHandle process(info.hProcess), thread(info.hThread);
+    // Read while waiting, so that a program that never ends is ended at the time limit
+    // (its pipes close with it) instead of holding the test.
     std::thread errorReader([&] { result.errors = ReadAll(errRead.Get()); });
-    result.output = ReadAll(outRead.Get());
+    std::thread outputReader([&] { result.output = ReadAll(outRead.Get()); });
+    const bool ended = WaitForSingleObject(process.Get(), timeoutMs) == WAIT_OBJECT_0;
+    if (!ended) TerminateProcess(process.Get(), 1);
     errorReader.join();
-    if (WaitForSingleObject(process.Get(), timeoutMs) != WAIT_OBJECT_0) {
-        TerminateProcess(process.Get(), 1);
-        return result;
-    }
+    outputReader.join();
+    if (!ended) return result;
     DWORD code = 0;
     GetExitCodeProcess(process.Get(), &code);
     result.exitCode = static_cast<int>(code);

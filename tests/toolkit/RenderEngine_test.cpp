@@ -1,6 +1,10 @@
 // Pixel tables for fills, gradients, borders and images drawn on small off-screen surfaces.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "RenderTestSupport.h"
 #include "toolkit/ImagePngWriter.h"
 #include "toolkit/RenderEngine_win.h"
@@ -166,6 +170,45 @@ TEST(RenderImage, TilingRepeatsUnscaled) {
     auto surface = WhiteSurface(5, 2);
     EXPECT_TRUE(CRenderEngine::DrawImage(surface->GetDC(), *image, {0, 0, 5, 2}, {0, 0, 5, 2}, tiled));
     ExpectPixels(*surface, {{0, 0, kRed}, {1, 0, kGreen}, {2, 1, kRed}, {3, 1, kGreen}, {4, 0, kRed}});
+}
+
+// Only the tiles that can be seen are drawn, in the phase the destination gives them,
+// however far it reaches: a pattern of repeated tiles when they are many, else one by one.
+TEST(RenderImage, TilingOverAHugeDestinationDrawsTheVisibleTilesInPhase) {
+    const uint32_t colours[] = {kRed, kGreen, kBlue, kMagenta, 0xFF000000, 0xFF00FFFF};
+    auto image = tests::MakeImage(3, 2, std::vector<uint32_t>(std::begin(colours), std::end(colours)));
+    const struct {
+        DuiLib::UIRect dest;
+        RECT paint;
+        const char* note;
+    } rows[] = {
+        {{-1000001, -7, 2000000000, 2000000000}, {5, 5, 37, 23}, "many small tiles: a pattern"},
+        {{-2000000000, -2000000000, 2000000000, 2000000000}, {0, 0, 40, 30}, "a dest beyond every coordinate"},
+        {{1, 2, 8, 9}, {0, 0, 40, 30}, "a few tiles, the last ones cut"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        TImageDescription tiled;
+        tiled.hasDest = true;
+        tiled.dest = row.dest;
+        tiled.xtiled = true;
+        tiled.ytiled = true;
+        auto surface = WhiteSurface(40, 30);
+        EXPECT_TRUE(CRenderEngine::DrawImage(surface->GetDC(), *image, {0, 0, 40, 30}, row.paint, tiled));
+        const long long left = std::max<long long>(row.dest.left, -(1LL << 29));
+        const long long top = std::max<long long>(row.dest.top, -(1LL << 29));
+        int wrong = 0;
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 40; ++x) {
+                const bool drawn = x >= row.paint.left && x < row.paint.right && y >= row.paint.top &&
+                                   y < row.paint.bottom && x >= row.dest.left && x < row.dest.right &&
+                                   y >= row.dest.top && y < row.dest.bottom;
+                const uint32_t expected = drawn ? colours[((y - top) % 2) * 3 + (x - left) % 3] : kWhite;
+                wrong += surface->GetPixel(x, y) != expected;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST(RenderImage, FadeAndAlphaBlend) {

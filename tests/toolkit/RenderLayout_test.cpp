@@ -1,7 +1,11 @@
 // render-layout.exe: layouts from folders and archives painted into PNGs, and its exits.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <vector>
+
 #include "tests/support/ChildProcess.h"
+#include "tests/support/HostileLayouts.h"
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/ZipTestArchives.h"
 #include "toolkit/ImageDecode.h"
@@ -68,6 +72,32 @@ TEST_F(RenderLayoutTest, FailuresEndWithTheirExitCode) {
         EXPECT_EQ(Run(row.arguments).exitCode, row.exitCode);
     }
     EXPECT_FALSE(tests::IsFile(folder_ / L"b.png"));
+}
+
+// Each hostile layout ends with a picture, or with exit code 1 and its reason; they all
+// run at once, each in a folder of its own.
+TEST(RenderLayoutHostile, EachLayoutEndsWithAPictureOrItsReason) {
+    const std::vector<tests::HostileLayout>& layouts = tests::HostileLayouts();
+    std::vector<tests::TempFolder> folders(layouts.size());
+    std::vector<std::future<tests::ChildResult>> runs;
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        tests::WriteHostileLayout(layouts[i], folders[i].Path());
+        const std::wstring folder = folders[i].Path().substr(0, folders[i].Path().size() - 1);
+        const std::wstring command = L"\"" + tests::BinFolder() + L"render-layout.exe\" main.xml --folder \"" + folder +
+                                     L"\" --png \"" + (folders[i] / L"out.png") + L"\" --size 400x300";
+        runs.push_back(std::async(std::launch::async, [command] { return tests::RunChild(command); }));
+    }
+    for (size_t i = 0; i < layouts.size(); ++i) {
+        SCOPED_TRACE(layouts[i].note);
+        const tests::ChildResult run = runs[i].get();
+        if (layouts[i].failure == nullptr) {
+            EXPECT_EQ(run.exitCode, 0) << run.errors;
+            EXPECT_TRUE(tests::IsFile(folders[i] / L"out.png"));
+        } else {
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_NE(run.errors.find(layouts[i].failure), std::string::npos) << run.errors;
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// A child layout builds its "xmlfile" from its window's own resource location.
+// A child layout builds its "xmlfile" from its window's own resource location; one
+// initialised on its own (outside a window's build) that names itself ends empty.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 TEST(ChildLayout, BuildsItsLayoutFileOrStaysEmpty) {
     tests::TempFolder folder;
     tests::WriteBytes(folder / L"child.xml", "<Window><Button name=\"inner\" text=\"里面\"/></Window>");
+    tests::WriteBytes(folder / L"loop.xml", "<Window><VerticalLayout><ChildLayout xmlfile=\"loop.xml\"/></VerticalLayout></Window>");
     HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(window, nullptr);
     {
@@ -23,7 +25,8 @@ TEST(ChildLayout, BuildsItsLayoutFileOrStaysEmpty) {
         DuiLib::CDialogBuilder builder;
         DuiLib::CControlUI* root = builder.Create(
             L"<Window><VerticalLayout><ChildLayout name=\"c\" xmlfile=\"child.xml\"/>"
-            L"<ChildLayout name=\"missing\" xmlfile=\"none.xml\"/></VerticalLayout></Window>",
+            L"<ChildLayout name=\"missing\" xmlfile=\"none.xml\"/><ChildLayout name=\"loop\" xmlfile=\"loop.xml\"/>"
+            L"</VerticalLayout></Window>",
             nullptr, nullptr, &manager);
         ASSERT_TRUE(manager.AttachDialog(root));
         auto* child = static_cast<DuiLib::CContainerUI*>(manager.FindControl(L"c"));
@@ -35,6 +38,9 @@ TEST(ChildLayout, BuildsItsLayoutFileOrStaysEmpty) {
         auto* missing = static_cast<DuiLib::CContainerUI*>(manager.FindControl(L"missing"));
         ASSERT_NE(missing, nullptr);
         EXPECT_EQ(missing->GetCount(), 0);
+        auto* loop = static_cast<DuiLib::CContainerUI*>(manager.FindControl(L"loop"));
+        ASSERT_NE(loop, nullptr);
+        EXPECT_EQ(loop->GetCount(), 0) << "the nesting limit ended the loop";
     }
     DestroyWindow(window);
 }

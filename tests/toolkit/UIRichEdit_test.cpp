@@ -278,3 +278,28 @@ TEST_F(UIRichEditWindow, FocusLostToAnotherNativeWindowIsForgotten) {
     EXPECT_EQ(host->Manager().GetFocus(), button) << "a toolkit control taking the focus keeps it";
     ::DestroyWindow(other);
 }
+
+// The rich edit library wraps the text it is given at once; the native window waits for
+// the control's first width, so a long line is never wrapped one character a line.
+TEST(UIRichEditLayout, TheNativeWindowWaitsForAWidth) {
+    ControlHost host;
+    auto* root = new CVerticalLayoutUI;
+    auto* edit = new CRichEditUI;
+    const std::wstring longLine(2000, L'x');
+    edit->SetText(longLine.c_str());
+    root->Add(Sized(edit, L"edit", 60));
+    ASSERT_TRUE(host.Manager().AttachDialog(root));
+    host.Manager().SetFocus(edit);
+    EXPECT_EQ(edit->GetNativeWindow(), nullptr) << "initialised before any layout";
+    EXPECT_EQ(edit->GetText(), longLine);
+
+    host.Paint();
+    const HWND native = edit->GetNativeWindow();
+    ASSERT_NE(native, nullptr);
+    RECT placed{};
+    ::GetWindowRect(native, &placed);
+    ::MapWindowPoints(nullptr, host.Window(), reinterpret_cast<POINT*>(&placed), 2);
+    EXPECT_TRUE(::EqualRect(&placed, &edit->GetPos()));
+    EXPECT_EQ(edit->GetText(), longLine);
+    EXPECT_EQ(::GetFocus(), native) << "focused before it had a window: the keys go there now";
+}
