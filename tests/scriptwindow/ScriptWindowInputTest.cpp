@@ -87,7 +87,7 @@ note("lookup after close", win.oriWin.FindControl("chk").GetName());
 var kept = win.oriWin.FindControl("btnA");
 win = null;
 $ = null;
-Duktape.gc();
+collectGarbage();
 note("control of a dropped window", (function () {
     try { return "read " + kept.GetAttribute("text"); } catch (e) { return e.name + ": " + e.message; }
 })());

@@ -8,8 +8,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "base/Utf.h"
+#include "duktape.h"
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
 #include "resources/ResourceText.h"
@@ -80,9 +82,29 @@ void ExpectResults(const std::map<std::string, std::string>& results, const Resu
     }
 }
 
+// Scripts have no way to force a garbage collection; tests that drop objects get
+// `collectGarbage()` to see what dropping them does at once.
+inline void RegisterCollectGarbage(engine::ScriptEngine&, duk_context* ctx) {
+    duk_push_c_function(
+        ctx,
+        [](duk_context* c) -> duk_ret_t {
+            duk_gc(c, 0);
+            duk_gc(c, 0);  // the second pass runs what the first one's finalizers released
+            return 0;
+        },
+        0);
+    duk_put_global_string(ctx, "collectGarbage");
+}
+
+inline std::vector<engine::Registrar> SessionRegistrars() {
+    std::vector<engine::Registrar> registrars = natives::ScriptRunnerRegistrars();
+    registrars.push_back(&RegisterCollectGarbage);
+    return registrars;
+}
+
 class WindowScriptSession {
 public:
-    WindowScriptSession() : engine_(natives::ScriptRunnerRegistrars()) { engine_.SetLogReceiver(&receiver_); }
+    WindowScriptSession() : engine_(SessionRegistrars()) { engine_.SetLogReceiver(&receiver_); }
 
     // Writes a layout file into the scratch folder (or a sub-folder of it).
     void WriteLayout(const std::wstring& relativePath, const std::string& xml) { WriteBytes(folder_ / relativePath, xml); }

@@ -69,3 +69,22 @@ TEST(MainWindowChildren, ClosingTheMainWindowClosesTheEditorOfANewScript) {
     EXPECT_EQ(::FindWindowW(nullptr, L"编辑脚本"), nullptr);
     EXPECT_EQ(::GetFileAttributesW((folder / L"newemptyscript.js").c_str()), INVALID_FILE_ATTRIBUTES);
 }
+
+// The recorder hides the main window while it is open; closed without a recording it
+// gives no text, so no editor follows, and the main window shows again.
+TEST(MainWindowChildren, TheRecorderHidesTheMainWindowUntilItCloses) {
+    tests::TempFolder folder;
+    tests::BoxLog boxes;
+    tests::MainWindowSession session(Root(folder));
+    std::future<void> clicked = std::async(std::launch::async, [&] {
+        session.OnUi([&] { session.SendNotify(session.Find(L"btnRecord"), L"click"); });
+    });
+    HWND recorder = nullptr;
+    ASSERT_TRUE(tests::WaitUntil([&] { return (recorder = ::FindWindowW(nullptr, L"录制脚本")) != nullptr; }));
+    EXPECT_TRUE(tests::WaitUntil([&] { return !::IsWindowVisible(session.Hwnd()); }));
+    ::PostMessageW(recorder, WM_CLOSE, 0, 0);
+    clicked.get();
+    EXPECT_TRUE(::IsWindowVisible(session.Hwnd()));
+    EXPECT_EQ(::FindWindowW(nullptr, L"编辑脚本"), nullptr);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}

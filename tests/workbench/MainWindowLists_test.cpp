@@ -128,7 +128,6 @@ TEST(MainWindowLists, MenuPagesSelectionAndLayoutElements) {
         session.SendNotify(session.ScriptRow(L"a.js"), L"itemclick");
         EXPECT_EQ(session.Window().SelectedScript(), Root(folder) + L"\\a.js");
         session.SendNotify(session.Find(L"btnPublish"), L"click");
-        for (const wchar_t* inert : {L"btnNew", L"btnRecord"}) session.SendNotify(session.Find(inert), L"click");
     });
     const std::vector<tests::RecordedBox> shown = boxes.Boxes();
     ASSERT_EQ(shown.size(), 1u) << "only the publish without a selection says something";
