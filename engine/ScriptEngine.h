@@ -84,6 +84,10 @@ public:
         return static_cast<T&>(*slot);
     }
 
+    // Any thread: the debugger's breakpoint listing and then its detach (DebugSession.h);
+    // nothing when no debugger is attached.
+    void DetachDebugger();
+
     int seq = 0;  // sequence number of debugger requests
 
 private:

@@ -1,0 +1,52 @@
+// Debugging a script: a session over the engine's own debugger, reached through typed
+// requests. Answers and events reach the engine's IDebugCommandReceiver as small JSON
+// values (see below); nothing is formatted into text and parsed again on the way in.
+//
+// Threads. AttachDebugger and the first requests (breakpoints before the run) are
+// made on the engine thread before the first Run: such a request is processed at
+// once, so its answer has reached the receiver when the call returns. During a run
+// the requests come from another thread (the editor's UI thread, holding the lock of
+// the runner's PublishedEngine) and only queue bytes; the engine thread handles them
+// while the script runs (peeked at every interrupt) or at once while it is paused.
+// Receivers are called on the engine thread, never while the queue's lock is held.
+// An engine without a session drops every request.
+//
+// Messages handed to OnDebugCommand:
+//   answer:  {"type":"response","command":C,"success":true|false,"request_seq":N,
+//             "body":{...}}            failures carry "message" instead of a body
+//     setbreakpoint body {"type":"scriptName","breakpoint":K,"script_name":T,"line":L}
+//     evaluate body      {"text":S}   S: the value as a string for primitives,
+//                                     "#<Class>" for objects
+//     clearbreakpoint, continue, listbreakpoints, disconnect: body {} (listbreakpoints:
+//                                     {"breakpoints":[{"number":K,"line":L}, ...]})
+//   event:   {"type":"event","event":"break","body":{"script":{"name":O},
+//             "sourceLine":L}}        once per change from running to paused
+// Lines count from 0 here (as the editor's lines); the session adds 1 for the engine.
+// Breakpoint numbers K are the session's own: 1, 2, 3 ... per engine, never reused
+// and stable when another breakpoint is cleared.
+#pragma once
+#include <string>
+
+namespace engine {
+
+class ScriptEngine;
+
+// Engine thread, before the first Run: attaches the debugger and resumes at once
+// (attaching pauses). False when the engine has no context or is already attached.
+bool AttachDebugger(ScriptEngine& engine);
+bool IsDebuggerAttached(const ScriptEngine& engine);
+
+// Each request takes the engine's next `seq` (the first request of an engine carries 1).
+// `target` is the origin name under which the source runs (UTF-8, as given to Run).
+void DebugSetBreakpoint(ScriptEngine& engine, const std::string& target, int line);
+void DebugClearBreakpoint(ScriptEngine& engine, int number);
+// action: "" resume, "in" step into, "next" step over, "out" step out.
+void DebugContinue(ScriptEngine& engine, const std::string& action);
+// Evaluates the UTF-8 text unchanged in the global scope (of the paused frame's
+// global object); the text is never pasted into other source.
+void DebugEvaluate(ScriptEngine& engine, const std::string& expression);
+// ScriptEngine::DetachDebugger (ScriptEngine.h) sends the breakpoint listing, then the
+// detach; once detaching, nothing more is delivered. The script keeps running (a later
+// Stop ends it); a paused script resumes.
+
+}  // namespace engine
