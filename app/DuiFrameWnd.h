@@ -58,7 +58,8 @@ public:
     DuiLib::CListContainerElementUI* FindSelectedItem() const;
     // Fills a script row's hotkey labels from its ini file.
     void ShowItemHotKeys(DuiLib::CControlUI* row);
-    // "没有选择任何脚本" while no script is selected.
+    // The publisher on the selected script, modal over this window; "没有选择任何脚本"
+    // while no script is selected.
     void OpenPublisher();
     // The editor on `path`, modal over this window; afterwards the list is built again
     // and the selected script's row selected again with its "itemclick".

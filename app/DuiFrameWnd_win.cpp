@@ -9,6 +9,7 @@
 #include "app/SettingFrameWnd.h"
 #include "base/MessageBox.h"
 #include "base/Paths.h"
+#include "publish/PublishFrameWnd.h"
 #include "toolkit/UIDlgBuilder.h"
 #include "toolkit/UIListElement.h"
 #include "toolkit/UIOption.h"
@@ -135,8 +136,17 @@ void CDuiFrameWnd::OnCloseClick(DuiLib::TNotifyUI&) {
 void CDuiFrameWnd::OnPublishClick(DuiLib::TNotifyUI&) { OpenPublisher(); }
 
 void CDuiFrameWnd::OpenPublisher() {
-    if (!m_selectedScript.empty()) return;
-    base::ShowMessageBox(m_hWnd, app::texts::kNoScriptSelected, app::texts::kCaptionWarning, base::kMessageBoxOk);
+    if (m_selectedScript.empty()) {
+        base::ShowMessageBox(m_hWnd, app::texts::kNoScriptSelected, app::texts::kCaptionWarning, base::kMessageBoxOk);
+        return;
+    }
+    CPublishFrameWnd publisher(m_selectedScript);
+    m_childWindows.insert(&publisher);
+    publisher.Create(m_hWnd, CPublishFrameWnd::kCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                     WS_EX_WINDOWEDGE | WS_EX_ACCEPTFILES);
+    publisher.CenterWindow();
+    publisher.ShowModal();
+    m_childWindows.erase(&publisher);
 }
 
 // The registered hotkeys change only with the next row click.

@@ -1,10 +1,11 @@
 // The main window's modal children opened from a script row: the editor is owned by the
 // main window, closes with it, and after it the list is built again with the selected
-// script's row selected again.
+// script's row selected again; the publisher opens on the selected script.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <functional>
 #include <future>
 
 #include "tests/support/TempFolder.h"
@@ -19,11 +20,22 @@ std::wstring Root(const tests::TempFolder& folder) {
     return root;
 }
 
-HWND WaitForEditor() {
-    HWND editor = nullptr;
-    tests::WaitUntil([&] { return (editor = ::FindWindowW(nullptr, L"编辑脚本")) != nullptr; });
-    return editor;
+// Clicks the control `sender` gives on the UI thread without waiting for the click to
+// end: it opens a modal window whose loop runs until that window closes.
+std::future<void> ClickWithoutWaiting(tests::MainWindowSession& session,
+                                      const std::function<DuiLib::CControlUI*()>& sender) {
+    return std::async(std::launch::async,
+                      [&session, sender] { session.OnUi([&] { session.SendNotify(sender(), L"click"); }); });
 }
+
+// The top-level window of that caption once it is there; null after the wait.
+HWND WaitForWindow(const wchar_t* caption) {
+    HWND window = nullptr;
+    tests::WaitUntil([&] { return (window = ::FindWindowW(nullptr, caption)) != nullptr; });
+    return window;
+}
+
+HWND WaitForEditor() { return WaitForWindow(L"编辑脚本"); }
 
 }  // namespace
 
@@ -33,9 +45,8 @@ TEST(MainWindowChildren, TheEditorRebuildsTheListAndSelectsTheRowAgain) {
     tests::BoxLog boxes;
     tests::MainWindowSession session(Root(folder));
     session.OnUi([&] { session.SendNotify(session.ScriptRow(L"a.js"), L"itemclick"); });
-    std::future<void> clicked = std::async(std::launch::async, [&] {
-        session.OnUi([&] { session.SendNotify(session.RowPart(session.ScriptRow(L"a.js"), L"btnSLIEdit"), L"click"); });
-    });
+    std::future<void> clicked =
+        ClickWithoutWaiting(session, [&] { return session.RowPart(session.ScriptRow(L"a.js"), L"btnSLIEdit"); });
     HWND editor = WaitForEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(::GetWindow(editor, GW_OWNER), session.Hwnd());
@@ -59,9 +70,7 @@ TEST(MainWindowChildren, ClosingTheMainWindowClosesTheEditorOfANewScript) {
     tests::BoxLog boxes;
     boxes.AnswerWith(IDNO);
     tests::MainWindowSession session(Root(folder));
-    std::future<void> clicked = std::async(std::launch::async, [&] {
-        session.OnUi([&] { session.SendNotify(session.Find(L"btnNew"), L"click"); });
-    });
+    std::future<void> clicked = ClickWithoutWaiting(session, [&] { return session.Find(L"btnNew"); });
     ASSERT_NE(WaitForEditor(), nullptr);
     session.Close();
     clicked.get();
@@ -70,15 +79,30 @@ TEST(MainWindowChildren, ClosingTheMainWindowClosesTheEditorOfANewScript) {
     EXPECT_EQ(::GetFileAttributesW((folder / L"newemptyscript.js").c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
+// The publisher on the selected script is owned by the main window and closes with it.
+TEST(MainWindowChildren, ThePublisherOpensOnTheSelectedScriptAndClosesWithTheMainWindow) {
+    tests::BoxLog boxes;
+    tests::TempFolder folder;
+    tests::WriteBytes(folder / L"a.js", "var x = 1;\n");
+    tests::MainWindowSession session(Root(folder));
+    session.OnUi([&] { session.SendNotify(session.ScriptRow(L"a.js"), L"itemclick"); });
+    std::future<void> clicked = ClickWithoutWaiting(session, [&] { return session.Find(L"btnPublish"); });
+    HWND publisher = WaitForWindow(L"发布");
+    ASSERT_NE(publisher, nullptr);
+    EXPECT_EQ(::GetWindow(publisher, GW_OWNER), session.Hwnd());
+    session.Close();
+    clicked.get();
+    EXPECT_EQ(::FindWindowW(nullptr, L"发布"), nullptr);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 // The recorder hides the main window while it is open; closed without a recording it
 // gives no text, so no editor follows, and the main window shows again.
 TEST(MainWindowChildren, TheRecorderHidesTheMainWindowUntilItCloses) {
     tests::TempFolder folder;
     tests::BoxLog boxes;
     tests::MainWindowSession session(Root(folder));
-    std::future<void> clicked = std::async(std::launch::async, [&] {
-        session.OnUi([&] { session.SendNotify(session.Find(L"btnRecord"), L"click"); });
-    });
+    std::future<void> clicked = ClickWithoutWaiting(session, [&] { return session.Find(L"btnRecord"); });
     HWND recorder = nullptr;
     ASSERT_TRUE(tests::WaitUntil([&] { return (recorder = ::FindWindowW(nullptr, L"录制脚本")) != nullptr; }));
     EXPECT_TRUE(tests::WaitUntil([&] { return !::IsWindowVisible(session.Hwnd()); }));

@@ -110,8 +110,9 @@ TEST(MainWindowLists, ShowTheLibraryAsItsFoldersHoldIt) {
 }
 
 // The left menu turns the pages; publishing wants a selected script, which a row click
-// makes; the window hosts a native window for "WndMediaDisplay" (its own layout already
-// shows that "Caption", "PlayPanel" and "Playlist" are answered).
+// makes (the publisher it then opens: MainWindowChildren); the window hosts a native
+// window for "WndMediaDisplay" (its own layout already shows that "Caption",
+// "PlayPanel" and "Playlist" are answered).
 TEST(MainWindowLists, MenuPagesSelectionAndLayoutElements) {
     tests::TempFolder folder;
     tests::WriteBytes(folder / L"a.js", "var x = 1;\n");
@@ -127,10 +128,9 @@ TEST(MainWindowLists, MenuPagesSelectionAndLayoutElements) {
         session.SendNotify(session.Find(L"btnPublish"), L"click");
         session.SendNotify(session.ScriptRow(L"a.js"), L"itemclick");
         EXPECT_EQ(session.Window().SelectedScript(), Root(folder) + L"\\a.js");
-        session.SendNotify(session.Find(L"btnPublish"), L"click");
     });
     const std::vector<tests::RecordedBox> shown = boxes.Boxes();
-    ASSERT_EQ(shown.size(), 1u) << "only the publish without a selection says something";
+    ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, L"没有选择任何脚本");
     EXPECT_EQ(shown[0].caption, L"警告");
     EXPECT_EQ(shown[0].owner, session.Hwnd());

@@ -1,0 +1,41 @@
+// The publish procedure: turns one script of the library into a standalone copy of the
+// system's executable that carries the script's package and options as resources.
+// Shows nothing itself (the publisher window reports the outcome). UI thread of the
+// publisher: it waits for the packer without a time-out.
+#pragma once
+
+#include <string>
+
+#include "publish/PublishSettings.h"
+
+namespace publish {
+
+struct PublishRequest {
+    std::wstring scriptPath;     // full path of the script file
+    std::wstring programFolder;  // where "Velquarin.exe", "ScriptLoaderSkin.dll", "Extensions",
+                                 // "upx.exe" and the output folder "Publish" are; ending with '\'
+    PublishOptions options;
+};
+
+enum class PublishOutcome {
+    kPublished,    // the output folder holds the published executable alone; options saved
+    kIconMissing,  // an icon path is set but names no file; nothing was touched
+    kFailed,       // nothing published, no half-made executable left, options not saved
+};
+
+struct PublishResult {
+    PublishOutcome outcome = PublishOutcome::kFailed;
+    std::wstring outputFolder;  // programFolder + "Publish\" + script name, when published
+    std::wstring executable;    // outputFolder + "\" + script name + ".exe", when published
+};
+
+// Assembles the package folder (the script as N.js, its layouts folder "_N", its ini
+// file, "Extensions" when asked, "ScriptLoaderSkin.dll"), zips it, copies
+// "Velquarin.exe" and writes icon, profile, package, script name and run mode into the
+// copy's resources; then packs the copy when asked (a missing packer is skipped) and
+// saves the options into the script's ini file. Every step before the packing must
+// succeed. A script whose name could not be a folder of "Publish" (empty, only dots) is
+// refused before anything is deleted.
+PublishResult PublishScript(const PublishRequest& request);
+
+}  // namespace publish

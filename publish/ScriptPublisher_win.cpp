@@ -1,0 +1,134 @@
+// The publish procedure: package folder, archive, executable copy with its resources,
+// packing and the saved options.
+#include "publish/ScriptPublisher.h"
+
+#include <windows.h>
+
+#include <utility>
+
+#include "base/DirTree.h"
+#include "base/PathParts.h"
+#include "base/Paths.h"
+#include "publish/ExePacker_win.h"
+#include "publish/ExeResources_win.h"
+#include "publish/PackageArchive.h"
+#include "publish/PackageNames.h"
+
+namespace publish {
+namespace {
+
+constexpr wchar_t kSystemExecutable[] = L"Velquarin.exe";
+constexpr wchar_t kLoaderSkin[] = L"ScriptLoaderSkin.dll";
+constexpr wchar_t kExtensions[] = L"Extensions";
+constexpr wchar_t kPacker[] = L"upx.exe";
+constexpr wchar_t kPublishFolder[] = L"Publish";
+
+// Where one publish of script N writes.
+struct OutputPaths {
+    std::wstring folder;      // programFolder + "Publish\" + N
+    std::wstring package;     // folder + "\Package": what the archive holds
+    std::wstring archive;     // folder + "\Package.qm"
+    std::wstring executable;  // folder + "\" + N + ".exe"
+};
+
+OutputPaths OutputPathsFor(const std::wstring& programFolder, const std::wstring& name) {
+    OutputPaths paths;
+    paths.folder = programFolder + kPublishFolder + L"\\" + name;
+    paths.package = paths.folder + L"\\Package";
+    paths.archive = paths.folder + L"\\Package.qm";
+    paths.executable = paths.folder + L"\\" + name + L".exe";
+    return paths;
+}
+
+bool CreateFolder(const std::wstring& path) {
+    return CreateDirectoryW(path.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+bool CopyReplacing(const std::wstring& from, const std::wstring& to) {
+    return CopyFileW(from.c_str(), to.c_str(), FALSE) != FALSE;
+}
+
+// Every publish starts from an empty output folder: what an earlier one left goes.
+bool PrepareOutputFolder(const std::wstring& programFolder, const OutputPaths& paths) {
+    base::DeleteDir(paths.folder);
+    return CreateFolder(programFolder + kPublishFolder) && CreateFolder(paths.folder) && CreateFolder(paths.package);
+}
+
+// The layouts folder is copied even when it is missing, so that the package always
+// has one (empty) for the script's windows.
+bool AssemblePackage(const PublishRequest& request, const std::wstring& name, const std::wstring& package) {
+    const std::wstring into = package + L"\\";
+    if (!CopyReplacing(request.scriptPath, into + name + L".js")) return false;
+    base::CopyDir(base::GetFileDir(request.scriptPath) + L"_" + name, into + L"_" + name);
+    const std::wstring ini = base::GetIniPathString(request.scriptPath);
+    if (base::FileExists(ini) && !CopyReplacing(ini, into + name + L".ini")) return false;
+    if (request.options.packExtensions) base::CopyDir(request.programFolder + kExtensions, into + kExtensions);
+    return CopyReplacing(request.programFolder + kLoaderSkin, into + kLoaderSkin);
+}
+
+// A resource update that is discarded unless it was committed.
+class ResourceUpdate {
+public:
+    explicit ResourceUpdate(const std::wstring& executable) : handle_(BeginUpdateResourceW(executable.c_str(), FALSE)) {}
+    ~ResourceUpdate() {
+        if (handle_ != nullptr) EndUpdateResourceW(handle_, TRUE);
+    }
+    ResourceUpdate(const ResourceUpdate&) = delete;
+    ResourceUpdate& operator=(const ResourceUpdate&) = delete;
+
+    HANDLE Get() const { return handle_; }
+    bool Commit() { return EndUpdateResourceW(std::exchange(handle_, nullptr), FALSE) != FALSE; }
+
+private:
+    HANDLE handle_;  // null once committed or when the update could not begin
+};
+
+bool WriteResources(const std::wstring& executable, const PublishOptions& options, const std::wstring& name,
+                    const std::wstring& archive) {
+    ResourceUpdate update(executable);
+    return update.Get() != nullptr &&
+           (options.iconPath.empty() || UpdateIconResource(update.Get(), options.iconPath)) &&
+           UpdateStringResource(update.Get(), options.profile, kProfileBlock) &&
+           UpdateRcDataResource(update.Get(), archive) &&
+           UpdateStringResource(update.Get(), name, kScriptNameBlock) &&
+           UpdateStringResource(update.Get(), options.directExecute ? L"true" : L"false", kDirectModeBlock) &&
+           update.Commit();
+}
+
+bool BuildExecutable(const PublishRequest& request, const std::wstring& name, const OutputPaths& paths) {
+    return PrepareOutputFolder(request.programFolder, paths) && AssemblePackage(request, name, paths.package) &&
+           ZipDir(paths.package, paths.archive) &&
+           CopyReplacing(request.programFolder + kSystemExecutable, paths.executable) &&
+           WriteResources(paths.executable, request.options, name, paths.archive);
+}
+
+// A copy without its resources would start as the workbench: it goes, and with it the
+// output folder when nothing else holds it.
+void RemoveHalfMadeExecutable(const OutputPaths& paths) {
+    DeleteFileW(paths.executable.c_str());
+    RemoveDirectoryW(paths.folder.c_str());
+}
+
+}  // namespace
+
+PublishResult PublishScript(const PublishRequest& request) {
+    const PublishOptions& options = request.options;
+    if (!options.iconPath.empty() && !base::FileExists(options.iconPath)) return {PublishOutcome::kIconMissing};
+    // The name becomes a folder below "Publish" that is deleted first: "" or ".." would
+    // name "Publish" itself or the program folder.
+    const std::wstring name = base::GetFileBaseName(request.scriptPath);
+    if (!IsSafeEntryName(name)) return {PublishOutcome::kFailed};
+    const OutputPaths paths = OutputPathsFor(request.programFolder, name);
+    const bool built = BuildExecutable(request, name, paths);
+    base::DeleteDir(paths.package);
+    DeleteFileW(paths.archive.c_str());
+    if (!built) {
+        RemoveHalfMadeExecutable(paths);
+        return {PublishOutcome::kFailed};
+    }
+    if (options.packExecutable) PackExecutable(request.programFolder + kPacker, paths.executable);
+    SavePublishSettings(base::GetIniPathString(request.scriptPath), options);
+    return {PublishOutcome::kPublished, paths.folder, paths.executable};
+}
+
+}  // namespace publish
