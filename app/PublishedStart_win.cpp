@@ -31,8 +31,9 @@ void ReportFailure(const std::wstring& text, const std::wstring& detail) {
 // A new working folder holding the unpacked package; nothing (after the report, and with
 // no folder left behind) when that cannot be made.
 std::optional<std::wstring> PrepareWorkingFolder(const PublishedStartOptions& options) {
-    const std::optional<std::wstring> appData =
-        options.appDataFolder.empty() ? publish::UserAppDataFolder() : std::optional<std::wstring>(options.appDataFolder);
+    const std::optional<std::wstring> appData = options.appDataFolder.empty()
+                                                    ? publish::UserAppDataFolder()
+                                                    : std::optional<std::wstring>(options.appDataFolder);
     const std::optional<std::wstring> folder = appData ? publish::CreateWorkingFolder(*appData) : std::nullopt;
     if (!folder) {
         ReportFailure(loader_texts::kWorkingFolderFailed, appData.value_or(std::wstring()));

@@ -50,8 +50,8 @@ public:
     DUI_DECLARE_MESSAGE_MAP()
 
 protected:
-    DuiLib::CDuiString GetSkinFolder() override;            // the package folder
-    DuiLib::CDuiString GetZIPFileName() const override;     // "ScriptLoaderSkin.dll"
+    DuiLib::CDuiString GetSkinFolder() override;         // the package folder
+    DuiLib::CDuiString GetZIPFileName() const override;  // "ScriptLoaderSkin.dll"
     void OnLayoutFailure(const DuiLib::CDuiString& message, const DuiLib::CDuiString& location) override;
     // Ends the run worker while the window's controls still exist.
     LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
@@ -62,7 +62,7 @@ private:
     void OnExecuteClick();
 
     const Options options_;
-    const std::wstring scriptPath_;        // the packaged script
+    const std::wstring scriptPath_;       // the packaged script
     const std::string appDataStatement_;  // run before the prelude of every run
     std::wstring layoutFailure_;
     std::unique_ptr<app::RunWorker> worker_;  // null until InitWindow

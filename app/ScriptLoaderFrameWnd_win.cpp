@@ -48,8 +48,7 @@ void CScriptLoaderFrameWnd::ShowScript() {
 void CScriptLoaderFrameWnd::StartWorker() {
     worker_ = std::make_unique<app::RunWorker>(nullptr);
     if (!worker_->Start(options_.runStackBytes)) {
-        base::ShowMessageBox(app::loader_texts::kThreadCreateFailed, app::texts::kCaptionError,
-                             base::kMessageBoxOk);
+        base::ShowMessageBox(app::loader_texts::kThreadCreateFailed, app::texts::kCaptionError, base::kMessageBoxOk);
         return;
     }
     app::PreludeText();  // loaded before any request can exist
@@ -75,7 +74,9 @@ DuiLib::CDuiString CScriptLoaderFrameWnd::GetSkinFolder() {
     return publish::PackageFolder(options_.workingFolder).c_str();
 }
 
-DuiLib::CDuiString CScriptLoaderFrameWnd::GetZIPFileName() const { return publish::kLoaderSkinArchive; }
+DuiLib::CDuiString CScriptLoaderFrameWnd::GetZIPFileName() const {
+    return publish::kLoaderSkinArchive;
+}
 
 void CScriptLoaderFrameWnd::OnLayoutFailure(const DuiLib::CDuiString& message, const DuiLib::CDuiString& location) {
     layoutFailure_ = std::wstring(message);

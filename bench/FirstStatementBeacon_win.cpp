@@ -35,18 +35,26 @@ FirstStatementBeacon::FirstStatementBeacon() {
     hwnd_ = ::CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
 }
 
-FirstStatementBeacon::~FirstStatementBeacon() { ::DestroyWindow(hwnd_); }
+FirstStatementBeacon::~FirstStatementBeacon() {
+    ::DestroyWindow(hwnd_);
+}
 
 std::string FirstStatementBeacon::Statement() const {
     return "SendMessage(" + std::to_string(reinterpret_cast<std::uintptr_t>(hwnd_)) + ", " +
            std::to_string(kFirstStatementMessage) + ", 0, 0);\n";
 }
 
-void FirstStatementBeacon::Reset() { gArrived = false; }
+void FirstStatementBeacon::Reset() {
+    gArrived = false;
+}
 
-bool FirstStatementBeacon::Arrived() const { return gArrived; }
+bool FirstStatementBeacon::Arrived() const {
+    return gArrived;
+}
 
-Clock::time_point FirstStatementBeacon::ArrivedAt() const { return gArrivedAt; }
+Clock::time_point FirstStatementBeacon::ArrivedAt() const {
+    return gArrivedAt;
+}
 
 void PumpUntil(const std::function<bool()>& done, const char* what) {
     const DWORD start = ::GetTickCount();

@@ -8,7 +8,9 @@
 namespace publish {
 namespace {
 
-bool EndsALine(wchar_t c) { return c == L'\r' || c == L'\n' || c == 0x2028 || c == 0x2029; }
+bool EndsALine(wchar_t c) {
+    return c == L'\r' || c == L'\n' || c == 0x2028 || c == 0x2029;
+}
 
 std::wstring UnicodeEscape(wchar_t c) {
     wchar_t text[8] = {};

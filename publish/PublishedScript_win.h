@@ -17,7 +17,9 @@ struct PublishedScript {
 };
 
 // Only the exact text "true" asks for the direct mode ("TRUE", "false", empty: window).
-inline bool IsDirectModeText(std::wstring_view text) { return text == L"true"; }
+inline bool IsDirectModeText(std::wstring_view text) {
+    return text == L"true";
+}
 
 // The blocks of `module` (an absent block reads as empty).
 PublishedScript ReadPublishedScript(HMODULE module);

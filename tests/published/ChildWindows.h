@@ -51,6 +51,8 @@ void AnswerBox(HWND box);
 void PostClick(HWND window, POINT client);
 
 // The centre of a rectangle.
-inline POINT Centre(const RECT& rect) { return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; }
+inline POINT Centre(const RECT& rect) {
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
 
 }  // namespace tests

@@ -100,9 +100,13 @@ HWND ChildProgram::WaitForBox(std::chrono::milliseconds timeout) {
     return PollWindow(id_, kBoxClass, nullptr, true, timeout);
 }
 
-BoxTexts ReadBox(HWND box) { return {WindowText(::GetDlgItem(box, kBoxTextId)), WindowText(box)}; }
+BoxTexts ReadBox(HWND box) {
+    return {WindowText(::GetDlgItem(box, kBoxTextId)), WindowText(box)};
+}
 
-void AnswerBox(HWND box) { ::PostMessageW(box, WM_COMMAND, IDOK, 0); }
+void AnswerBox(HWND box) {
+    ::PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
 
 void PostClick(HWND window, POINT client) {
     const LPARAM at = MAKELPARAM(client.x, client.y);

@@ -27,7 +27,8 @@ public:
         auto state = std::make_shared<State>();
         std::future<Created> created = state->created.get_future();
         state_ = state;
-        thread_.Start(1 << 20, [options = std::move(options), state]() mutable { RunWindow(std::move(options), *state); });
+        thread_.Start(1 << 20,
+                      [options = std::move(options), state]() mutable { RunWindow(std::move(options), *state); });
         created_ = created.get();
     }
     ~LoaderWindowSession() { Close(); }

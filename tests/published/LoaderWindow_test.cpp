@@ -24,10 +24,14 @@ CScriptLoaderFrameWnd::Options OptionsFor(const tests::LoaderTestFolder& folder,
     return options;
 }
 
-bool StartsWith(const std::wstring& text, const std::wstring& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
+bool StartsWith(const std::wstring& text, const std::wstring& prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
 
 // A script that marks that it runs and then loops until it is stopped.
-std::string LoopScript(const std::wstring& marker) { return tests::MarkStatement(marker) + "while (true) { _sleep(5); }\n"; }
+std::string LoopScript(const std::wstring& marker) {
+    return tests::MarkStatement(marker) + "while (true) { _sleep(5); }\n";
+}
 
 TEST(LoaderWindow, ShowsTheNameAndTheWholeProfile) {
     tests::LoaderTestFolder folder;
@@ -53,8 +57,8 @@ TEST(LoaderWindow, EveryRunSeesItsFolderAndEndsWithTheEndMessage) {
         std::string script;
         const wchar_t* reportPart;  // null: the end message alone
     } rows[] = {
-        {"the folder and the prelude", "writeFile(" + tests::ScriptPathLiteral(result) +
-                                           ", __quenmori__appdatapath__ + '|' + typeof VQWindow);\n",
+        {"the folder and the prelude",
+         "writeFile(" + tests::ScriptPathLiteral(result) + ", __quenmori__appdatapath__ + '|' + typeof VQWindow);\n",
          nullptr},
         {"a script error", "var a = 1;\nthrow new Error('boom in loader');\n", L"boom in loader"},
         {"a compile error", "var = ;\n", L"demo.js:1"},

@@ -83,7 +83,7 @@ std::string ResultScript(const std::wstring& resultPath) {
 PublishedCopySpec ResultCopySpec(std::string script, const wchar_t* directMode) {
     PublishedCopySpec spec;
     spec.script = std::move(script);
-    spec.files = {{L"_" + spec.scriptName + L"\\data.txt", "data of the script"}};
+    spec.files = {{L"_" + spec.scriptName + L"\\data.txt", kResultScriptData}};
     spec.extension = true;
     spec.directMode = directMode;
     return spec;

@@ -1,8 +1,9 @@
-// Published copies of the real executable, run as child programs: the direct mode runs
-// the script and ends; the window runs, stops and runs the script again from its
-// buttons and removes its working folder when it closes; the update mode comes first;
-// a damaged package is reported. The clicks are posted at the buttons' places, which a
-// loader window built in this process shows.
+// Scripts published with the publish procedure from the build's executable, run as
+// child programs: the direct mode runs the script and ends; the window runs, stops and
+// runs the script again from its buttons and removes its working folder when it closes;
+// the update mode comes first. A copy whose package is damaged (made with the resource
+// writers) reports it. The clicks are posted at the buttons' places, which a loader
+// window built in this process shows.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include "base/DirTree.h"
 #include "base/Ini.h"
 #include "base/TextFile.h"
+#include "publish/ScriptPublisher.h"
 #include "publish/WorkingFolder_win.h"
 #include "tests/published/ChildWindows.h"
 #include "tests/published/LoaderTestFolder.h"
@@ -26,7 +28,9 @@ using namespace std::chrono_literals;
 constexpr wchar_t kLoaderClass[] = L"VelquarinWnd";
 constexpr wchar_t kLoaderTitle[] = L"Tessavond";
 
-std::wstring Quoted(const std::wstring& path) { return L"\"" + path + L"\""; }
+std::wstring Quoted(const std::wstring& path) {
+    return L"\"" + path + L"\"";
+}
 
 // What the script wrote first: its working folder.
 std::wstring WorkingFolderOf(const std::wstring& result) {
@@ -34,11 +38,41 @@ std::wstring WorkingFolderOf(const std::wstring& result) {
     return text.substr(0, text.find(L'\n'));
 }
 
-// A copy of the real executable.
-tests::PublishedCopySpec ExeSpec(std::string script, const wchar_t* directMode) {
-    tests::PublishedCopySpec spec = tests::ResultCopySpec(std::move(script), directMode);
-    spec.baseExe = L"Velquarin.exe";
-    return spec;
+// What ResultScript writes when it runs in `workingFolder` with its package.
+std::wstring ExpectedResult(const std::wstring& workingFolder) {
+    return workingFolder + L"\n" + base::Utf8ToWString(tests::kResultScriptData) + L"\necho:hi";
+}
+
+void CopyFromBin(const std::wstring& binName, const std::wstring& target) {
+    ASSERT_TRUE(CopyFileW((tests::BinFolder() + binName).c_str(), target.c_str(), FALSE)) << "error " << GetLastError();
+}
+
+// `script` published as "demo.js" the way the workbench publishes it: the publish
+// procedure over a program folder holding the build's executable, loader skin and
+// extension, with the extensions packed and no packer, and "data.txt" in the script's
+// "_demo" folder. Returns the published executable.
+std::wstring Publish(const tests::TempFolder& folder, const std::string& script, bool directMode) {
+    const std::wstring program = folder / L"program\\";
+    const std::wstring library = folder / L"library\\";
+    tests::MakeFolder(program);
+    tests::MakeFolder(program + L"Extensions");
+    CopyFromBin(L"Velquarin.exe", program + L"Velquarin.exe");
+    CopyFromBin(L"ScriptLoaderSkin.dll", program + L"ScriptLoaderSkin.dll");
+    CopyFromBin(L"Extensions\\fixture-extension.dll", program + L"Extensions\\fixture-extension.dll");
+    tests::MakeFolder(library);
+    tests::MakeFolder(library + L"_demo");
+    tests::WriteBytes(library + L"demo.js", script);
+    tests::WriteBytes(library + L"_demo\\data.txt", tests::kResultScriptData);
+    publish::PublishRequest request;
+    request.scriptPath = library + L"demo.js";
+    request.programFolder = program;
+    request.options.profile = L"published by the test\rsecond line";
+    request.options.packExtensions = true;
+    request.options.packExecutable = false;
+    request.options.directExecute = directMode;
+    const publish::PublishResult result = publish::PublishScript(request);
+    EXPECT_EQ(result.outcome, publish::PublishOutcome::kPublished);
+    return result.executable;
 }
 
 // Where the loader window's buttons are, and its client size, from the same layout.
@@ -90,14 +124,13 @@ void ExpectBox(tests::ChildProgram& child, const std::wstring& textStart, const 
     EXPECT_TRUE(tests::WaitUntil([box] { return !IsWindow(box); }));
 }
 
-// A published copy in the window mode, started as a child and driven through its
+// A script published in the window mode, started as a child and driven through its
 // window. Each run of its script writes the result, marks that it loops and then runs
 // `loop`.
 class LoaderChild {
 public:
     explicit LoaderChild(const char* loop)
-        : child_(Quoted(tests::MakePublishedCopy(
-              folder_, ExeSpec(tests::ResultScript(result_) + tests::MarkStatement(marker_) + loop, L"false")))),
+        : child_(Quoted(Publish(folder_, tests::ResultScript(result_) + tests::MarkStatement(marker_) + loop, false))),
           window_(WaitForLoaderWindow(child_, places_)) {}
 
     HWND Window() const { return window_; }
@@ -129,14 +162,14 @@ private:
 TEST(PublishedExe, TheDirectModeRunsTheScriptWithItsPackageAndEnds) {
     tests::TempFolder folder;
     const std::wstring result = folder / L"result.txt";
-    const std::wstring exe = tests::MakePublishedCopy(folder, ExeSpec(tests::ResultScript(result), L"true"));
+    const std::wstring exe = Publish(folder, tests::ResultScript(result), true);
     tests::ChildProgram child(Quoted(exe));
     EXPECT_EQ(child.WaitForExit(60s), std::optional<DWORD>(0));
     const std::wstring text = base::ReadTextFile(result).value_or(L"");
     const std::wstring workingFolder = WorkingFolderOf(result);
     const std::wstring expectedParent = publish::UserAppDataFolder().value_or(L"?") + L"\\Velquarin\\{";
     EXPECT_EQ(workingFolder.compare(0, expectedParent.size(), expectedParent), 0) << base::WStringToUtf8(workingFolder);
-    EXPECT_EQ(text, workingFolder + L"\ndata of the script\necho:hi");
+    EXPECT_EQ(text, ExpectedResult(workingFolder));
     EXPECT_TRUE(tests::IsFile(workingFolder + L"\\Package\\demo.js")) << "the direct mode leaves its folder";
     base::DeleteDir(workingFolder);
 }
@@ -151,7 +184,7 @@ TEST(PublishedExe, TheWindowRunsStopsRunsAgainAndRemovesItsFolderWhenItCloses) {
         ExpectBox(loader.Child(), L"脚本执行结束", L"");
     }
     const std::wstring workingFolder = loader.WorkingFolder();
-    EXPECT_EQ(base::ReadTextFile(loader.Result()).value_or(L""), workingFolder + L"\ndata of the script\necho:hi");
+    EXPECT_EQ(base::ReadTextFile(loader.Result()).value_or(L""), ExpectedResult(workingFolder));
     EXPECT_TRUE(tests::IsFile(workingFolder + L"\\Package\\demo.js"));
     loader.Click(L"closebtn");
     EXPECT_EQ(loader.Child().WaitForExit(30s), std::optional<DWORD>(0));
@@ -173,20 +206,18 @@ TEST(PublishedExe, ClosingTheWindowDuringARunStopsItAndRemovesTheFolder) {
 // and runs nothing.
 TEST(PublishedExe, TheUpdateModeComesBeforeThePublishedScript) {
     tests::TempFolder folder;
-    tests::MakeFolder(folder / L"bin");
     const std::wstring marker = folder / L"ran.txt";
-    const std::wstring exe = tests::MakePublishedCopy(folder, ExeSpec(tests::MarkStatement(marker), L"true"));
-    const std::wstring moved = folder / L"bin\\demo.exe";
-    ASSERT_TRUE(MoveFileW(exe.c_str(), moved.c_str()));
-    tests::ChildProgram child(Quoted(moved) + L" GenerateUpdateIni");
+    const std::wstring exe = Publish(folder, tests::MarkStatement(marker), true);
+    tests::ChildProgram child(Quoted(exe) + L" GenerateUpdateIni");
     EXPECT_EQ(child.WaitForExit(60s), std::optional<DWORD>(0));
-    EXPECT_TRUE(tests::IsFile(folder / L"update.ini"));
+    EXPECT_TRUE(tests::IsFile(folder / L"program\\Publish\\update.ini")) << "beside the executable's folder";
     EXPECT_FALSE(tests::IsFile(marker));
 }
 
 TEST(PublishedExe, ADamagedPackageIsReported) {
     tests::TempFolder folder;
-    tests::PublishedCopySpec spec = ExeSpec("var x = 1;\n", L"false");
+    tests::PublishedCopySpec spec;
+    spec.baseExe = L"Velquarin.exe";
     spec.packageBytes = std::string("PK\x03\x04 not a package");
     const std::wstring exe = tests::MakePublishedCopy(folder, spec);
     tests::ChildProgram child(Quoted(exe));

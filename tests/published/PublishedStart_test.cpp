@@ -37,7 +37,8 @@ public:
     // The folders below "Velquarin" (none when it does not exist).
     std::vector<std::wstring> WorkingFolderNames() const {
         std::vector<std::wstring> names;
-        for (const base::DirEntry& entry : base::ListDirEntries(WorkingFolders()).value_or(std::vector<base::DirEntry>())) {
+        for (const base::DirEntry& entry :
+             base::ListDirEntries(WorkingFolders()).value_or(std::vector<base::DirEntry>())) {
             names.push_back(entry.name);
         }
         return names;
@@ -102,9 +103,10 @@ TEST(PublishedStart, TheDirectModeRunsTheScriptInAFolderOfItsOwn) {
     EXPECT_NE(folders[0], folders[1]);
     const std::vector<std::wstring> lines = Lines(base::ReadTextFile(results / L"result.txt").value_or(L""));
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(lines[0] == copy.WorkingFolders() + L"\\" + folders[0] || lines[0] == copy.WorkingFolders() + L"\\" + folders[1])
+    EXPECT_TRUE(lines[0] == copy.WorkingFolders() + L"\\" + folders[0] ||
+                lines[0] == copy.WorkingFolders() + L"\\" + folders[1])
         << base::WStringToUtf8(lines[0]);
-    EXPECT_EQ(lines[1], L"data of the script");
+    EXPECT_EQ(lines[1], base::Utf8ToWString(tests::kResultScriptData));
     EXPECT_EQ(lines[2], L"echo:hi");
     for (const std::wstring& name : folders) {
         SCOPED_TRACE(base::WStringToUtf8(name));
