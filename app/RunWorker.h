@@ -1,7 +1,8 @@
-// The main window's run worker: one thread that takes a run request from its one-slot
-// hand-over, runs the prelude and the script in a fresh engine, shows the end message and
-// reports the end of the run to its owner. Owned by the main window, which starts it and
-// ends it; everything but the thread's own work happens on the owner's (UI) thread.
+// The run worker of the main window and of a published script's window: one thread that
+// takes a run request from its one-slot hand-over, runs the prelude and the script in a
+// fresh engine (see ScriptRun.h), shows the end message and reports the end of the run to
+// its owner. Owned by the window, which starts it and ends it; everything but the thread's
+// own work happens on the owner's (UI) thread.
 #pragma once
 
 #include <chrono>
