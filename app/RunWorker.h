@@ -1,7 +1,8 @@
-// The main window's run worker: one thread that takes a run request from its one-slot
-// hand-over, runs the prelude and the script in a fresh engine, shows the end message and
-// reports the end of the run to its owner. Owned by the main window, which starts it and
-// ends it; everything but the thread's own work happens on the owner's (UI) thread.
+// The run worker of the main window and of a published script's window: one thread that
+// takes a run request from its one-slot hand-over, runs the prelude and the script in a
+// fresh engine (see ScriptRun.h), shows the end message and reports the end of the run to
+// its owner. Owned by the window, which starts it and ends it; everything but the thread's
+// own work happens on the owner's (UI) thread.
 #pragma once
 
 #include <chrono>
@@ -20,6 +21,7 @@ namespace app {
 struct ScriptRunRequest {
     std::wstring scriptPath;  // full path of the script
     std::uintptr_t rowId = 0; // the list row whose buttons the run disabled (its serial)
+    std::string preamble;     // UTF-8 statements run before the prelude (see ScriptRun.h)
 };
 
 // Called on the worker thread once a run is over (engine destroyed), before the slot is
@@ -56,8 +58,9 @@ public:
     // already, and waits up to `timeout` for the thread to end while serving messages
     // sent to this thread (the end-of-run report is one). A thread still busy after that
     // (a native that ignores the stop, an end message nobody answers) is left to finish
-    // alone; it keeps its own state alive. Later calls do nothing more.
-    void Shutdown(std::chrono::milliseconds timeout);
+    // alone; it keeps its own state alive. Later calls do nothing more. True when the
+    // thread has ended (or never started): no script runs any more.
+    bool Shutdown(std::chrono::milliseconds timeout);
 
     struct Shared;  // what the thread uses: kept alive by the thread and by this object
 
@@ -65,6 +68,7 @@ private:
     std::shared_ptr<Shared> shared_;
     base::WorkerThread thread_;
     bool shutDown_ = false;
+    bool ended_ = false;  // what the first Shutdown found
 };
 
 }  // namespace app

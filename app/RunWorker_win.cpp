@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/MainWindowTexts.h"
-#include "app/PreludeText.h"
+#include "app/ScriptRun.h"
 #include "base/MessageBox.h"
 #include "base/TextFile.h"
 #include "base/Utf.h"
@@ -38,31 +38,12 @@ namespace {
 
 constexpr std::chrono::milliseconds kPollInterval(200);
 
-// Keeps the last text the engine logged: after a failed run, that is the error report.
-class LastLogText : public engine::ILogInfoReceiver {
-public:
-    void OnLogInfo(const char* utf8) override { text = utf8 != nullptr ? utf8 : ""; }
-    std::string text;
-};
-
 // "脚本执行结束", followed by the error report when the run failed. Shown on the worker
 // thread, without owner; the run waits for it.
 void ShowEndMessage(const std::string& errorReport) {
     std::wstring text = texts::kRunEnded;
     if (!errorReport.empty()) text += L"\r\n\r\n" + base::Utf8ToWString(errorReport);
     base::ShowMessageBox(text.c_str(), texts::kCaptionNone, base::kMessageBoxOk);
-}
-
-// The prelude, then the script, in one engine; the error report of a failed part.
-std::string RunPreludeAndScript(engine::ScriptEngine& engine, const std::wstring& path, const std::wstring& script) {
-    LastLogText log;
-    engine.SetLogReceiver(&log);
-    const std::string origin = base::WStringToUtf8(path);
-    std::string report;
-    if (engine.Run((origin + "common").c_str(), PreludeText().c_str()) == engine::RunResult::Failed) report = log.text;
-    if (engine.Run(origin.c_str(), base::WStringToUtf8(script).c_str()) == engine::RunResult::Failed) report = log.text;
-    engine.SetLogReceiver(nullptr);
-    return report;
 }
 
 // One run. A script that cannot be read runs nothing but still ends with the message.
@@ -75,7 +56,7 @@ void RunRequest(RunWorker::Shared& shared, const ScriptRunRequest& request) {
     engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
     shared.running.Publish(&engine);
     if (shared.quit) engine.Stop();  // a Shutdown that came before the publication
-    const std::string report = RunPreludeAndScript(engine, request.scriptPath, script->text);
+    const std::string report = RunPreludeAndScript(engine, request.scriptPath, script->text, request.preamble);
     if (!shared.quit) ShowEndMessage(report);
     shared.running.Withdraw();
 }
@@ -125,8 +106,8 @@ bool RunWorker::IsBusy() const { return shared_->slot.load(std::memory_order_acq
 
 bool RunWorker::Stop() { return shared_->running.Stop(); }
 
-void RunWorker::Shutdown(std::chrono::milliseconds timeout) {
-    if (shutDown_) return;
+bool RunWorker::Shutdown(std::chrono::milliseconds timeout) {
+    if (shutDown_) return ended_;
     shutDown_ = true;
     shared_->quit = true;
     {
@@ -134,7 +115,8 @@ void RunWorker::Shutdown(std::chrono::milliseconds timeout) {
     }
     shared_->wake.notify_all();
     shared_->running.Stop();
-    thread_.WaitPumpingSends(timeout);
+    ended_ = thread_.WaitPumpingSends(timeout);
+    return ended_;
 }
 
 }  // namespace app

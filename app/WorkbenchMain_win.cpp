@@ -2,6 +2,7 @@
 // result is 0 on every path.
 #include <windows.h>
 
+#include "app/PublishedStart.h"
 #include "app/StartMode.h"
 #include "app/WorkbenchStart.h"
 
@@ -11,7 +12,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int) {
         app::WriteUpdateInfo();
         break;
     case app::StartMode::Published:
-        break;  // a published copy has nothing to run until the loader exists
+        app::RunPublishedScript(instance);
+        break;
     case app::StartMode::Workbench:
         app::RunWorkbench(instance);
         break;

@@ -9,14 +9,11 @@
 #include "base/AppVersion.h"
 #include "base/Ini.h"
 #include "base/Paths.h"
+#include "publish/ExeResources_win.h"
 
 namespace app {
 
-constexpr int kPublishedOptionsBlock = 201;
-
-bool CarriesPublishedScript() {
-    return ::FindResourceW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kPublishedOptionsBlock), RT_STRING) != nullptr;
-}
+bool CarriesPublishedScript() { return publish::HasStringResource(::GetModuleHandleW(nullptr), publish::kProfileBlock); }
 
 void WriteUpdateInfo() {
     base::WriteIniString(L"Update", L"LastestVersion", base::GetProductVersionText(),

@@ -15,54 +15,18 @@
 #include "app/RunWorker.h"
 #include "base/MessageBox.h"
 #include "bench/BenchFigures.h"
+#include "bench/FirstStatementBeacon.h"
 
 namespace {
 
 constexpr int kRepeats = 10;
-constexpr UINT kFirstStatementMessage = WM_APP + 1;
 constexpr std::chrono::milliseconds kRunBeforeStop(100);
-constexpr DWORD kTimeoutMs = 20000;
 constexpr int kPollMs = 200;  // the worker's poll interval
 
-std::atomic<bool> g_arrived{false};
-bench::Clock::time_point g_arrivedAt;  // written before g_arrived is set
-
-LRESULT CALLBACK BeaconProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != kFirstStatementMessage) return ::DefWindowProcW(hwnd, message, wParam, lParam);
-    g_arrivedAt = bench::Clock::now();
-    g_arrived = true;
-    return 0;
-}
-
-HWND CreateBeacon() {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = BeaconProc;
-    wc.hInstance = ::GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"TvRunWorkerBench";
-    ::RegisterClassExW(&wc);
-    return ::CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
-}
-
-// Handles this thread's messages until `done` holds; exits the program after the timeout.
-template <class Done>
-void PumpUntil(Done done, const char* what) {
-    const DWORD start = ::GetTickCount();
-    MSG msg{};
-    while (!done()) {
-        if (::GetTickCount() - start > kTimeoutMs) {
-            std::fprintf(stderr, "bench_run_worker: %s did not happen\n", what);
-            std::exit(1);
-        }
-        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
-    }
-}
-
-std::wstring WriteScript(const std::wstring& folder, const wchar_t* name, HWND beacon, const char* tail) {
+std::wstring WriteScript(const std::wstring& folder, const wchar_t* name, const bench::FirstStatementBeacon& beacon,
+                         const char* tail) {
     const std::wstring path = folder + name;
-    const std::string source = "SendMessage(" + std::to_string(reinterpret_cast<std::uintptr_t>(beacon)) + ", " +
-                               std::to_string(kFirstStatementMessage) + ", 0, 0);\n" + tail;
+    const std::string source = beacon.Statement() + tail;
     HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     DWORD written = 0;
     ::WriteFile(file, source.data(), static_cast<DWORD>(source.size()), &written, nullptr);
@@ -85,28 +49,28 @@ struct EndRecord {
 
 // One run through the worker: milliseconds from the request to the first statement, and
 // (for a script that does not end by itself) from Stop to the reported end.
-void MeasureRun(app::RunWorker& worker, EndRecord& end, const std::wstring& script, bool stop,
-                std::vector<double>& startMs, std::vector<double>& stopMs) {
-    PumpUntil([&] { return !worker.IsBusy(); }, "the free slot");
+void MeasureRun(app::RunWorker& worker, bench::FirstStatementBeacon& beacon, EndRecord& end, const std::wstring& script,
+                bool stop, std::vector<double>& startMs, std::vector<double>& stopMs) {
+    bench::PumpUntil([&] { return !worker.IsBusy(); }, "the free slot");
     // A user clicks at any moment of the worker's poll, not right after its last look.
     static int clicks = 0;
     ::Sleep(static_cast<DWORD>((++clicks * 73) % kPollMs));
-    g_arrived = false;
+    beacon.Reset();
     end.ended = false;
     auto request = std::make_unique<app::ScriptRunRequest>();
     request->scriptPath = script;
     const bench::Clock::time_point requested = bench::Clock::now();
     if (!worker.Submit(std::move(request))) std::exit(1);
-    PumpUntil([] { return g_arrived.load(); }, "the first statement");
-    startMs.push_back(std::chrono::duration<double, std::milli>(g_arrivedAt - requested).count());
+    bench::PumpUntil([&] { return beacon.Arrived(); }, "the first statement");
+    startMs.push_back(std::chrono::duration<double, std::milli>(beacon.ArrivedAt() - requested).count());
     if (!stop) {
-        PumpUntil([&] { return end.ended.load(); }, "the end of the run");
+        bench::PumpUntil([&] { return end.ended.load(); }, "the end of the run");
         return;
     }
     ::Sleep(static_cast<DWORD>(kRunBeforeStop.count()));
     const bench::Clock::time_point stopped = bench::Clock::now();
     worker.Stop();
-    PumpUntil([&] { return end.ended.load(); }, "the end of the stopped run");
+    bench::PumpUntil([&] { return end.ended.load(); }, "the end of the stopped run");
     stopMs.push_back(std::chrono::duration<double, std::milli>(end.at - stopped).count());
 }
 
@@ -114,7 +78,7 @@ void MeasureRun(app::RunWorker& worker, EndRecord& end, const std::wstring& scri
 
 int main() {
     base::SetMessageBoxHandler([](const wchar_t*, const wchar_t*, unsigned) { return IDOK; });
-    const HWND beacon = CreateBeacon();
+    bench::FirstStatementBeacon beacon;
     const std::wstring folder = ScratchFolder();
     const std::wstring quick = WriteScript(folder, L"quick.js", beacon, "");
     const std::wstring endless = WriteScript(folder, L"endless.js", beacon, "while (true) {}\n");
@@ -127,8 +91,8 @@ int main() {
     std::vector<double> startMs;
     std::vector<double> stopMs;
     for (int i = 0; i < kRepeats; ++i) {
-        MeasureRun(worker, end, quick, false, startMs, stopMs);
-        MeasureRun(worker, end, endless, true, startMs, stopMs);
+        MeasureRun(worker, beacon, end, quick, false, startMs, stopMs);
+        MeasureRun(worker, beacon, end, endless, true, startMs, stopMs);
     }
     worker.Shutdown(app::RunWorker::kShutdownWait);
     ::DeleteFileW(quick.c_str());

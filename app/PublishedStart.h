@@ -1,0 +1,36 @@
+// The start of a published executable: its package is unpacked into a new working
+// folder below the user's application-data folder, and its script runs either at once
+// without a window (the direct mode) or from the loader window, each time its Run button
+// is clicked; the working folder is removed when that window has closed. The direct
+// mode leaves the folder in place: what the script left there outlives the process.
+// Runs on the entry's thread and returns when the script (direct mode) or the window is
+// done.
+#pragma once
+
+#include <windows.h>
+
+#include <cstddef>
+#include <string>
+
+#include "app/RunWorker.h"
+
+namespace app {
+
+struct PublishedStartOptions {
+    HMODULE module = nullptr;    // carries the script's resources (null: the executable)
+    std::wstring appDataFolder;  // holds "Velquarin" (empty: the user's application-data folder)
+    std::size_t runStackBytes = kRunThreadStackBytes;
+};
+
+// Failures are reported in a message box and end the start, with the working folder
+// removed: no application-data or working folder, a package that cannot be written or
+// unpacked, a window layout that cannot be built. When a run ignores the stop that
+// closing the window sends for the whole bounded wait, the folder is removed and the
+// process ends at once, without tearing anything down under the running script.
+void RunPublishedScript(const PublishedStartOptions& options);
+
+// The program entry's form: the executable's own resources and the user's folder, with
+// `instance` given to the window toolkit.
+void RunPublishedScript(HINSTANCE instance);
+
+}  // namespace app

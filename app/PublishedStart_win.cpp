@@ -1,0 +1,111 @@
+// The published executable's start: working folder, package, and the two run modes.
+#include "app/PublishedStart.h"
+
+#include <objbase.h>
+
+#include <optional>
+
+#include "app/ScriptLoaderFrameWnd.h"
+#include "app/MainWindowTexts.h"
+#include "app/ScriptLoaderTexts.h"
+#include "app/ScriptRun.h"
+#include "base/DirTree.h"
+#include "base/MessageBox.h"
+#include "base/TextFile.h"
+#include "base/WorkerThread.h"
+#include "engine/ScriptEngine.h"
+#include "natives/ScriptRunnerRegistrars.h"
+#include "publish/AppDataPathStatement.h"
+#include "publish/LoaderPaths.h"
+#include "publish/WorkingFolder_win.h"
+#include "toolkit/UIManager.h"
+
+namespace app {
+namespace {
+
+void ReportFailure(const std::wstring& text, const std::wstring& detail) {
+    const std::wstring shown = detail.empty() ? text : text + L"\r\n" + detail;
+    base::ShowMessageBox(shown.c_str(), texts::kCaptionError, base::kMessageBoxOk);
+}
+
+// A new working folder holding the unpacked package; nothing (after the report, and with
+// no folder left behind) when that cannot be made.
+std::optional<std::wstring> PrepareWorkingFolder(const PublishedStartOptions& options) {
+    const std::optional<std::wstring> appData = options.appDataFolder.empty()
+                                                    ? publish::UserAppDataFolder()
+                                                    : std::optional<std::wstring>(options.appDataFolder);
+    const std::optional<std::wstring> folder = appData ? publish::CreateWorkingFolder(*appData) : std::nullopt;
+    if (!folder) {
+        ReportFailure(loader_texts::kWorkingFolderFailed, appData.value_or(std::wstring()));
+        return std::nullopt;
+    }
+    if (!publish::UnpackPackage(options.module, *folder)) {
+        base::DeleteDir(*folder);
+        ReportFailure(loader_texts::kPackageFailed, std::wstring());
+        return std::nullopt;
+    }
+    return folder;
+}
+
+// On a thread with the stack every script thread has, as the workbench's runs; errors
+// are dropped, as nobody is there to read them.
+void RunDirect(const std::wstring& workingFolder, const publish::PublishedScript& script, std::size_t stackBytes) {
+    const std::wstring path = publish::PackagedScriptPath(workingFolder, script.name);
+    const std::optional<base::ScriptText> text = base::ReadScriptFile(path);
+    const std::string statement = publish::AppDataPathStatement(workingFolder);
+    base::RunOnThreadWithStack(stackBytes, [&] {
+        engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
+        RunPreludeAndScript(engine, path, text ? text->text : std::wstring(), statement);
+    });
+}
+
+// True when no script runs any more once the window is gone.
+bool ShowLoaderWindow(const std::wstring& workingFolder, const publish::PublishedScript& script,
+                      std::size_t stackBytes) {
+    CScriptLoaderFrameWnd window({workingFolder, script, stackBytes});
+    if (window.Create(nullptr, texts::kWindowTitle, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
+                      WS_EX_WINDOWEDGE | WS_EX_ACCEPTFILES) == nullptr) {
+        ReportFailure(loader_texts::kLayoutFailed, window.LayoutFailure());
+        return window.WorkerEnded();
+    }
+    window.CenterWindow();
+    window.ShowModal();
+    return window.WorkerEnded();
+}
+
+// The window, then the working folder removed. The toolkit keeps the skin archive of the
+// window it created last open for the whole process: it is let go first, or the archive
+// (and with it the folder) could not be deleted.
+void RunLoaderWindow(const std::wstring& workingFolder, const publish::PublishedScript& script,
+                     std::size_t stackBytes) {
+    const bool ended = ShowLoaderWindow(workingFolder, script, stackBytes);
+    DuiLib::CPaintManagerUI::SetResourceZip(L"", false);
+    base::DeleteDir(workingFolder);
+    // Whatever would be torn down next may still be in use by the script.
+    if (!ended) ::TerminateProcess(::GetCurrentProcess(), 0);
+}
+
+}  // namespace
+
+void RunPublishedScript(const PublishedStartOptions& options) {
+    ::CoInitialize(nullptr);
+    const HMODULE module = options.module != nullptr ? options.module : ::GetModuleHandleW(nullptr);
+    PublishedStartOptions resolved = options;
+    resolved.module = module;
+    const publish::PublishedScript script = publish::ReadPublishedScript(module);
+    if (const std::optional<std::wstring> folder = PrepareWorkingFolder(resolved)) {
+        if (script.directMode) {
+            RunDirect(*folder, script, options.runStackBytes);
+        } else {
+            RunLoaderWindow(*folder, script, options.runStackBytes);
+        }
+    }
+    ::CoUninitialize();
+}
+
+void RunPublishedScript(HINSTANCE instance) {
+    DuiLib::CPaintManagerUI::SetInstance(instance);
+    RunPublishedScript(PublishedStartOptions());
+}
+
+}  // namespace app

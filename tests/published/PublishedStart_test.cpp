@@ -1,0 +1,214 @@
+// A published executable's start in this process, on copies of a small executable that
+// carry the resources (loaded as data files) and a scratch application-data folder: the
+// run mode, the direct mode with its working folder, package and extension, the window
+// mode's folder removal, and every failure reported with no folder left behind.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <regex>
+#include <thread>
+
+#include "app/PublishedStart.h"
+#include "base/DirTree.h"
+#include "base/TextFile.h"
+#include "publish/PublishedScript_win.h"
+#include "tests/published/PublishedCopy.h"
+#include "tests/toolkit/ZipTestArchives.h"
+#include "tests/workbench/WorkbenchTestSupport.h"
+
+namespace {
+
+// A published copy loaded as a data file, with an application-data folder of its own.
+class LoadedCopy {
+public:
+    explicit LoadedCopy(const tests::PublishedCopySpec& spec) {
+        const std::wstring copy = tests::MakePublishedCopy(folder_, spec);
+        module_ = LoadLibraryExW(copy.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        EXPECT_NE(module_, nullptr) << "error " << GetLastError();
+        tests::MakeFolder(appData_.Path() + L"Roaming");
+    }
+    ~LoadedCopy() { FreeLibrary(module_); }
+
+    HMODULE Module() const { return module_; }
+    app::PublishedStartOptions Options() const { return {module_, AppData()}; }
+    std::wstring AppData() const { return appData_.Path() + L"Roaming"; }
+    std::wstring WorkingFolders() const { return AppData() + L"\\Velquarin"; }
+    // The folders below "Velquarin" (none when it does not exist).
+    std::vector<std::wstring> WorkingFolderNames() const {
+        std::vector<std::wstring> names;
+        for (const base::DirEntry& entry :
+             base::ListDirEntries(WorkingFolders()).value_or(std::vector<base::DirEntry>())) {
+            names.push_back(entry.name);
+        }
+        return names;
+    }
+    std::wstring Outside(const wchar_t* name) const { return outside_ / name; }
+
+private:
+    tests::TempFolder folder_;
+    tests::TempFolder appData_;
+    tests::TempFolder outside_;
+    HMODULE module_ = nullptr;
+};
+
+bool IsWorkingFolderName(const std::wstring& name) {
+    static const std::wregex pattern(L"\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9a-f]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}");
+    return std::regex_match(name, pattern);
+}
+
+std::vector<std::wstring> Lines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(L'\n', start)) != std::wstring::npos; start = end + 1) {
+        lines.push_back(text.substr(start, end - start));
+    }
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+tests::PublishedCopySpec ResultCopy(const std::wstring& resultPath, const wchar_t* directMode) {
+    return tests::ResultCopySpec(tests::ResultScript(resultPath), directMode);
+}
+
+TEST(PublishedStart, OnlyTheExactTextTrueAsksForTheDirectMode) {
+    const struct {
+        const wchar_t* block204;
+        bool direct;
+    } rows[] = {{L"true", true}, {L"TRUE", false}, {L"false", false}, {L"", false}, {L" true", false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(base::WStringToUtf8(row.block204));
+        tests::PublishedCopySpec spec;
+        spec.directMode = row.block204;
+        spec.profile = L"line one\rline two";
+        const LoadedCopy copy(spec);
+        const publish::PublishedScript script = publish::ReadPublishedScript(copy.Module());
+        EXPECT_EQ(script.directMode, row.direct);
+        EXPECT_EQ(script.name, L"demo");
+        EXPECT_EQ(script.profile, L"line one\rline two");
+    }
+}
+
+// Each start has a folder of its own, which the direct mode leaves with the package in
+// it; the script finds its folder, its "_" folder and its packed extension.
+TEST(PublishedStart, TheDirectModeRunsTheScriptInAFolderOfItsOwn) {
+    tests::BoxLog boxes;
+    tests::TempFolder results;
+    const LoadedCopy copy(ResultCopy(results / L"result.txt", L"true"));
+    app::RunPublishedScript(copy.Options());
+    app::RunPublishedScript(copy.Options());
+    EXPECT_TRUE(boxes.Boxes().empty());
+    const std::vector<std::wstring> folders = copy.WorkingFolderNames();
+    ASSERT_EQ(folders.size(), 2u);
+    EXPECT_NE(folders[0], folders[1]);
+    const std::vector<std::wstring> lines = Lines(base::ReadTextFile(results / L"result.txt").value_or(L""));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_TRUE(lines[0] == copy.WorkingFolders() + L"\\" + folders[0] ||
+                lines[0] == copy.WorkingFolders() + L"\\" + folders[1])
+        << base::WStringToUtf8(lines[0]);
+    EXPECT_EQ(lines[1], base::Utf8ToWString(tests::kResultScriptData));
+    EXPECT_EQ(lines[2], L"echo:hi");
+    for (const std::wstring& name : folders) {
+        SCOPED_TRACE(base::WStringToUtf8(name));
+        EXPECT_TRUE(IsWorkingFolderName(name));
+        EXPECT_TRUE(tests::IsFile(copy.WorkingFolders() + L"\\" + name + L"\\Package\\demo.js"));
+        EXPECT_FALSE(tests::IsFile(copy.WorkingFolders() + L"\\" + name + L"\\tmp.zip"));
+    }
+}
+
+BOOL CALLBACK FindOwnLoaderWindow(HWND window, LPARAM parameter) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t title[64] = {};
+    GetWindowTextW(window, title, 64);
+    if (process != GetCurrentProcessId() || std::wstring(title) != L"Tessavond") return TRUE;
+    *reinterpret_cast<HWND*>(parameter) = window;
+    return FALSE;
+}
+
+// The window of this process showing the loader, once it is there.
+HWND WaitForLoaderWindow() {
+    HWND found = nullptr;
+    tests::WaitUntil([&found] {
+        EnumWindows(FindOwnLoaderWindow, reinterpret_cast<LPARAM>(&found));
+        return found != nullptr;
+    });
+    return found;
+}
+
+TEST(PublishedStart, TheWindowModeRemovesItsFolderWhenTheWindowCloses) {
+    tests::BoxLog boxes;
+    const LoadedCopy copy(ResultCopy(L"C:\\unused.txt", L"false"));
+    std::thread start([&copy] { app::RunPublishedScript(copy.Options()); });
+    const HWND window = WaitForLoaderWindow();
+    EXPECT_NE(window, nullptr);
+    const std::vector<std::wstring> folders = copy.WorkingFolderNames();
+    EXPECT_EQ(folders.size(), 1u) << "the folder exists while the window is open";
+    if (!folders.empty()) {
+        EXPECT_TRUE(tests::IsFile(copy.WorkingFolders() + L"\\" + folders[0] + L"\\Package\\demo.js"));
+    }
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    start.join();
+    EXPECT_TRUE(copy.WorkingFolderNames().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// An entry whose stored CRC does not match its data.
+std::string DamagedZip() {
+    std::string zip = tests::MakeZip({{"Package/", ""}, {"Package/demo.js", std::string(200, 'x')}});
+    zip[tests::LocalHeaderAt(zip, 1) + tests::kLocalCrc] ^= 0x5A;
+    zip[tests::CentralHeaderAt(zip, 1) + tests::kCentralCrc] ^= 0x5A;
+    return zip;
+}
+
+// A package that cannot be written or unpacked, or a window layout that cannot be
+// built: one box each, and the working folder is gone.
+TEST(PublishedStart, EveryFailureIsReportedAndLeavesNoFolder) {
+    const struct {
+        const char* note;
+        std::optional<std::string> packageBytes;
+        bool loaderSkin;
+        const wchar_t* box;
+    } rows[] = {
+        {"no package", std::string(), true, L"脚本包损坏，无法解压"},
+        {"not an archive", std::string("PK\x03\x04 garbage"), true, L"脚本包损坏，无法解压"},
+        {"a damaged entry", DamagedZip(), true, L"脚本包损坏，无法解压"},
+        {"an entry leaving the folder", tests::MakeZip({{"Package/../../evil.txt", "x"}}), true,
+         L"脚本包损坏，无法解压"},
+        {"no loader skin", std::nullopt, false, L"加载资源文件失败"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        tests::PublishedCopySpec spec;
+        spec.script = "var x = 1;\n";
+        spec.packageBytes = row.packageBytes;
+        spec.loaderSkin = row.loaderSkin;
+        const LoadedCopy copy(spec);
+        tests::BoxLog boxes;
+        app::RunPublishedScript(copy.Options());
+        const std::vector<tests::RecordedBox> shown = boxes.Boxes();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].text.rfind(row.box, 0) == 0) << base::WStringToUtf8(shown[0].text);
+        EXPECT_EQ(shown[0].caption, L"错误");
+        EXPECT_TRUE(tests::IsFolder(copy.WorkingFolders())) << "the start got as far as its folder";
+        EXPECT_TRUE(copy.WorkingFolderNames().empty());
+        EXPECT_FALSE(tests::IsFile(copy.AppData() + L"\\evil.txt"));
+        EXPECT_FALSE(tests::IsFile(copy.AppData() + L"\\Velquarin\\evil.txt"));
+    }
+}
+
+// "Velquarin" taken by a file: no working folder can be made.
+TEST(PublishedStart, AWorkingFolderThatCannotBeMadeIsReported) {
+    tests::PublishedCopySpec spec;
+    spec.script = "var x = 1;\n";
+    const LoadedCopy copy(spec);
+    tests::WriteBytes(copy.WorkingFolders(), "a file");
+    tests::BoxLog boxes;
+    app::RunPublishedScript(copy.Options());
+    const std::vector<tests::RecordedBox> shown = boxes.Boxes();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, L"无法创建脚本的工作文件夹\r\n" + copy.AppData());
+    EXPECT_EQ(shown[0].caption, L"错误");
+}
+
+}  // namespace
