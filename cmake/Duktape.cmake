@@ -73,6 +73,11 @@ tv_edit_once(engine "#define DUK_HEAP_MAX_BREAKPOINTS 16" "#define DUK_HEAP_MAX_
 # endless loop evaluated there could never be stopped. Check the stop there too.
 tv_edit_once(engine "\tif (DUK_HEAP_HAS_INTERRUPT_RUNNING(thr->heap) || thr->heap->dbg_processing) {"
 "\tif (thr->heap->dbg_processing) {\n\t\ttv_duk_check_stop(thr);\n\t}\n\tif (DUK_HEAP_HAS_INTERRUPT_RUNNING(thr->heap) || thr->heap->dbg_processing) {")
+# A stop that wakes a paused script (or one that came during the debugger's work) ends
+# the run before the next instruction; left to the next interrupt, up to 1024 more
+# instructions ran, enough for the statements after the pause to show their effects.
+tv_edit_once(engine "#endif /* DUK_USE_DEBUGGER_SUPPORT */\n\n\t/*\n\t *  Update the interrupt counter"
+"\tif (DUK_USE_EXEC_TIMEOUT_CHECK(thr->heap->heap_udata)) {\n\t\tDUK_HEAP_CLEAR_INTERRUPT_RUNNING(thr->heap);\n\t\ttv_duk_check_stop(thr);\n\t}\n#endif /* DUK_USE_DEBUGGER_SUPPORT */\n\n\t/*\n\t *  Update the interrupt counter")
 # A function's lines end at its closing brace. The compiler also counted the line of the
 # token after the brace, where the function has no code; a breakpoint on the statement
 # that follows a function declaration then belonged to the function and never stopped.

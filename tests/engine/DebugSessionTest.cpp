@@ -462,10 +462,11 @@ TEST(DebugSession, StopEndsTheRunPromptly) {
         const char* script;
         std::vector<int> breakpoints;
         std::function<void(DebugRun&)> reach;  // waits for the state the stop must end
+        const char* log;                       // all the run logged: nothing after the stop
     } const cases[] = {
-        {"paused at a breakpoint", "log('a');\nwhile (true) {}\n", {1}, pausedAtLine1},
+        {"paused at a breakpoint", "log('a');\nlog('b');\nwhile (true) {}\n", {1}, pausedAtLine1, "a"},
         {"running", "log('looping');\nwhile (true) {}\n", {},
-         [](DebugRun& run) { ASSERT_TRUE(run.recorder.WaitForLog("looping")); }},
+         [](DebugRun& run) { ASSERT_TRUE(run.recorder.WaitForLog("looping")); }, "looping"},
         {"evaluating an endless loop while paused", "log('a');\nlog('b');\n", {1},
          [&](DebugRun& run) {
              pausedAtLine1(run);
@@ -473,7 +474,8 @@ TEST(DebugSession, StopEndsTheRunPromptly) {
                  engine::DebugEvaluate(engine, "log('evaluating'); while (true) {}");
              });
              ASSERT_TRUE(run.recorder.WaitForLog("evaluating"));
-         }},
+         },
+         "aevaluating"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.note);
@@ -487,6 +489,7 @@ TEST(DebugSession, StopEndsTheRunPromptly) {
         ASSERT_TRUE(run.WaitForEnd());
         EXPECT_LT(std::chrono::steady_clock::now() - stopped, std::chrono::seconds(5));
         EXPECT_EQ(run.Result(), RunResult::Stopped);
+        EXPECT_EQ(run.recorder.Log(), row.log);
     }
 }
 
