@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 
 #include "app/ScriptLoaderFrameWnd.h"
 #include "base/StringUtil.h"
@@ -133,7 +134,7 @@ TEST(LoaderWindow, AWorkerThatCannotStartIsReported) {
     const std::wstring marker = folder.Outside(L"ran.txt");
     folder.SetScript(tests::MarkStatement(marker));
     CScriptLoaderFrameWnd::Options options = OptionsFor(folder);
-    options.runStackBytes = static_cast<std::size_t>(1) << 46;
+    options.runStackBytes = std::numeric_limits<std::size_t>::max() / 2;
     tests::BoxLog boxes;
     tests::LoaderWindowSession window(std::move(options));
     ASSERT_TRUE(window.IsCreated());
