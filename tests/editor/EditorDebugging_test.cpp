@@ -18,6 +18,8 @@
 #include "tests/editor/BoxAnswers.h"
 #include "tests/editor/EditorTestWindow.h"
 #include "tests/support/TempFolder.h"
+#include "toolkit/UILayouts.h"
+#include "toolkit/UIOption.h"
 #include "toolkit/UIRichEdit.h"
 
 namespace {
@@ -178,6 +180,22 @@ TEST(EditorDebugging, LogAndErrorsReachTheConsole) {
     tests::BoxAnswers answers(IDNO);
     editor.Close();
     EXPECT_FALSE(::IsWindow(editor.Window().GetHWND())) << "no job keeps it open";
+}
+
+TEST(EditorDebugging, TheDebugPanelsOptionsChooseItsPage) {
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(folder / L"newemptyscript.js", "x");
+    auto* panel = dynamic_cast<DuiLib::CTabLayoutUI*>(Control(editor, L"tlDebugPanel"));
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        const wchar_t* option;
+        int page;
+    } rows[] = {{L"optDebugStack", 1}, {L"optDebugCmdLine", 0}};
+    for (const auto& row : rows) {
+        dynamic_cast<DuiLib::COptionUI*>(Control(editor, row.option))->Selected(true);
+        tests::PumpUntilIdle();
+        EXPECT_EQ(panel->GetCurSel(), row.page);
+    }
 }
 
 }  // namespace
