@@ -64,8 +64,20 @@ file(READ ${TV_DUKTAPE_SRC}/duktape.c engine)
 # With the default of 256K instructions between interrupts a loop around a short
 # native call ignored a stop request for over 20 s; at 1024 every stop took under 100 ms.
 tv_edit_once(engine "#define DUK_HTHREAD_INTCTR_DEFAULT (256L * 1024L)" "#define DUK_HTHREAD_INTCTR_DEFAULT (1024L)")
-# Sixteen breakpoints are too few for a script under the editor's debugger.
-tv_edit_once(engine "#define DUK_HEAP_MAX_BREAKPOINTS 16" "#define DUK_HEAP_MAX_BREAKPOINTS 512")
+# Sixteen breakpoints are too few for a script under the editor's debugger. The debug
+# session mirrors the engine's list and must know where it is full.
+set(TV_DUK_MAX_BREAKPOINTS 512)
+tv_edit_once(engine "#define DUK_HEAP_MAX_BREAKPOINTS 16" "#define DUK_HEAP_MAX_BREAKPOINTS ${TV_DUK_MAX_BREAKPOINTS}")
+# While the debugger handles a request (an evaluation typed by the user, also while the
+# script is paused) the interpreter skips its interrupt, and with it the stop check: an
+# endless loop evaluated there could never be stopped. Check the stop there too.
+tv_edit_once(engine "\tif (DUK_HEAP_HAS_INTERRUPT_RUNNING(thr->heap) || thr->heap->dbg_processing) {"
+"\tif (thr->heap->dbg_processing) {\n\t\ttv_duk_check_stop(thr);\n\t}\n\tif (DUK_HEAP_HAS_INTERRUPT_RUNNING(thr->heap) || thr->heap->dbg_processing) {")
+# A function's lines end at its closing brace. The compiler also counted the line of the
+# token after the brace, where the function has no code; a breakpoint on the statement
+# that follows a function declaration then belonged to the function and never stopped.
+tv_edit_once(engine "DUK_DDD(DUK_DDDPRINT(\"end 2nd pass\"));\n\n\t\tduk__update_lineinfo_currtoken(comp_ctx);"
+"DUK_DDD(DUK_DDDPRINT(\"end 2nd pass\"));")
 # Loops that run inside the engine without executing bytecode look at the stop request
 # every 1024 rounds, as the interpreter does: the regular-expression matcher (catastrophic
 # backtracking), the compiler's tokenizer (huge sources and eval texts) and the array
@@ -119,4 +131,5 @@ configure_file(${TV_DUKTAPE_SRC}/duktape.h ${TV_DUKTAPE_OUT}/duktape.h COPYONLY)
 # Compiled as C++ because of DUK_USE_CPP_EXCEPTIONS.
 add_library(duktape STATIC ${TV_DUKTAPE_OUT}/duktape.cpp)
 target_include_directories(duktape SYSTEM PUBLIC ${TV_DUKTAPE_OUT})
+target_compile_definitions(duktape INTERFACE TV_DUK_MAX_BREAKPOINTS=${TV_DUK_MAX_BREAKPOINTS})
 target_compile_options(duktape PRIVATE -w -O2)

@@ -8,6 +8,7 @@
 #include "base/Utf.h"
 #include "duktape.h"
 #include "engine/Binding.h"
+#include "engine/DebugConnection.h"
 #include "engine/ErrorReport.h"
 #include "engine/HeapMemory.h"
 #include "engine/NativeStack.h"
@@ -91,8 +92,11 @@ ScriptEngine::ScriptEngine(const std::vector<Registrar>& registrars) {
 ScriptEngine::~ScriptEngine() {
     // Native state first: its destructors may still need the heap (streams, records).
     slots_.clear();
+    // The heap detaches its debugger when destroyed; nothing of that is delivered.
+    if (debugger_) debugger_->Close();
     if (ctx_) duk_destroy_heap(ctx_);
     ctx_ = nullptr;
+    debugger_.reset();
 }
 
 ScriptEngine& ScriptEngine::Of(duk_context* ctx) {
@@ -113,6 +117,8 @@ void ScriptEngine::Stop() {
     {
         std::lock_guard<std::mutex> lock(stopMutex_);
         stopRequested_.store(true, std::memory_order_relaxed);
+        // A script paused by its debugger waits for the next request, not for the stop check.
+        if (debugger_) debugger_->Wake();
     }
     stopSignal_.notify_all();
 }
@@ -120,6 +126,15 @@ void ScriptEngine::Stop() {
 bool ScriptEngine::WaitForStop(std::chrono::milliseconds timeout) {
     std::unique_lock<std::mutex> lock(stopMutex_);
     return stopSignal_.wait_for(lock, timeout, [this] { return IsStopRequested(); });
+}
+
+void ScriptEngine::DetachDebugger() {
+    if (debugger_) debugger_->Detach();
+}
+
+void ScriptEngine::KeepDebugger(std::unique_ptr<DebugConnection> debugger) {
+    std::lock_guard<std::mutex> lock(stopMutex_);
+    debugger_ = std::move(debugger);
 }
 
 void ScriptEngine::Log(const std::string& utf8) const {
@@ -146,7 +161,10 @@ RunResult ExecuteString(ScriptEngine& engine, const std::string& source, const s
     const std::string cesuSource = base::Utf8ToCesu8(source);
     const std::string cesuOrigin = base::Utf8ToCesu8(origin);
     ExecuteCall call{&cesuSource, &cesuOrigin};
+    DebugConnection* debugger = engine.Debugger();
+    if (debugger) debugger->BeforeRun(origin, source);
     const bool ok = duk_safe_call(ctx, CompileAndRun, &call, 0, 1) == DUK_EXEC_SUCCESS;
+    if (debugger) debugger->AfterRun();
     RunResult result = RunResult::Completed;
     if (engine.IsStopRequested()) {
         result = RunResult::Stopped;

@@ -20,6 +20,7 @@ typedef struct duk_hthread duk_context;
 
 namespace engine {
 
+class DebugConnection;
 class ScriptEngine;
 
 // Adds names to the global object of a new engine; runs inside a protected call.
@@ -88,7 +89,11 @@ public:
     // nothing when no debugger is attached.
     void DetachDebugger();
 
-    int seq = 0;  // sequence number of debugger requests
+    // The debug session (DebugSession.h), null when none was attached. Engine thread, or
+    // another thread under the lock of the runner's PublishedEngine.
+    DebugConnection* Debugger() const { return debugger_.get(); }
+    // Engine thread, before the engine is published: keeps the attached session.
+    void KeepDebugger(std::unique_ptr<DebugConnection> debugger);
 
 private:
     duk_context* ctx_ = nullptr;
@@ -100,6 +105,9 @@ private:
     IDebugCommandReceiver* debugReceiver_ = nullptr;
     std::map<std::string, std::string> sources_;  // origin name (UTF-8) -> UTF-8 source
     std::map<std::type_index, std::unique_ptr<EngineSlot>> slots_;
+    // Set once before the first run (under stopMutex_, which Stop holds while waking it),
+    // destroyed after the heap, which calls into it until then.
+    std::unique_ptr<DebugConnection> debugger_;
 };
 
 // Compiles and runs UTF-8 source under a UTF-8 origin name in the engine's context;

@@ -45,8 +45,13 @@ duk_ret_t NativeLog(duk_context* ctx) {
     return 0;
 }
 
+// Under the editor's debugger the session is detached first (breakpoint listing, then the
+// detach), so that the editor hears the end of the session; the engine takes both requests
+// when the run has ended.
 duk_ret_t NativeExit(duk_context* ctx) {
-    engine::ScriptEngine::Of(ctx).Stop();
+    engine::ScriptEngine& engine = engine::ScriptEngine::Of(ctx);
+    engine.DetachDebugger();
+    engine.Stop();
     engine::ThrowIfStopped(ctx);
     return 0;
 }
