@@ -13,7 +13,6 @@
 #include "base/Utf.h"
 #include "editor/BreakPointCacheFile.h"
 #include "editor/BreakPointMap.h"
-#include "editor/ConsoleText.h"
 #include "editor/ScriptPath.h"
 #include "tests/editor/BoxAnswers.h"
 #include "tests/editor/EditorTestWindow.h"
@@ -35,9 +34,10 @@ const std::wstring kRunningBox = L": 有脚本在运行,不能关闭";
 
 // A script with its breakpoint cache (beside it, as EditorTestWindow keeps caches),
 // written by hand with a byte-order mark.
-std::wstring WriteScript(const tests::TempFolder& folder, const std::vector<int>& breakPoints) {
+std::wstring WriteScript(const tests::TempFolder& folder, const std::vector<int>& breakPoints,
+                         const char* script = kScript) {
     const std::wstring path = folder / L"debugged.js";
-    tests::WriteBytes(path, kScript);
+    tests::WriteBytes(path, script);
     editor::CachedScript cached{base::WStringToUtf8(editor::WithForwardSlashes(path)), {}};
     for (const int line : breakPoints) cached.breakPoints.push_back({line, ""});
     tests::WriteBytes(editor::WithForwardSlashes(path) + L".bpc", "\xEF\xBB\xBF" + editor::WriteBreakPointCache({cached}));
@@ -68,15 +68,32 @@ bool IsPausedAt(tests::EditorTestWindow& editor, int line) {
            Control(editor, L"btnStop")->IsEnabled() && (editor.Sci(SCI_MARKERGET, line) & (1 << 1)) != 0;
 }
 
-// Types a line into the console and Enter, then waits for the answer's line: what the
-// console shows after the typed line, without its line end.
+// The console's text with "\n" for every line end, whatever the rich edit gives.
+std::wstring ConsoleLines(tests::EditorTestWindow& editor) {
+    std::wstring text;
+    wchar_t previous = 0;
+    for (const wchar_t c : ConsoleText(editor)) {
+        if (c != L'\n' || previous != L'\r') text.push_back(c == L'\r' ? L'\n' : c);
+        previous = c;
+    }
+    return text;
+}
+
+// Types a line and Enter into the console, then waits for the answer's line: what the
+// console shows after the typed line.
 std::wstring Evaluate(tests::EditorTestWindow& editor, const std::string& expression) {
     auto* console = static_cast<DuiLib::CRichEditUI*>(Control(editor, L"reDebugCmdLine"));
+    const std::wstring typed = ConsoleLines(editor) + base::Utf8ToWString(expression) + L"\n";
     ::SetFocus(console->GetNativeWindow());
     editor.Type(expression + "\n", console->GetNativeWindow());
-    const std::wstring typed = ConsoleText(editor);
-    EXPECT_TRUE(tests::PumpUntil([&] { return ConsoleText(editor).size() > typed.size(); })) << expression;
-    return editor::WithoutLineEnd(ConsoleText(editor).substr(typed.size()));
+    const auto answered = [&] {
+        const std::wstring text = ConsoleLines(editor);
+        return text.size() > typed.size() && text.back() == L'\n';
+    };
+    EXPECT_TRUE(tests::PumpUntil(answered)) << expression;
+    const std::wstring text = ConsoleLines(editor);
+    EXPECT_EQ(text.substr(0, typed.size()), typed);
+    return text.size() > typed.size() ? text.substr(typed.size(), text.size() - typed.size() - 1) : std::wstring();
 }
 
 bool HoldsF7() {
@@ -151,15 +168,17 @@ TEST(EditorDebugging, ARunStopsStepsEvaluatesAndEnds) {
     EXPECT_FALSE(HoldsF7());
 }
 
+// Were the stop lost, the loop after the pause would never end.
 TEST(EditorDebugging, StopEndsAPausedRun) {
     tests::TempFolder folder;
-    tests::EditorTestWindow editor(WriteScript(folder, {1}));
+    tests::EditorTestWindow editor(
+        WriteScript(folder, {1}, "log('before\\r\\n');\r\nvar b = 2;\r\nwhile (true) {}\r\nlog('after\\r\\n');\r\n"));
     editor.Click(L"btnDebug");
     ASSERT_TRUE(WaitForPauses(editor, 1));
     ASSERT_TRUE(IsPausedAt(editor, 1));
     editor.Click(L"btnStop");
     ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
-    EXPECT_EQ(ConsoleText(editor).find(L"sum"), std::wstring::npos) << "nothing after the pause ran";
+    EXPECT_EQ(ConsoleLines(editor), L"before\n");
     tests::BoxAnswers answers(IDOK);
     editor.Close();
     EXPECT_FALSE(::IsWindow(editor.Window().GetHWND()));
