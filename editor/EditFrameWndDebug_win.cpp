@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "Scintilla.h"
-#include "base/MessageBox.h"
 #include "base/Utf.h"
 #include "editor/EditFrameWnd.h"
 #include "editor/EditorText.h"
