@@ -17,8 +17,9 @@ std::wstring GetModuleDirString();
 bool FileExists(const std::wstring& path);
 
 // The executable's folder + "Caches\BreakPoints\" + the lower-case MD5 digits of the
-// script path in the ANSI code page + ".bpc". The name depends on the exact text of the
-// path (C:/x/a.js and C:\x\a.js differ). Creates no folder.
+// script path in the ANSI code page + ".bpc"; a path with a character the code page
+// lacks is digested in UTF-8 instead. The name depends on the exact text of the path
+// (C:/x/a.js and C:\x\a.js differ). Creates no folder.
 std::wstring GetBreakPointCachePath(const std::wstring& scriptPath);
 
 }  // namespace base

@@ -3,9 +3,12 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "base/CodePage.h"
 #include "base/Md5.h"
 #include "base/ScopedHandle_win.h"
+#include "base/Utf.h"
 
 namespace base {
 namespace {
@@ -39,10 +42,13 @@ bool FileExists(const std::wstring& path) {
     return ScopedFindHandle(FindFirstFileW(path.c_str(), &entry)).IsValid();
 }
 
+// A path the code page cannot hold would lose characters to '?' and share its name with
+// other paths: only then is it digested in UTF-8. Other names stay as they always were.
 std::wstring GetBreakPointCachePath(const std::wstring& scriptPath) {
-    const std::string ansiPath = WStringToAnsi(scriptPath);
+    const std::optional<std::string> ansiPath = WStringToAnsiExact(scriptPath);
+    const std::string digested = ansiPath ? *ansiPath : WStringToUtf8(scriptPath);
     MD5 digest;
-    digest.Update(ansiPath.data(), ansiPath.size());
+    digest.Update(digested.data(), digested.size());
     const std::string hex = digest.ToString();
     return GetModuleDirString() + L"Caches\\BreakPoints\\" + std::wstring(hex.begin(), hex.end()) + L".bpc";
 }

@@ -1,34 +1,20 @@
 // Reading, writing and renaming breakpoint cache texts.
 #include "editor/BreakPointCacheFile.h"
 
-#include <json/reader.h>
 #include <json/value.h>
 
-#include <climits>
-#include <memory>
-
+#include "editor/JsonText.h"
 #include "editor/StyledJson.h"
 
 namespace editor {
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-constexpr int kNestingLimit = 64;  // the cache is three levels deep; deeper input is junk
 
 // The JSON value of a cache text; nothing when it does not parse.
 std::optional<Json::Value> ParseCacheText(std::string_view text) {
     if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark) text.remove_prefix(kUtf8ByteOrderMark.size());
-    Json::CharReaderBuilder builder;
-    builder["allowComments"] = true;
-    builder["stackLimit"] = kNestingLimit;
-    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    Json::Value root;
-    try {
-        if (!reader->parse(text.data(), text.data() + text.size(), &root, nullptr)) return std::nullopt;
-    } catch (const std::exception&) {
-        return std::nullopt;  // JsonCpp throws past its nesting limit
-    }
-    return root;
+    return ParseJsonText(text);
 }
 
 std::optional<CachedBreakPoint> ReadBreakPoint(const Json::Value& value) {

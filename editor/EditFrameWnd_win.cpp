@@ -1,5 +1,5 @@
 // CEditFrameWnd: set-up, loading and saving the script, closing, the left menu and the
-// dispatch of the editing window's notifications.
+// debug panel, and the dispatch of messages and notifications.
 #include "editor/EditFrameWnd.h"
 
 #include <iterator>
@@ -9,6 +9,8 @@
 #include "Scintilla.h"
 #include "base/MessageBox.h"
 #include "base/PathParts.h"
+#include "base/Paths.h"
+#include "editor/BreakPointStore.h"
 #include "editor/EditorText.h"
 #include "editor/HelpBrowser.h"
 #include "editor/SciLexerUI.h"
@@ -17,20 +19,41 @@
 #include "editor/ScriptPath.h"
 #include "toolkit/UILayouts.h"
 #include "toolkit/UIOption.h"
+#include "toolkit/UIRichEdit.h"
 
 namespace {
 
 constexpr wchar_t kLayout[] = L"EditFrameWnd.xml";
 constexpr wchar_t kEditingControl[] = L"slEditer";
-constexpr wchar_t kLeftMenuGroup[] = L"leftmenu";
-constexpr wchar_t kPages[] = L"switch";
+constexpr wchar_t kConsole[] = L"reDebugCmdLine";
 constexpr wchar_t kHelpBrowser[] = L"ActiveXCourse";
-// The left menu's options in the order of the pages of "switch".
-constexpr const wchar_t* kLeftMenuOptions[] = {L"optMyScript", L"optHelp"};
+constexpr wchar_t kEnterCharacter = L'\r';
+
+// An option group that chooses the pages of a tab layout: its options in page order.
+struct OptionPages {
+    const wchar_t* group;
+    const wchar_t* pages;  // the tab layout
+    const wchar_t* options[2];
+};
+constexpr OptionPages kLeftMenu = {L"leftmenu", L"switch", {L"optMyScript", L"optHelp"}};
+constexpr OptionPages kDebugPanel = {L"debuglist", L"tlDebugPanel", {L"optDebugCmdLine", L"optDebugStack"}};
 constexpr int kHelpPage = 1;
 
 bool IsCtrlSaveKey(WPARAM key) {
     return key == 'S' && ::GetKeyState(VK_CONTROL) < 0 && ::GetKeyState(VK_MENU) >= 0;
+}
+
+// Selects the page that `option` chooses when it is one of `menu`'s options: its page
+// number, or -1. Group names are compared in any letter case.
+int SelectOptionPage(DuiLib::CPaintManagerUI& manager, DuiLib::CControlUI* option, const OptionPages& menu) {
+    auto* menuOption = dynamic_cast<DuiLib::COptionUI*>(option);
+    if (menuOption == nullptr || ::_wcsicmp(menuOption->GetGroup().c_str(), menu.group) != 0) return -1;
+    for (int page = 0; page < static_cast<int>(std::size(menu.options)); ++page) {
+        if (option->GetName() != menu.options[page]) continue;
+        if (auto* pages = dynamic_cast<DuiLib::CTabLayoutUI*>(manager.FindControl(menu.pages))) pages->SelectItem(page);
+        return page;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -39,9 +62,12 @@ DUI_BEGIN_MESSAGE_MAP(CEditFrameWnd, CXMLWnd)
 DUI_ON_MSGTYPE(L"click", OnClick)
 DUI_END_MESSAGE_MAP()
 
-CEditFrameWnd::CEditFrameWnd(const std::wstring& path, const char* initialText, ScriptNamer namer)
+CEditFrameWnd::CEditFrameWnd(const std::wstring& path, const char* initialText, ScriptNamer namer,
+                             CachePathOf cachePathOf)
     : CXMLWnd(kLayout), m_strPath(editor::WithForwardSlashes(path)), m_pInitialText(initialText),
-      m_namer(std::move(namer)) {}
+      m_namer(std::move(namer)),
+      m_cachePathOf(cachePathOf ? std::move(cachePathOf) : CachePathOf(&base::GetBreakPointCachePath)),
+      m_breakPoints(editor::LoadBreakPointCache(m_cachePathOf(m_strPath))) {}
 
 CEditFrameWnd::~CEditFrameWnd() = default;
 
@@ -49,13 +75,22 @@ DuiLib::CControlUI* CEditFrameWnd::CreateControl(LPCTSTR pstrClass) {
     return editor::CreateSciLexerControl(pstrClass, m_PaintManager.GetPaintWindow());
 }
 
+// Without its worker the window stays empty: no text, so nothing can be saved over the script.
 void CEditFrameWnd::InitWindow() {
+    m_debugTasks = std::make_unique<ui::WindowThreadTasks>();
+    if (!m_debugWorker.Start()) {
+        base::ShowMessageBox(kThreadFailedText, kErrorCaption, base::kMessageBoxOk);
+        return;
+    }
     if (auto* control = dynamic_cast<CSciLexerUI*>(m_PaintManager.FindControl(kEditingControl))) {
         m_sci = editor::SciSender(control->GetHostedWindow());
     }
     m_aids = editor::EditingAids(m_sci);
+    m_console = editor::DebugConsole(dynamic_cast<DuiLib::CRichEditUI*>(m_PaintManager.FindControl(kConsole)), m_hWnd);
     editor::ConfigureScriptEditing(m_sci);
     LoadScript();
+    ShowBreakPointMarkers();
+    RegisterDebugHotKeys();
     editor::CreateHelpBrowser(dynamic_cast<DuiLib::CActiveXUI*>(m_PaintManager.FindControl(kHelpBrowser)));
     CXMLWnd::InitWindow();
 }
@@ -69,7 +104,9 @@ void CEditFrameWnd::LoadScript() {
         text = std::move(file->utf8);
         m_encoding = file->encoding;
     }
+    m_loadingText = true;
     editor::LoadEditorText(m_sci, text);
+    m_loadingText = false;
 }
 
 bool CEditFrameWnd::SaveScript() {
@@ -85,42 +122,61 @@ bool CEditFrameWnd::SaveScript() {
         return false;
     }
     editor::MarkEditorTextSaved(m_sci);
+    editor::SaveBreakPointCache(m_breakPoints, m_cachePathOf(m_strPath));
     return true;
 }
 
 // The name dialog gets the folder in its own letter case, so that the named script keeps
-// the path it has in the library. False while the script is still new: cancelled, or a
-// name that is the reserved one in another letter case.
+// the path it has in the library; it takes over the breakpoints set while it was new.
+// False while the script is still new: cancelled, or a name that is the reserved one in
+// another letter case.
 bool CEditFrameWnd::NameNewScript() {
     if (!m_namer) return false;
     if (std::optional<std::wstring> named = m_namer(m_hWnd, base::GetFileDir(m_strPath))) {
+        const std::wstring reserved = m_strPath;
         m_strPath = editor::WithForwardSlashes(*named);
+        m_breakPoints.SetBreakPoints(m_strPath, m_breakPoints.GetBreakPoints(reserved));
     }
     return !editor::IsNewScriptPath(m_strPath);
 }
 
 void CEditFrameWnd::OnClick(DuiLib::TNotifyUI& msg) {
-    if (msg.pSender != nullptr && msg.pSender->GetName() == L"btnSave") SaveScript();
+    const DuiLib::CDuiString name = msg.pSender != nullptr ? msg.pSender->GetName() : DuiLib::CDuiString();
+    if (name == L"btnSave") {
+        SaveScript();
+    } else if (name == L"btnDebug") {
+        OnDebugClick();
+    } else if (name == L"btnStepInto") {
+        ContinueDebugRun("in");
+    } else if (name == L"btnStepOver") {
+        ContinueDebugRun("next");
+    } else if (name == L"btnStop") {
+        m_debugWorker.StopRun();
+    }
     CXMLWnd::OnClick(msg);
 }
 
+// The console's Enter goes no further: it is the console's own.
 void CEditFrameWnd::Notify(DuiLib::TNotifyUI& msg) {
-    if (msg.sType == L"selectchanged") OnLeftMenu(msg.pSender);
+    if (msg.sType == L"wmchar" && msg.wParam == kEnterCharacter && m_console.Is(msg.pSender)) {
+        OnConsoleEnter();
+        return;
+    }
+    if (msg.sType == L"selectchanged") {
+        OnLeftMenu(msg.pSender);
+        OnDebugPanel(msg.pSender);
+    }
     CXMLWnd::Notify(msg);
 }
 
 void CEditFrameWnd::OnLeftMenu(DuiLib::CControlUI* option) {
-    auto* menuOption = dynamic_cast<DuiLib::COptionUI*>(option);
-    if (menuOption == nullptr || ::_wcsicmp(menuOption->GetGroup().c_str(), kLeftMenuGroup) != 0) return;
-    auto* pages = dynamic_cast<DuiLib::CTabLayoutUI*>(m_PaintManager.FindControl(kPages));
-    for (int page = 0; page < static_cast<int>(std::size(kLeftMenuOptions)); ++page) {
-        if (option->GetName() != kLeftMenuOptions[page]) continue;
-        if (pages != nullptr) pages->SelectItem(page);
-        if (page == kHelpPage) {
-            editor::ShowHelpPageOnce(dynamic_cast<DuiLib::CActiveXUI*>(m_PaintManager.FindControl(kHelpBrowser)));
-        }
+    if (SelectOptionPage(m_PaintManager, option, kLeftMenu) == kHelpPage) {
+        editor::ShowHelpPageOnce(dynamic_cast<DuiLib::CActiveXUI*>(m_PaintManager.FindControl(kHelpBrowser)));
     }
 }
+
+// The second page shows what the layout puts there; nothing is filled in.
+void CEditFrameWnd::OnDebugPanel(DuiLib::CControlUI* option) { SelectOptionPage(m_PaintManager, option, kDebugPanel); }
 
 LRESULT CEditFrameWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) {
     // Taken before the editing window sees the key: it would insert the control
@@ -134,7 +190,12 @@ LRESULT CEditFrameWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, b
 }
 
 LRESULT CEditFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg == editor::kConsoleCaretToEndMessage) {
+        m_console.MoveCaretToEnd();
+        return 0;
+    }
     const LRESULT result = CXMLWnd::HandleMessage(uMsg, wParam, lParam);
+    if (uMsg == WM_HOTKEY) OnDebugHotKey(wParam);
     if (uMsg == WM_NOTIFY) {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header != nullptr && m_sci.HasWindow() && header->hwndFrom == m_sci.Window()) OnScintillaNotify(*header);
@@ -147,13 +208,22 @@ void CEditFrameWnd::OnScintillaNotify(const NMHDR& header) {
     switch (header.code) {
         case SCN_CHARADDED: m_aids.OnCharAdded(notification.ch); break;
         case SCN_UPDATEUI: m_aids.OnUpdateUI(); break;
-        case SCN_MARGINCLICK: m_aids.OnMarginClick(notification.margin, notification.position); break;
+        case SCN_MARGINCLICK:
+            if (notification.margin == 0) OnMarginClick(notification.position);
+            m_aids.OnMarginClick(notification.margin, notification.position);
+            break;
+        case SCN_MODIFIED: OnLinesChanged(notification); break;
         case SCN_FOCUSIN: m_PaintManager.SetFocus1(m_PaintManager.FindControl(kEditingControl)); break;
         default: break;
     }
 }
 
 LRESULT CEditFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) {
+    if (m_debugWorker.HasJob()) {
+        base::ShowMessageBox(kRunningText, L"", base::kMessageBoxOk);
+        bHandled = true;
+        return 0;
+    }
     if (m_sci.HasWindow() && (editor::IsNewScriptPath(m_strPath) || editor::IsEditorTextModified(m_sci))) {
         if (base::ShowMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) == IDYES) SaveScript();
     }
@@ -161,6 +231,15 @@ LRESULT CEditFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bH
     m_sci = editor::SciSender();
     m_aids = editor::EditingAids(m_sci);
     return CXMLWnd::OnClose(uMsg, wParam, lParam, bHandled);
+}
+
+// Also when the window goes without being asked (its owner went): a run still going is
+// stopped then, and nothing of it reaches this object any more.
+LRESULT CEditFrameWnd::OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) {
+    m_debugTasks.reset();
+    m_debugWorker.Quit();
+    UnregisterDebugHotKeys();
+    return CXMLWnd::OnDestroy(uMsg, wParam, lParam, bHandled);
 }
 
 namespace editor {

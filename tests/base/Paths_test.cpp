@@ -61,6 +61,9 @@ TEST(Paths, BreakPointCachePathIsTheDigestOfTheAnsiPath) {
     // MD5 of the path's code page 936 bytes, computed independently.
     const std::wstring path = base::GetBreakPointCachePath(L"C:/脚本/测试.js");
     EXPECT_EQ(path, prefix + L"34141c92bb5530c5e4781f4debc01880.bpc");
+    // Hangul is not in code page 936: '?' in its place would give every such path of the
+    // same length one name. MD5 of the UTF-8 bytes, computed independently.
+    EXPECT_EQ(base::GetBreakPointCachePath(L"C:/스크립트/a.js"), prefix + L"502ef92dcbb36ddbc964a6e0e0885c44.bpc");
 
     const std::wstring forward = base::GetBreakPointCachePath(L"C:/x/a.js");
     const std::wstring backward = base::GetBreakPointCachePath(L"C:\\x\\a.js");

@@ -7,29 +7,15 @@
 #include <vector>
 
 #include "Scintilla.h"
-#include "base/MessageBox.h"
 #include "editor/ScriptPath.h"
+#include "tests/editor/BoxAnswers.h"
 #include "tests/editor/EditorTestWindow.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-// Answers every message box with `answer` and keeps "caption: text" of each.
-class BoxAnswers {
-public:
-    explicit BoxAnswers(int answer) {
-        base::SetMessageBoxHandler([this, answer](const wchar_t* text, const wchar_t* caption, unsigned) {
-            boxes.push_back(std::wstring(caption) + L": " + text);
-            return answer;
-        });
-    }
-    ~BoxAnswers() { base::SetMessageBoxHandler(nullptr); }
-    BoxAnswers(const BoxAnswers&) = delete;
-    BoxAnswers& operator=(const BoxAnswers&) = delete;
-
-    std::vector<std::wstring> boxes;
-};
+using tests::BoxAnswers;
 
 const std::wstring kUnsavedBox = L"警告: 当前有未保存的脚本,是否保存";
 const std::wstring kSaveFailedBox = L"错误: 保存失败";

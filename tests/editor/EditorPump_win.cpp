@@ -34,4 +34,15 @@ void PumpUntilIdle() {
     }
 }
 
+bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        while (DeliverOne()) {
+        }
+        ::Sleep(kRoundMs);
+    }
+    return true;
+}
+
 }  // namespace tests

@@ -37,8 +37,10 @@ private:
 }  // namespace
 
 EditorTestWindow::EditorTestWindow(const std::wstring& path, const char* initialText,
-                                   CEditFrameWnd::ScriptNamer namer)
-    : window_(std::make_unique<CEditFrameWnd>(path, initialText, std::move(namer))) {
+                                   CEditFrameWnd::ScriptNamer namer, CEditFrameWnd::CachePathOf cachePathOf)
+    : window_(std::make_unique<CEditFrameWnd>(
+          path, initialText, std::move(namer),
+          cachePathOf ? std::move(cachePathOf) : [](const std::wstring& script) { return script + L".bpc"; })) {
     const HWND hwnd = window_->Create(nullptr, CEditFrameWnd::kCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                       WS_EX_WINDOWEDGE | WS_EX_ACCEPTFILES);
     EXPECT_NE(hwnd, nullptr);
@@ -71,27 +73,28 @@ void EditorTestWindow::FocusEditing() {
     PumpUntilIdle();
 }
 
-void EditorTestWindow::PostKey(WPARAM key) {
+void EditorTestWindow::PostKey(WPARAM key, HWND target) {
     const LPARAM down = 1 | (static_cast<LPARAM>(::MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16);
-    ::PostMessageW(Editing(), WM_KEYDOWN, key, down);
-    ::PostMessageW(Editing(), WM_KEYUP, key, down | (3u << 30));
+    ::PostMessageW(target, WM_KEYDOWN, key, down);
+    ::PostMessageW(target, WM_KEYUP, key, down | (3u << 30));
     PumpUntilIdle();
 }
 
-void EditorTestWindow::Type(const std::string& input) {
+void EditorTestWindow::Type(const std::string& input, HWND target) {
+    if (target == nullptr) target = Editing();
     for (wchar_t c : base::Utf8ToWString(input)) {
         if (c == L'\n' || c == L'\t') {
-            PostKey(c == L'\n' ? VK_RETURN : VK_TAB);
+            PostKey(c == L'\n' ? VK_RETURN : VK_TAB, target);
             continue;
         }
-        ::PostMessageW(Editing(), WM_CHAR, c, 1);
+        ::PostMessageW(target, WM_CHAR, c, 1);
         PumpUntilIdle();
     }
 }
 
 void EditorTestWindow::PressWithCtrl(WPARAM key) {
     const HeldKey ctrl(VK_CONTROL);
-    PostKey(key);
+    PostKey(key, Editing());
 }
 
 void EditorTestWindow::StartOver(const std::string& text, size_t caret) {
@@ -105,8 +108,19 @@ void EditorTestWindow::StartOver(const std::string& text, size_t caret) {
 
 std::string EditorTestWindow::Text() const { return editor::ReadEditorText(window_->GetEditing()); }
 
-void EditorTestWindow::Close() {
-    window_->GetPaintManager().SendNotify(window_->GetPaintManager().FindControl(L"closebtn"), L"click");
+void EditorTestWindow::Close() { Click(L"closebtn"); }
+
+void EditorTestWindow::Click(const wchar_t* name) {
+    DuiLib::CPaintManagerUI& manager = window_->GetPaintManager();
+    manager.SendNotify(manager.FindControl(name), L"click");
+    PumpUntilIdle();
+}
+
+void EditorTestWindow::ClickBreakPointMargin(int line) {
+    const auto y = static_cast<int>(Sci(SCI_POINTYFROMPOSITION, 0, Sci(SCI_POSITIONFROMLINE, line))) + 2;
+    const LPARAM at = MAKELPARAM(4, y);  // margin 0 spans the first 18 pixels
+    ::PostMessageW(Editing(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageW(Editing(), WM_LBUTTONUP, 0, at);
     PumpUntilIdle();
 }
 
@@ -129,6 +143,9 @@ void EditorTestWindow::Record(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         }
         case SCI_CALLTIPCANCEL: shown_.push_back("cancel"); break;
+        case SCI_MARKERADD:
+            if (lParam == 1) pauses_.push_back(static_cast<int>(wParam));
+            break;
         default: break;
     }
 }

@@ -1,0 +1,44 @@
+// Carrying the engine's log texts and debugger messages to the editor window.
+#include "editor/DebugReceiverRelay_win.h"
+
+#include <json/value.h>
+
+#include <string>
+#include <utility>
+
+namespace editor {
+
+void DebugReceiverRelay::OnLogInfo(const char* utf8) {
+    Deliver([this, text = std::string(utf8 != nullptr ? utf8 : "")] { log_.OnLogInfo(text.c_str()); });
+}
+
+void DebugReceiverRelay::OnDebugCommand(Json::Value message, const char* text) {
+    Deliver([this, message = std::move(message), copy = std::string(text != nullptr ? text : "")] {
+        debug_.OnDebugCommand(message, copy.c_str());
+    });
+}
+
+void DebugReceiverRelay::Release() {
+    held_ = false;
+    std::vector<std::function<void()>> kept = std::move(kept_);
+    kept_.clear();
+    for (const auto& action : kept) Carry(action);
+}
+
+void DebugReceiverRelay::Deliver(std::function<void()> action) {
+    if (held_) {
+        kept_.push_back(std::move(action));
+        return;
+    }
+    Carry(action);
+}
+
+void DebugReceiverRelay::Carry(const std::function<void()>& action) const {
+    try {
+        editor_.Send(action);
+    } catch (...) {
+        // The engine's debugger called us: nothing may unwind into it. The item is lost.
+    }
+}
+
+}  // namespace editor

@@ -1,0 +1,58 @@
+// DebugScriptThread: the editor's debug worker. One thread, started by the editor
+// window's initialisation, that looks at its one-job slot every 200 ms and runs each
+// job's script in a fresh engine under the debugger (DebugRun_win.h), on the stack
+// every script thread gets. Owned by the editor window; the thread keeps what it uses
+// alive itself, so the window never waits for it: closing hands it the quit job.
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "base/WorkerThread.h"
+#include "editor/DebugJob.h"
+
+namespace engine {
+class ScriptEngine;
+}  // namespace engine
+
+namespace editor {
+
+class DebugScriptThread {
+public:
+    DebugScriptThread();
+    // Quit(); does not wait.
+    ~DebugScriptThread();
+    DebugScriptThread(const DebugScriptThread&) = delete;
+    DebugScriptThread& operator=(const DebugScriptThread&) = delete;
+
+    // Starts the thread; false when Windows cannot start it.
+    bool Start();
+
+    // Window's thread: stores the complete job when the thread runs and the slot is
+    // empty; false (job dropped) otherwise. The worker takes it within 200 ms.
+    bool Submit(std::unique_ptr<DebugJob> job);
+    // True from a successful Submit until the job's run has ended.
+    bool HasJob() const;
+
+    // Any thread: calls `action` with the running job's engine, under the lock that
+    // keeps the engine from being destroyed meanwhile; false when none can be reached.
+    // The action must not wait for the worker.
+    bool WithEngine(const std::function<void(engine::ScriptEngine&)>& action);
+    // Any thread: detaches the debugger from the running job's engine and stops it (a
+    // paused run too); false when none can be reached.
+    bool StopRun();
+
+    // Window's thread, when the window goes (once; later calls do nothing): the quit job
+    // when the slot is empty; otherwise the run is detached and stopped, and the thread
+    // ends after it. Never waits.
+    void Quit();
+
+    struct Shared;  // the slot and the engine; kept alive by the thread and by this object
+
+private:
+    std::shared_ptr<Shared> shared_;
+    base::WorkerThread thread_;
+    bool quit_ = false;
+};
+
+}  // namespace editor

@@ -1,0 +1,220 @@
+// Debugging in the editor window, with the real engine on the window's debug worker:
+// a breakpoint from the cache stops the run, the step buttons and F7 step, the console
+// evaluates, a breakpoint set during the run stops it, log text reaches the console,
+// Stop ends a paused run, and the window cannot close while a run goes on.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "Scintilla.h"
+#include "base/Utf.h"
+#include "editor/BreakPointCacheFile.h"
+#include "editor/BreakPointMap.h"
+#include "editor/ScriptPath.h"
+#include "tests/editor/BoxAnswers.h"
+#include "tests/editor/EditorTestWindow.h"
+#include "tests/support/TempFolder.h"
+#include "toolkit/UILayouts.h"
+#include "toolkit/UIOption.h"
+#include "toolkit/UIRichEdit.h"
+
+namespace {
+
+constexpr char kScript[] =
+    "var a = 1;\r\n"                       // 0
+    "var b = a + 1;\r\n"                   // 1: breakpoint from the cache
+    "var c = MAKELONG(a, b);\r\n"          // 2: a function of the prelude
+    "log('sum ' + (a + b) + '\\r\\n');\r\n"  // 3
+    "var d = c;\r\n";                      // 4: breakpoint set while paused
+
+const std::wstring kRunningBox = L": 有脚本在运行,不能关闭";
+
+// A script with its breakpoint cache (beside it, as EditorTestWindow keeps caches),
+// written by hand with a byte-order mark.
+std::wstring WriteScript(const tests::TempFolder& folder, const std::vector<int>& breakPoints,
+                         const char* script = kScript) {
+    const std::wstring path = folder / L"debugged.js";
+    tests::WriteBytes(path, script);
+    editor::CachedScript cached{base::WStringToUtf8(editor::WithForwardSlashes(path)), {}};
+    for (const int line : breakPoints) cached.breakPoints.push_back({line, ""});
+    tests::WriteBytes(editor::WithForwardSlashes(path) + L".bpc", "\xEF\xBB\xBF" + editor::WriteBreakPointCache({cached}));
+    return path;
+}
+
+DuiLib::CControlUI* Control(tests::EditorTestWindow& editor, const wchar_t* name) {
+    return editor.Window().GetPaintManager().FindControl(name);
+}
+
+std::wstring ConsoleText(tests::EditorTestWindow& editor) { return Control(editor, L"reDebugCmdLine")->GetText(); }
+
+bool WaitForPauses(tests::EditorTestWindow& editor, size_t count) {
+    return tests::PumpUntil([&] { return editor.Pauses().size() >= count; });
+}
+
+// Back to the state before the first run: "调试", nothing to step or stop, no marker 1.
+bool RunIsOver(tests::EditorTestWindow& editor) {
+    DuiLib::CControlUI* debug = Control(editor, L"btnDebug");
+    return debug->GetText() == L"调试" && debug->IsEnabled() && !Control(editor, L"btnStop")->IsEnabled() &&
+           !Control(editor, L"btnStepInto")->IsEnabled() && !Control(editor, L"btnStepOver")->IsEnabled() &&
+           editor.Sci(SCI_MARKERNEXT, 0, 1 << 1) == -1;
+}
+
+bool IsPausedAt(tests::EditorTestWindow& editor, int line) {
+    return Control(editor, L"btnDebug")->GetText() == L"继续" && Control(editor, L"btnDebug")->IsEnabled() &&
+           Control(editor, L"btnStepInto")->IsEnabled() && Control(editor, L"btnStepOver")->IsEnabled() &&
+           Control(editor, L"btnStop")->IsEnabled() && (editor.Sci(SCI_MARKERGET, line) & (1 << 1)) != 0;
+}
+
+// The console's text with "\n" for every line end, whatever the rich edit gives.
+std::wstring ConsoleLines(tests::EditorTestWindow& editor) {
+    std::wstring text;
+    wchar_t previous = 0;
+    for (const wchar_t c : ConsoleText(editor)) {
+        if (c != L'\n' || previous != L'\r') text.push_back(c == L'\r' ? L'\n' : c);
+        previous = c;
+    }
+    return text;
+}
+
+// Types a line and Enter into the console, then waits for the answer's line: what the
+// console shows after the typed line.
+std::wstring Evaluate(tests::EditorTestWindow& editor, const std::string& expression) {
+    auto* console = static_cast<DuiLib::CRichEditUI*>(Control(editor, L"reDebugCmdLine"));
+    const std::wstring typed = ConsoleLines(editor) + base::Utf8ToWString(expression) + L"\n";
+    ::SetFocus(console->GetNativeWindow());
+    editor.Type(expression + "\n", console->GetNativeWindow());
+    const auto answered = [&] {
+        const std::wstring text = ConsoleLines(editor);
+        return text.size() > typed.size() && text.back() == L'\n';
+    };
+    EXPECT_TRUE(tests::PumpUntil(answered)) << expression;
+    const std::wstring text = ConsoleLines(editor);
+    EXPECT_EQ(text.substr(0, typed.size()), typed);
+    return text.size() > typed.size() ? text.substr(typed.size(), text.size() - typed.size() - 1) : std::wstring();
+}
+
+bool HoldsF7() {
+    if (!::RegisterHotKey(nullptr, 0x7FF0, 0, VK_F7)) return true;
+    ::UnregisterHotKey(nullptr, 0x7FF0);
+    return false;
+}
+
+void PressKey(BYTE key) {
+    ::keybd_event(key, 0, 0, 0);
+    ::keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+}
+
+TEST(EditorDebugging, ARunStopsStepsEvaluatesAndEnds) {
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(WriteScript(folder, {1}));
+    ASSERT_EQ(editor.Sci(SCI_MARKERGET, 1), 1) << "the cached breakpoint shows";
+    EXPECT_TRUE(HoldsF7()) << "F7 and F8 are the editor's while it is open";
+
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 1));
+    EXPECT_EQ(editor.Pauses(), std::vector<int>{1});
+    EXPECT_TRUE(IsPausedAt(editor, 1));
+
+    {
+        tests::BoxAnswers answers(IDOK);
+        editor.Close();
+        EXPECT_EQ(answers.boxes, std::vector<std::wstring>{kRunningBox});
+        EXPECT_TRUE(::IsWindow(editor.Window().GetHWND()));
+    }
+
+    // Set while paused: in the map at once, its detail once the debugger has answered.
+    editor.ClickBreakPointMargin(4);
+    EXPECT_EQ(editor.Sci(SCI_MARKERGET, 4), 1);
+    ASSERT_EQ(editor.Window().GetBreakPoints().count(4), 1u);
+    EXPECT_TRUE(tests::PumpUntil([&] { return editor::BreakPointNumber(editor.Window().GetBreakPoints()[4]).has_value(); }));
+
+    editor.Click(L"btnStepOver");
+    ASSERT_TRUE(WaitForPauses(editor, 2));
+    EXPECT_EQ(editor.Pauses().back(), 2);
+
+    // Into the prelude's function, which is left again unseen: the next pause is in the script.
+    PressKey(VK_F7);
+    ASSERT_TRUE(WaitForPauses(editor, 3));
+    EXPECT_GE(editor.Pauses().back(), 2);
+    EXPECT_LE(editor.Pauses().back(), 3);
+
+    EXPECT_EQ(Evaluate(editor, "a + b"), L"3");
+    EXPECT_FALSE(Evaluate(editor, "nosuchname").empty()) << "the error is shown";
+
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 4));
+    EXPECT_EQ(editor.Pauses().back(), 4) << "the breakpoint set during the run";
+
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
+    EXPECT_NE(ConsoleText(editor).find(L"sum 3"), std::wstring::npos);
+
+    EXPECT_TRUE(editor.Window().SaveScript());
+    const auto cached = editor::ReadBreakPointCache(tests::ReadBytes(editor.Window().GetScriptPath() + L".bpc"));
+    ASSERT_TRUE(cached.has_value());
+    ASSERT_EQ(cached->size(), 1u);
+    ASSERT_EQ((*cached)[0].breakPoints.size(), 2u);
+    EXPECT_EQ((*cached)[0].breakPoints[0].line, 1);
+    EXPECT_EQ((*cached)[0].breakPoints[1].line, 4);
+    EXPECT_TRUE(editor::BreakPointNumber((*cached)[0].breakPoints[1].detail).has_value());
+
+    tests::BoxAnswers answers(IDOK);
+    editor.Close();
+    EXPECT_TRUE(answers.boxes.empty());
+    EXPECT_FALSE(::IsWindow(editor.Window().GetHWND()));
+    EXPECT_FALSE(HoldsF7());
+}
+
+// Were the stop lost, the loop after the pause would never end.
+TEST(EditorDebugging, StopEndsAPausedRun) {
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(
+        WriteScript(folder, {1}, "log('before\\r\\n');\r\nvar b = 2;\r\nwhile (true) {}\r\nlog('after\\r\\n');\r\n"));
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 1));
+    ASSERT_TRUE(IsPausedAt(editor, 1));
+    editor.Click(L"btnStop");
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
+    EXPECT_EQ(ConsoleLines(editor), L"before\n");
+    tests::BoxAnswers answers(IDOK);
+    editor.Close();
+    EXPECT_FALSE(::IsWindow(editor.Window().GetHWND()));
+}
+
+// The script's log text and its error report reach the console; an empty script is not run.
+TEST(EditorDebugging, LogAndErrorsReachTheConsole) {
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(folder / L"newemptyscript.js", "log('one\\r\\n');\r\nnosuchfunction();\r\n");
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(tests::PumpUntil([&] { return ConsoleText(editor).find(L"nosuchfunction") != std::wstring::npos; }));
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
+    EXPECT_EQ(ConsoleText(editor).find(L"one"), 0u);
+
+    editor.StartOver("", 0);
+    editor.Click(L"btnDebug");
+    EXPECT_TRUE(Control(editor, L"btnDebug")->IsEnabled()) << "nothing started";
+    tests::BoxAnswers answers(IDNO);
+    editor.Close();
+    EXPECT_FALSE(::IsWindow(editor.Window().GetHWND())) << "no job keeps it open";
+}
+
+TEST(EditorDebugging, TheDebugPanelsOptionsChooseItsPage) {
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(folder / L"newemptyscript.js", "x");
+    auto* panel = dynamic_cast<DuiLib::CTabLayoutUI*>(Control(editor, L"tlDebugPanel"));
+    ASSERT_NE(panel, nullptr);
+    const struct {
+        const wchar_t* option;
+        int page;
+    } rows[] = {{L"optDebugStack", 1}, {L"optDebugCmdLine", 0}};
+    for (const auto& row : rows) {
+        dynamic_cast<DuiLib::COptionUI*>(Control(editor, row.option))->Selected(true);
+        tests::PumpUntilIdle();
+        EXPECT_EQ(panel->GetCurSel(), row.page);
+    }
+}
+
+}  // namespace
