@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/RecordFrameWnd.h"
-#include "app/RecordFrameWndShared.h"
 #include "base/Ini.h"
 #include "base/MessageBox.h"
 #include "recorder-hook/RecorderHookApi.h"
+#include "recorder/RecordFrameWnd.h"
+#include "recorder/RecordFrameWndShared.h"
 #include "tests/recorder/SyntheticInput.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/UIButton.h"

@@ -1,11 +1,11 @@
 // CRecordFrameWnd: recording, pausing and stopping, and the way the window ends.
-#include "app/RecordFrameWnd.h"
+#include "recorder/RecordFrameWnd.h"
 
-#include "app/RecordFrameWndShared.h"
 #include "base/MessageBox.h"
 #include "base/Paths.h"
 #include "recorder-hook/RecorderHookApi.h"
 #include "recorder/GenerateScript.h"
+#include "recorder/RecordFrameWndShared.h"
 
 using namespace record_frame;
 
