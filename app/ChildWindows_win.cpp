@@ -2,9 +2,9 @@
 // the recorder.
 #include "app/DuiFrameWnd.h"
 
-#include "app/RecordFrameWnd.h"
 #include "app/ScriptEditorOpening.h"
 #include "app/ScriptRow.h"
+#include "recorder/RecordFrameWnd.h"
 #include "toolkit/UIListElement.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cwchar>
 
 #include "app/DuiFrameWnd.h"
-#include "app/HotKey.h"
 #include "app/MainWindowTexts.h"
 #include "app/PreludeText.h"
 #include "app/ScriptRow.h"
+#include "base/HotKey.h"
 #include "base/MessageBox.h"
 #include "base/StringUtil.h"
 #include "toolkit/UIListElement.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/RecordFrameWnd.h"
-#include "app/RecordFrameWndShared.h"
 #include "base/Ini.h"
 #include "base/MessageBox.h"
 #include "recorder-hook/RecorderHookApi.h"
+#include "recorder/RecordFrameWnd.h"
+#include "recorder/RecordFrameWndShared.h"
 #include "tests/recorder/SyntheticInput.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/UIButton.h"
@@ -80,6 +80,11 @@ protected:
     void Open(const recorder::HookLibrary& hooks) {
         base::WriteIniString(L"HotKey", L"Record", kRecordText, ini_);
         base::WriteIniString(L"HotKey", L"Pause", kPauseText, ini_);
+        OpenOverIni(hooks);
+    }
+
+    // A recorder over the ini as it stands.
+    void OpenOverIni(const recorder::HookLibrary& hooks) {
         window_ = std::make_unique<CRecordFrameWnd>(owner_.Handle(), hooks, ini_);
         ASSERT_NE(window_->Create(nullptr, CRecordFrameWnd::kCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                                   WS_EX_WINDOWEDGE | WS_EX_ACCEPTFILES),
@@ -278,6 +283,51 @@ TEST_F(RecorderWindow, SettingsPanelChangesAndKeepsTheHotKeys) {
     EXPECT_EQ(base::ReadIniString(L"HotKey", L"Record", ini_, 200), L"Ctrl + F11");
     EXPECT_EQ(base::ReadIniString(L"HotKey", L"Pause", ini_, 200), kPauseText);
     EXPECT_EQ(boxes_.texts.size(), 1u);
+
+    DestroyWindow(window_->GetHWND());
+    EXPECT_TRUE(IsChordFree(MOD_CONTROL, VK_F11));
+    OpenOverIni(recorder::SharedHookLibrary());
+    EXPECT_EQ(Text(L"lblPrompt"), L"按住【Ctrl + F11】开始录制") << "the next recorder starts with the saved hotkeys";
+    EXPECT_FALSE(IsChordFree(MOD_CONTROL, VK_F11));
+}
+
+struct HookClickRow {
+    const char* note;
+    POINT point;
+    size_t recorded;  // events the press and the release add
+};
+
+// The top-level window at an action's point decides: the recorder's frame and its native
+// children (an edit box while it is being edited) are the recorder.
+TEST_F(RecorderWindow, ClicksOnTheRecorderAndItsNativeChildrenAreNotRecorded) {
+    const PlainWindow other(true);  // above the recorder where they overlap
+    const HWND child = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 250, 120, 80, 24, window_->GetHWND(),
+                                       nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(child, nullptr);
+    RECT own{}, childRect{};
+    GetWindowRect(window_->GetHWND(), &own);
+    GetWindowRect(child, &childRect);
+    const HookClickRow rows[] = {
+        {"on the recorder's frame", {own.left + 180, own.top + 64}, 0},
+        {"on a native child of the recorder", {childRect.left + 40, childRect.top + 12}, 0},
+        {"on another window", {540, 430}, 2},
+    };
+    Click(L"btnRecord");
+    ASSERT_EQ(window_->GetState(), State::Recording);
+    for (const HookClickRow& row : rows) {
+        SCOPED_TRACE(row.note);
+        ASSERT_EQ(GetAncestor(WindowFromPoint(row.point), GA_ROOT),
+                  row.recorded ? other.Handle() : window_->GetHWND());
+        const size_t before = window_->EventCount();
+        Post(record_frame::HookMouseMessage(), recorder_hook::kLeftDown, MAKELPARAM(row.point.x, row.point.y));
+        Post(record_frame::HookMouseMessage(), recorder_hook::kLeftUp, MAKELPARAM(row.point.x, row.point.y));
+        EXPECT_EQ(window_->EventCount() - before, row.recorded);
+    }
+}
+
+TEST_F(RecorderWindow, CaptionDoubleClickDoesNotMaximise) {
+    EXPECT_EQ(SendMessageW(window_->GetHWND(), WM_NCLBUTTONDBLCLK, HTCAPTION, 0), 0);
+    EXPECT_FALSE(IsZoomed(window_->GetHWND()));
 }
 
 TEST_F(RecorderWindow, MissingHookLibraryIsReportedAndRecordingDoesNotStart) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HotKey.h"
+#include "base/HotKey.h"
 #include "base/KeyLayout.h"
 
 namespace {

@@ -1,10 +1,11 @@
 // CRecordFrameWnd: its two hotkeys, read from and written to the ini file, registered for
 // the window, and changed in the settings panel.
-#include "app/RecordFrameWnd.h"
-#include "app/RecordFrameWndShared.h"
+#include "recorder/RecordFrameWnd.h"
+
 #include "base/Ini.h"
 #include "base/MessageBox.h"
 #include "recorder-hook/RecorderHookApi.h"
+#include "recorder/RecordFrameWndShared.h"
 
 namespace record_frame {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/HotKey.h"
+#include "base/HotKey.h"
 #include "recorder/HookEventDecoder.h"
 #include "recorder/HookLibrary_win.h"
 #include "recorder/MergeEvents.h"

@@ -1,5 +1,5 @@
 // Parsing hotkey texts and registering them.
-#include "app/HotKey.h"
+#include "base/HotKey.h"
 
 #include <cwctype>
 

@@ -1,11 +1,11 @@
 // CRecordFrameWnd: recording, pausing and stopping, and the way the window ends.
-#include "app/RecordFrameWnd.h"
+#include "recorder/RecordFrameWnd.h"
 
-#include "app/RecordFrameWndShared.h"
+#include "base/Ini.h"
 #include "base/MessageBox.h"
-#include "base/Paths.h"
 #include "recorder-hook/RecorderHookApi.h"
 #include "recorder/GenerateScript.h"
+#include "recorder/RecordFrameWndShared.h"
 
 using namespace record_frame;
 
@@ -150,7 +150,7 @@ void CRecordFrameWnd::SetPrompt(const std::wstring& text) {
 
 std::optional<std::string> RunRecorder(HWND owner) {
     if (owner != nullptr) ::ShowWindow(owner, SW_HIDE);
-    CRecordFrameWnd window(owner, recorder::SharedHookLibrary(), base::GetModuleDirString() + L"app.ini");
+    CRecordFrameWnd window(owner, recorder::SharedHookLibrary(), base::AppIniPath());
     if (window.Create(nullptr, CRecordFrameWnd::kCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
                       WS_EX_WINDOWEDGE | WS_EX_ACCEPTFILES) == nullptr) {
         if (owner != nullptr) ::ShowWindow(owner, SW_SHOW);
