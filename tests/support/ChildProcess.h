@@ -7,7 +7,7 @@ namespace tests {
 struct ChildResult {
     int exitCode = -1;      // -1 when the program could not be started or timed out
     std::string output;     // standard output, bytes as written
-    std::string errors;     // standard error
+    std::string errors;     // standard error; why the program could not be started
 };
 
 // The folder of the running test executable, ending with '\' (the build's bin folder).

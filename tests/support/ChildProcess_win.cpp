@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -11,6 +12,8 @@
 
 namespace tests {
 namespace {
+
+constexpr int kStartAttempts = 3;
 
 struct Pipe {
     HANDLE read = nullptr;
@@ -49,12 +52,22 @@ ChildResult RunChild(const std::wstring& commandLine, unsigned timeoutMs) {
     PROCESS_INFORMATION info{};
     std::vector<wchar_t> line(commandLine.begin(), commandLine.end());
     line.push_back(L'\0');
-    const BOOL started =
-        CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr, &startup, &info);
+    // Under Wine a start now and then fails with ERROR_INTERNAL_ERROR before the program
+    // ran at all; nothing happened yet, so it is tried again.
+    BOOL started = FALSE;
+    DWORD startError = ERROR_INTERNAL_ERROR;
+    for (int attempt = 0; attempt < kStartAttempts && !started && startError == ERROR_INTERNAL_ERROR; ++attempt) {
+        started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                                 &startup, &info);
+        startError = started ? 0 : GetLastError();
+    }
     CloseHandle(out.write);
     CloseHandle(err.write);
     ChildResult result;
-    if (!started) return result;
+    if (!started) {
+        result.errors = "CreateProcessW failed with error " + std::to_string(startError);
+        return result;
+    }
     base::ScopedKernelHandle process(info.hProcess), thread(info.hThread);
     // Read while waiting, so that a program that never ends is ended at the time limit
     // (its pipes close with it) instead of holding the test.
