@@ -12,7 +12,7 @@
 
 namespace tests {
 
-struct PublishedCopySpec {
+struct PublishedCopyPlan {
     std::wstring baseExe = L"publish-test-target.exe";  // in the build's bin folder
     std::wstring scriptName = L"demo";
     std::string script;                                       // bytes of <name>.js
@@ -26,7 +26,7 @@ struct PublishedCopySpec {
 
 // Builds the package below `folder` and returns the path of the copy (`folder` +
 // <name>.exe). The test fails when a step fails.
-std::wstring MakePublishedCopy(const TempFolder& folder, const PublishedCopySpec& spec);
+std::wstring MakePublishedCopy(const TempFolder& folder, const PublishedCopyPlan& plan);
 
 // The text of the "data.txt" that ResultScript reads.
 inline constexpr char kResultScriptData[] = "data of the script";
@@ -38,6 +38,6 @@ std::string ResultScript(const std::wstring& resultPath);
 
 // A copy of the small executable running `script`, whose package holds what
 // ResultScript reads: "data.txt" in the "_" folder and the extension.
-PublishedCopySpec ResultCopySpec(std::string script, const wchar_t* directMode);
+PublishedCopyPlan ResultCopyPlan(std::string script, const wchar_t* directMode);
 
 }  // namespace tests

@@ -25,23 +25,23 @@ void MakeParentFolders(const std::wstring& root, const std::wstring& relative) {
     }
 }
 
-// The package file: the zipped folder, or the bytes the spec gives instead.
-std::wstring MakePackage(const TempFolder& folder, const PublishedCopySpec& spec) {
+// The package file: the zipped folder, or the damaged bytes the plan carries instead.
+std::wstring MakePackage(const TempFolder& folder, const PublishedCopyPlan& plan) {
     const std::wstring archive = folder / L"Package.qm";
-    if (spec.packageBytes) {
-        WriteBytes(archive, *spec.packageBytes);
+    if (plan.packageBytes) {
+        WriteBytes(archive, *plan.packageBytes);
         return archive;
     }
     const std::wstring package = folder / L"Package\\";
     MakeFolder(package);
-    WriteBytes(package + spec.scriptName + L".js", spec.script);
-    MakeFolder(package + L"_" + spec.scriptName);
-    for (const auto& [relative, bytes] : spec.files) {
+    WriteBytes(package + plan.scriptName + L".js", plan.script);
+    MakeFolder(package + L"_" + plan.scriptName);
+    for (const auto& [relative, bytes] : plan.files) {
         MakeParentFolders(package, relative);
         WriteBytes(package + relative, bytes);
     }
-    if (spec.loaderSkin) CopyFromBin(L"ScriptLoaderSkin.dll", package + L"ScriptLoaderSkin.dll");
-    if (spec.extension) {
+    if (plan.loaderSkin) CopyFromBin(L"ScriptLoaderSkin.dll", package + L"ScriptLoaderSkin.dll");
+    if (plan.extension) {
         MakeFolder(package + L"Extensions");
         CopyFromBin(L"Extensions\\fixture-extension.dll", package + L"Extensions\\fixture-extension.dll");
     }
@@ -49,23 +49,23 @@ std::wstring MakePackage(const TempFolder& folder, const PublishedCopySpec& spec
     return archive;
 }
 
-bool WriteResources(HANDLE update, const PublishedCopySpec& spec, const std::wstring& archive) {
-    const bool withPackage = !(spec.packageBytes && spec.packageBytes->empty());
+bool WriteResources(HANDLE update, const PublishedCopyPlan& plan, const std::wstring& archive) {
+    const bool withPackage = !(plan.packageBytes && plan.packageBytes->empty());
     const bool package = !withPackage || publish::UpdateRcDataResource(update, archive);
-    return package && publish::UpdateStringResource(update, spec.profile, publish::kProfileBlock) &&
-           publish::UpdateStringResource(update, spec.scriptName, publish::kScriptNameBlock) &&
-           publish::UpdateStringResource(update, spec.directMode, publish::kDirectModeBlock);
+    return package && publish::UpdateStringResource(update, plan.profile, publish::kProfileBlock) &&
+           publish::UpdateStringResource(update, plan.scriptName, publish::kScriptNameBlock) &&
+           publish::UpdateStringResource(update, plan.directMode, publish::kDirectModeBlock);
 }
 
 }  // namespace
 
-std::wstring MakePublishedCopy(const TempFolder& folder, const PublishedCopySpec& spec) {
-    const std::wstring archive = MakePackage(folder, spec);
-    const std::wstring copy = folder / (spec.scriptName + L".exe");
-    CopyFromBin(spec.baseExe, copy);
+std::wstring MakePublishedCopy(const TempFolder& folder, const PublishedCopyPlan& plan) {
+    const std::wstring archive = MakePackage(folder, plan);
+    const std::wstring copy = folder / (plan.scriptName + L".exe");
+    CopyFromBin(plan.baseExe, copy);
     HANDLE update = BeginUpdateResourceW(copy.c_str(), FALSE);
     EXPECT_NE(update, nullptr) << "error " << GetLastError();
-    const bool written = WriteResources(update, spec, archive);
+    const bool written = WriteResources(update, plan, archive);
     EXPECT_TRUE(written);
     EXPECT_TRUE(EndUpdateResourceW(update, !written)) << "error " << GetLastError();
     return copy;
@@ -80,13 +80,13 @@ std::string ResultScript(const std::wstring& resultPath) {
            ScriptPathLiteral(resultPath) + ", [folder, data, echo].join('\\n'));\n";
 }
 
-PublishedCopySpec ResultCopySpec(std::string script, const wchar_t* directMode) {
-    PublishedCopySpec spec;
-    spec.script = std::move(script);
-    spec.files = {{L"_" + spec.scriptName + L"\\data.txt", kResultScriptData}};
-    spec.extension = true;
-    spec.directMode = directMode;
-    return spec;
+PublishedCopyPlan ResultCopyPlan(std::string script, const wchar_t* directMode) {
+    PublishedCopyPlan plan;
+    plan.script = std::move(script);
+    plan.files = {{L"_" + plan.scriptName + L"\\data.txt", kResultScriptData}};
+    plan.extension = true;
+    plan.directMode = directMode;
+    return plan;
 }
 
 }  // namespace tests

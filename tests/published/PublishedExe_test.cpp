@@ -216,10 +216,10 @@ TEST(PublishedExe, TheUpdateModeComesBeforeThePublishedScript) {
 
 TEST(PublishedExe, ADamagedPackageIsReported) {
     tests::TempFolder folder;
-    tests::PublishedCopySpec spec;
-    spec.baseExe = L"Velquarin.exe";
-    spec.packageBytes = std::string("PK\x03\x04 not a package");
-    const std::wstring exe = tests::MakePublishedCopy(folder, spec);
+    tests::PublishedCopyPlan plan;
+    plan.baseExe = L"Velquarin.exe";
+    plan.packageBytes = std::string("PK\x03\x04 not a package");
+    const std::wstring exe = tests::MakePublishedCopy(folder, plan);
     tests::ChildProgram child(Quoted(exe));
     ExpectBox(child, L"脚本包损坏，无法解压", L"错误");
     EXPECT_EQ(child.WaitForExit(30s), std::optional<DWORD>(0));

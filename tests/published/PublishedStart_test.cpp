@@ -22,8 +22,8 @@ namespace {
 // A published copy loaded as a data file, with an application-data folder of its own.
 class LoadedCopy {
 public:
-    explicit LoadedCopy(const tests::PublishedCopySpec& spec) {
-        const std::wstring copy = tests::MakePublishedCopy(folder_, spec);
+    explicit LoadedCopy(const tests::PublishedCopyPlan& plan) {
+        const std::wstring copy = tests::MakePublishedCopy(folder_, plan);
         module_ = LoadLibraryExW(copy.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
         EXPECT_NE(module_, nullptr) << "error " << GetLastError();
         tests::MakeFolder(appData_.Path() + L"Roaming");
@@ -67,8 +67,8 @@ std::vector<std::wstring> Lines(const std::wstring& text) {
     return lines;
 }
 
-tests::PublishedCopySpec ResultCopy(const std::wstring& resultPath, const wchar_t* directMode) {
-    return tests::ResultCopySpec(tests::ResultScript(resultPath), directMode);
+tests::PublishedCopyPlan ResultCopy(const std::wstring& resultPath, const wchar_t* directMode) {
+    return tests::ResultCopyPlan(tests::ResultScript(resultPath), directMode);
 }
 
 TEST(PublishedStart, OnlyTheExactTextTrueAsksForTheDirectMode) {
@@ -78,10 +78,10 @@ TEST(PublishedStart, OnlyTheExactTextTrueAsksForTheDirectMode) {
     } rows[] = {{L"true", true}, {L"TRUE", false}, {L"false", false}, {L"", false}, {L" true", false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(base::WStringToUtf8(row.block204));
-        tests::PublishedCopySpec spec;
-        spec.directMode = row.block204;
-        spec.profile = L"line one\rline two";
-        const LoadedCopy copy(spec);
+        tests::PublishedCopyPlan plan;
+        plan.directMode = row.block204;
+        plan.profile = L"line one\rline two";
+        const LoadedCopy copy(plan);
         const publish::PublishedScript script = publish::ReadPublishedScript(copy.Module());
         EXPECT_EQ(script.directMode, row.direct);
         EXPECT_EQ(script.name, L"demo");
@@ -179,11 +179,11 @@ TEST(PublishedStart, EveryFailureIsReportedAndLeavesNoFolder) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.note);
-        tests::PublishedCopySpec spec;
-        spec.script = "var x = 1;\n";
-        spec.packageBytes = row.packageBytes;
-        spec.loaderSkin = row.loaderSkin;
-        const LoadedCopy copy(spec);
+        tests::PublishedCopyPlan plan;
+        plan.script = "var x = 1;\n";
+        plan.packageBytes = row.packageBytes;
+        plan.loaderSkin = row.loaderSkin;
+        const LoadedCopy copy(plan);
         tests::BoxLog boxes;
         app::RunPublishedScript(copy.Options());
         const std::vector<tests::RecordedBox> shown = boxes.Boxes();
@@ -199,9 +199,9 @@ TEST(PublishedStart, EveryFailureIsReportedAndLeavesNoFolder) {
 
 // "Velquarin" taken by a file: no working folder can be made.
 TEST(PublishedStart, AWorkingFolderThatCannotBeMadeIsReported) {
-    tests::PublishedCopySpec spec;
-    spec.script = "var x = 1;\n";
-    const LoadedCopy copy(spec);
+    tests::PublishedCopyPlan plan;
+    plan.script = "var x = 1;\n";
+    const LoadedCopy copy(plan);
     tests::WriteBytes(copy.WorkingFolders(), "a file");
     tests::BoxLog boxes;
     app::RunPublishedScript(copy.Options());
