@@ -348,7 +348,10 @@ TEST_F(RecorderWindow, RealChordRecordsAClickElsewhereOnly) {
     RECT own{};
     GetWindowRect(window_->GetHWND(), &own);
     const POINT onRecorder{own.left + 180, own.top + 64};  // the prompt label
-    const POINT elsewhere{540, 430};
+    // The click on the recorder activates it, which brings it above `other` as Windows
+    // does: the point elsewhere lies where the two do not overlap.
+    const POINT elsewhere{540, 410};
+    ASSERT_FALSE(PtInRect(&own, elsewhere));
     const auto clickAt = [](POINT point) { return [point] { SetCursorPos(point.x, point.y); }; };
 
     ASSERT_TRUE(InjectUntil({KeyInput(VK_CONTROL, false), KeyInput(VK_F9, false)},
@@ -364,7 +367,7 @@ TEST_F(RecorderWindow, RealChordRecordsAClickElsewhereOnly) {
     ASSERT_TRUE(InjectUntil({KeyInput(VK_CONTROL, false), KeyInput(VK_F9, false)},
                             [&] { return !IsWindow(window_->GetHWND()); }));
     EXPECT_TRUE(InjectUntil({KeyInput(VK_F9, true), KeyInput(VK_CONTROL, true)}, [] { return true; }));
-    EXPECT_EQ(window_->ResultText(), std::optional<std::string>("MoveTo(540,430); // 移动到坐标(540,430) \n"
+    EXPECT_EQ(window_->ResultText(), std::optional<std::string>("MoveTo(540,410); // 移动到坐标(540,410) \n"
                                                                 "LeftClick(); // 左键单击 "));
 }
 
