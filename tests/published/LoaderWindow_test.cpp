@@ -142,7 +142,7 @@ TEST(LoaderWindow, AWorkerThatCannotStartIsReported) {
     EXPECT_EQ(boxes.Boxes()[0].text, L"Script Run Thread Creat Failed");
     EXPECT_EQ(boxes.Boxes()[0].caption, L"错误");
     window.Click(L"btnExecute");
-    Sleep(500);
+    Sleep(500);  // nothing may run: a run that wrongly started has had time to leave its marker
     EXPECT_FALSE(tests::IsFile(marker));
     EXPECT_TRUE(window.Close());
 }

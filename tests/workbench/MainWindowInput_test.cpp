@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "tests/support/TempFolder.h"
@@ -42,14 +43,17 @@ void PressChord(const std::vector<BYTE>& keys) {
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) ::keybd_event(*it, 0, KEYEVENTF_KEYUP, 0);
 }
 
-// Handles what arrives for the test thread's windows for a while.
-void PumpFor(DWORD ms) {
-    const DWORD end = ::GetTickCount() + ms;
+// Handles what arrives for the test thread's windows until `done` holds (false when it
+// still does not after five seconds).
+bool PumpUntil(const std::function<bool()>& done) {
+    const DWORD start = ::GetTickCount();
     MSG msg{};
-    while (static_cast<int>(end - ::GetTickCount()) > 0) {
+    while (!done()) {
+        if (::GetTickCount() - start > 5000) return false;
         while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
         ::Sleep(10);
     }
+    return true;
 }
 
 }  // namespace
@@ -68,8 +72,7 @@ TEST(MainWindowInput, ScriptHotKeysRunAndStopWhileAnotherWindowHasTheFocus) {
     session.OnUi([&] { session.SendNotify(session.ScriptRow(L"hot.js"), L"itemclick"); });
 
     FocusWindow other;
-    PumpFor(200);
-    ASSERT_EQ(::GetForegroundWindow(), other.Get());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == other.Get(); }));
     PressChord({VK_CONTROL, VK_MENU, VK_SHIFT, VK_F9});
     ASSERT_TRUE(tests::WaitUntil([&] { return tests::IsFile(marker); })) << "the start hotkey ran the script";
     session.OnUi([&] { EXPECT_FALSE(session.RowPart(session.ScriptRow(L"hot.js"), L"btnSLIRun")->IsEnabled()); });
