@@ -1,10 +1,10 @@
 // The start of a published executable: its package is unpacked into a new working
 // folder below the user's application-data folder, and its script runs either at once
 // without a window (the direct mode) or from the loader window, each time its Run button
-// is clicked; the working folder is removed when that window has closed. The direct
-// mode leaves the folder in place: what the script left there outlives the process.
-// Runs on the entry's thread and returns when the script (direct mode) or the window is
-// done.
+// is clicked. The working folder is removed when the run (direct mode) or the window has
+// ended; what a program the script started still holds open stays, and the next start
+// of any published executable removes it (publish/WorkingFolder_win.h). Runs on the
+// entry's thread and returns when the script (direct mode) or the window is done.
 #pragma once
 
 #include <windows.h>

@@ -9,7 +9,6 @@
 #include "app/MainWindowTexts.h"
 #include "app/ScriptLoaderTexts.h"
 #include "app/ScriptRun.h"
-#include "base/DirTree.h"
 #include "base/MessageBox.h"
 #include "base/TextFile.h"
 #include "base/WorkerThread.h"
@@ -29,18 +28,19 @@ void ReportFailure(const std::wstring& text, const std::wstring& detail) {
 }
 
 // A new working folder holding the unpacked package; nothing (after the report, and with
-// no folder left behind) when that cannot be made.
-std::optional<std::wstring> PrepareWorkingFolder(const PublishedStartOptions& options) {
+// no folder left behind) when that cannot be made. What earlier starts left goes first.
+std::optional<publish::WorkingFolder> PrepareWorkingFolder(const PublishedStartOptions& options) {
     const std::optional<std::wstring> appData = options.appDataFolder.empty()
                                                     ? publish::UserAppDataFolder()
                                                     : std::optional<std::wstring>(options.appDataFolder);
-    const std::optional<std::wstring> folder = appData ? publish::CreateWorkingFolder(*appData) : std::nullopt;
+    if (appData) publish::RemoveLeftoverWorkingFolders(*appData);
+    std::optional<publish::WorkingFolder> folder = appData ? publish::CreateWorkingFolder(*appData) : std::nullopt;
     if (!folder) {
         ReportFailure(loader_texts::kWorkingFolderFailed, appData.value_or(std::wstring()));
         return std::nullopt;
     }
-    if (!publish::UnpackPackage(options.module, *folder)) {
-        base::DeleteDir(*folder);
+    if (!publish::UnpackPackage(options.module, folder->Path())) {
+        folder->Remove();
         ReportFailure(loader_texts::kPackageFailed, std::wstring());
         return std::nullopt;
     }
@@ -73,14 +73,20 @@ bool ShowLoaderWindow(const std::wstring& workingFolder, const publish::Publishe
     return window.WorkerEnded();
 }
 
-// The window, then the working folder removed. The toolkit keeps the skin archive of the
-// window it created last open for the whole process: it is let go first, or the archive
-// (and with it the folder) could not be deleted.
-void RunLoaderWindow(const std::wstring& workingFolder, const publish::PublishedScript& script,
-                     std::size_t stackBytes) {
-    const bool ended = ShowLoaderWindow(workingFolder, script, stackBytes);
+// The script's run or its window, then the working folder removed as far as nothing
+// holds it. The toolkit keeps the skin archive of the window it created last open for
+// the whole process: it is let go first, or the archive (and with it the folder) could
+// not be deleted.
+void RunInWorkingFolder(publish::WorkingFolder& folder, const publish::PublishedScript& script,
+                        std::size_t stackBytes) {
+    bool ended = true;
+    if (script.directMode) {
+        RunDirect(folder.Path(), script, stackBytes);
+    } else {
+        ended = ShowLoaderWindow(folder.Path(), script, stackBytes);
+    }
     DuiLib::CPaintManagerUI::SetResourceZip(L"", false);
-    base::DeleteDir(workingFolder);
+    folder.Remove();
     // Whatever would be torn down next may still be in use by the script.
     if (!ended) ::TerminateProcess(::GetCurrentProcess(), 0);
 }
@@ -93,12 +99,8 @@ void RunPublishedScript(const PublishedStartOptions& options) {
     PublishedStartOptions resolved = options;
     resolved.module = module;
     const publish::PublishedScript script = publish::ReadPublishedScript(module);
-    if (const std::optional<std::wstring> folder = PrepareWorkingFolder(resolved)) {
-        if (script.directMode) {
-            RunDirect(*folder, script, options.runStackBytes);
-        } else {
-            RunLoaderWindow(*folder, script, options.runStackBytes);
-        }
+    if (std::optional<publish::WorkingFolder> folder = PrepareWorkingFolder(resolved)) {
+        RunInWorkingFolder(*folder, script, options.runStackBytes);
     }
     ::CoUninitialize();
 }

@@ -15,9 +15,11 @@ namespace app {
 
 bool CarriesPublishedScript() { return publish::HasStringResource(::GetModuleHandleW(nullptr), publish::kProfileBlock); }
 
+// The file is read outside the product, and a version text is plain ASCII: it stays in
+// the ANSI code page.
 void WriteUpdateInfo() {
     base::WriteIniString(L"Update", L"LastestVersion", base::GetProductVersionText(),
-                         base::GetModuleDirString() + L"..\\update.ini");
+                         base::GetModuleDirString() + L"..\\update.ini", base::NewIniFile::kAnsi);
 }
 
 // The window's run worker is ended with the window, so no script runs past this point.

@@ -24,6 +24,13 @@ bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY)
 // A symbolic link or junction: its content belongs to some other tree.
 bool IsLink(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
 
+// Nothing of that name, as opposed to something that cannot be reached.
+bool IsMissing(const std::wstring& path) {
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
 }  // namespace
 
 // The listing is complete before the caller changes the folder.
@@ -39,20 +46,31 @@ std::optional<std::vector<DirEntry>> ListDirEntries(const std::wstring& folder) 
     return entries;
 }
 
-void CopyDir(const std::wstring& source, const std::wstring& target) {
-    if (source.empty() || target.empty()) return;
+bool CopyDir(const std::wstring& source, const std::wstring& target) {
+    if (source.empty() || target.empty()) return false;
     const std::wstring from = WithTrailingSeparator(source);
     const std::wstring to = WithTrailingSeparator(target);
-    CreateDirectoryW(to.c_str(), nullptr);  // an existing folder is fine
+    if (!CreateDirectoryW(to.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
     const auto entries = ListDirEntries(from);
-    if (!entries) return;
+    if (!entries) return IsMissing(source);  // nothing to copy, unless it could not be listed
+    bool copied = true;
     for (const DirEntry& entry : *entries) {
         if (!IsFolder(entry.attributes)) {
-            CopyFileW((from + entry.name).c_str(), (to + entry.name).c_str(), FALSE);
+            copied = CopyFileW((from + entry.name).c_str(), (to + entry.name).c_str(), FALSE) && copied;
         } else if (!IsLink(entry.attributes)) {
-            CopyDir(from + entry.name, to + entry.name);
+            copied = CopyDir(from + entry.name, to + entry.name) && copied;
         }
     }
+    return copied;
+}
+
+bool DeleteFileClearingReadOnly(const std::wstring& path) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+        const DWORD writable = attributes & ~FILE_ATTRIBUTE_READONLY;
+        SetFileAttributesW(path.c_str(), writable != 0 ? writable : FILE_ATTRIBUTE_NORMAL);
+    }
+    return DeleteFileW(path.c_str()) != FALSE;
 }
 
 void DeleteDir(const std::wstring& folder) {

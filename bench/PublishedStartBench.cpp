@@ -9,24 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "base/DirTree.h"
-#include "base/TextFile.h"
 #include "bench/BenchFigures.h"
 #include "bench/FirstStatementBeacon.h"
 #include "tests/published/PublishedCopy.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/workbench/WorkbenchTestSupport.h"
 
 namespace {
 
 constexpr int kRepeats = 10;
-
-// The script: the first statement, then (in a published copy) its working folder into
-// `folderFile`, so that the folder the direct mode leaves can be removed.
-std::string Script(const bench::FirstStatementBeacon& beacon, const std::wstring& folderFile) {
-    return beacon.Statement() + "if (typeof __quenmori__appdatapath__ != 'undefined') writeFile(" +
-           tests::ScriptPathLiteral(folderFile) + ", __quenmori__appdatapath__);\n";
-}
 
 // Milliseconds from the process start to the first statement; the program has ended.
 double MeasureStart(bench::FirstStatementBeacon& beacon, const std::wstring& commandLine) {
@@ -54,10 +44,9 @@ double MeasureStart(bench::FirstStatementBeacon& beacon, const std::wstring& com
 int main() {
     bench::FirstStatementBeacon beacon;
     tests::TempFolder folder;
-    const std::wstring folderFile = folder / L"working-folder.txt";
     tests::PublishedCopyPlan plan;
     plan.baseExe = L"Velquarin.exe";
-    plan.script = Script(beacon, folderFile);
+    plan.script = beacon.Statement();
     plan.directMode = L"true";
     const std::wstring published = L"\"" + tests::MakePublishedCopy(folder, plan) + L"\"";
     const std::wstring alone = folder / L"alone.js";
@@ -67,8 +56,6 @@ int main() {
     std::vector<double> runScriptMs;
     for (int i = 0; i < kRepeats; ++i) {
         publishedMs.push_back(MeasureStart(beacon, published));
-        base::DeleteDir(base::ReadTextFileString(folderFile));
-        ::DeleteFileW(folderFile.c_str());
         runScriptMs.push_back(MeasureStart(beacon, runScript));
     }
     const bench::Summary publishedStart = bench::Summarize(publishedMs);

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace publish {
 
@@ -30,6 +31,14 @@ struct GuidFields {
 // "{XXXXXXXX-XXXX-xxxx-XXXX-XXXXXXXXXXXX}": hexadecimal digits, those of the third group
 // in lower case and all others in upper case.
 std::wstring WorkingFolderName(const GuidFields& guid);
+
+// True only for a name WorkingFolderName makes, letter case included: the start removes
+// nothing below "Velquarin" that it did not make.
+bool IsWorkingFolderName(std::wstring_view name);
+
+// The file beside each working folder that its start holds open while it uses the
+// folder: the folder's name followed by this.
+inline constexpr wchar_t kWorkingFolderLockSuffix[] = L".lock";
 
 // workingFolder + "\Package".
 std::wstring PackageFolder(const std::wstring& workingFolder);

@@ -1,6 +1,7 @@
 // Unpacking a package archive over minizip's unzip layer, with wide paths throughout.
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -43,6 +44,7 @@ private:
 struct CurrentEntry {
     std::wstring name;
     uLong dosDate = 0;
+    std::uint64_t size = 0;  // unpacked, as the directory says; reading stops there
 };
 
 // The current entry's decoded name, of any length; nothing when its header is damaged
@@ -55,7 +57,8 @@ std::optional<CurrentEntry> ReadCurrentEntry(unzFile unz) {
             UNZ_OK ||
         raw.find('\0') != std::string::npos)
         return std::nullopt;
-    return CurrentEntry{DuiLib::DecodeZipName(raw, (info.flag & kUtf8NameFlag) != 0), info.dosDate};
+    return CurrentEntry{DuiLib::DecodeZipName(raw, (info.flag & kUtf8NameFlag) != 0), info.dosDate,
+                        info.uncompressed_size};
 }
 
 // Calls `visit` for every entry in archive order until it returns false.
@@ -70,10 +73,17 @@ bool ForEachEntry(unzFile unz, Visit visit) {
     return true;
 }
 
-bool AllNamesSafe(unzFile unz) {
-    return ForEachEntry(unz, [unz] {
+// Every name stays below the target folder and the whole stays within the limits. The
+// count comes first: going through a directory of 100,000 entries already takes long.
+bool IsUnpackable(unzFile unz) {
+    unz_global_info64 global{};
+    if (unzGetGlobalInfo64(unz, &global) != UNZ_OK || global.number_entry > kMaxPackageEntries) return false;
+    std::uint64_t bytes = 0;
+    return ForEachEntry(unz, [unz, &bytes] {
         const auto entry = ReadCurrentEntry(unz);
-        return entry && IsSafeEntryName(entry->name);
+        if (!entry || !IsSafeEntryName(entry->name) || entry->size > kMaxPackageBytes - bytes) return false;
+        bytes += entry->size;
+        return true;
     });
 }
 
@@ -149,7 +159,7 @@ bool UnzipToDir(const std::wstring& archivePath, const std::wstring& targetFolde
     unzFile unz = archive.Get();
     std::wstring folder = ToExtendedPath(targetFolder);
     if (unz == nullptr) return IsEmptyArchive(path) && MakeFolder(folder);
-    if (!AllNamesSafe(unz) || !MakeFolder(folder)) return false;
+    if (!IsUnpackable(unz) || !MakeFolder(folder)) return false;
     if (folder.back() != L'\\') folder.push_back(L'\\');
     return ForEachEntry(unz, [unz, &folder] { return UnzipCurrentFile(unz, folder); });
 }

@@ -38,13 +38,31 @@ EntryName EncodeEntryName(const std::wstring& name) {
 bool IsFolder(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
 bool IsLink(DWORD attributes) { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
 
+// MS-DOS times cover 1980-01-01 to 2107-12-31 in two-second steps, the date in the
+// high half.
+constexpr WORD kFirstDosYear = 1980;
+constexpr WORD kLastDosYear = 2107;
+constexpr uLong kEarliestDosTime = 0x00210000;  // 1980-01-01 00:00:00
+constexpr uLong kLatestDosTime = 0xFF9FBF7D;    // 2107-12-31 23:59:58
+
+// A time outside that range is stored as its nearest end, as zip tools do, rather than
+// failing the entry. Worked out here: the system's conversion fails before 1980 and,
+// under Wine, wraps years after 2107 round.
+std::optional<uLong> ToDosTime(const FILETIME& local) {
+    SYSTEMTIME t{};
+    if (!FileTimeToSystemTime(&local, &t)) return std::nullopt;
+    if (t.wYear < kFirstDosYear) return kEarliestDosTime;
+    if (t.wYear > kLastDosYear) return kLatestDosTime;
+    const uLong date = (static_cast<uLong>(t.wYear - kFirstDosYear) << 9) | (t.wMonth << 5) | t.wDay;
+    const uLong time = (static_cast<uLong>(t.wHour) << 11) | (t.wMinute << 5) | (t.wSecond / 2);
+    return (date << 16) | time;
+}
+
 std::optional<uLong> LastWriteDosTime(HANDLE file) {
     FILETIME written{}, local{};
-    WORD date = 0, time = 0;
-    if (!GetFileTime(file, nullptr, nullptr, &written) || !FileTimeToLocalFileTime(&written, &local) ||
-        !FileTimeToDosDateTime(&local, &date, &time))
+    if (!GetFileTime(file, nullptr, nullptr, &written) || !FileTimeToLocalFileTime(&written, &local))
         return std::nullopt;
-    return (static_cast<uLong>(date) << 16) | time;
+    return ToDosTime(local);
 }
 
 bool CopyFileData(zipFile zip, HANDLE file) {

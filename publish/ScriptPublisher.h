@@ -20,7 +20,7 @@ struct PublishRequest {
 enum class PublishOutcome {
     kPublished,    // the output folder holds the published executable alone; options saved
     kIconMissing,  // an icon path is set but names no file; nothing was touched
-    kFailed,       // nothing published, no half-made executable left, options not saved
+    kFailed,       // nothing published: the earlier output as it was, options not saved
 };
 
 struct PublishResult {
@@ -34,8 +34,11 @@ struct PublishResult {
 // "Velquarin.exe" and writes icon, profile, package, script name and run mode into the
 // copy's resources; then packs the copy when asked (a missing packer is skipped) and
 // saves the options into the script's ini file. Every step before the packing must
-// succeed. A script whose name could not be a folder of "Publish" (empty, only dots) is
-// refused before anything is deleted.
+// succeed, every file of the layouts and extensions folders included. The new
+// executable replaces the earlier output only when it is complete; the output folder
+// then holds it alone (read-only copies of read-only sources go too). A script whose
+// name could not be a folder of "Publish" (empty, only dots) is refused before anything
+// is touched.
 PublishResult PublishScript(const PublishRequest& request);
 
 }  // namespace publish

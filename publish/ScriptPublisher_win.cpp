@@ -23,11 +23,14 @@ constexpr wchar_t kExtensions[] = L"Extensions";
 constexpr wchar_t kPacker[] = L"upx.exe";
 constexpr wchar_t kPublishFolder[] = L"Publish";
 
-// Where one publish of script N writes.
+// Where one publish of script N writes. The package, its archive and the new executable
+// are made beside the earlier output, which is replaced only once the new executable is
+// complete.
 struct OutputPaths {
     std::wstring folder;      // programFolder + "Publish\" + N
     std::wstring package;     // folder + "\Package": what the archive holds
     std::wstring archive;     // folder + "\Package.qm"
+    std::wstring staged;      // the new executable until it replaces the earlier one
     std::wstring executable;  // folder + "\" + N + ".exe"
 };
 
@@ -37,6 +40,7 @@ OutputPaths OutputPathsFor(const std::wstring& programFolder, const std::wstring
     paths.package = paths.folder + L"\\Package";
     paths.archive = paths.folder + L"\\Package.qm";
     paths.executable = paths.folder + L"\\" + name + L".exe";
+    paths.staged = paths.executable + L".new";
     return paths;
 }
 
@@ -48,10 +52,21 @@ bool CopyReplacing(const std::wstring& from, const std::wstring& to) {
     return CopyFileW(from.c_str(), to.c_str(), FALSE) != FALSE;
 }
 
-// Every publish starts from an empty output folder: what an earlier one left goes.
+// Copies of read-only sources are read-only too; they go all the same.
+void RemoveTree(const std::wstring& folder) {
+    base::DeleteDir(folder, base::DeleteFileClearingReadOnly);
+}
+
+// The package folder and its archive, also those an interrupted publish left.
+void RemoveWorkFiles(const OutputPaths& paths) {
+    RemoveTree(paths.package);
+    base::DeleteFileClearingReadOnly(paths.archive);
+}
+
 bool PrepareOutputFolder(const std::wstring& programFolder, const OutputPaths& paths) {
-    base::DeleteDir(paths.folder);
-    return CreateFolder(programFolder + kPublishFolder) && CreateFolder(paths.folder) && CreateFolder(paths.package);
+    if (!CreateFolder(programFolder + kPublishFolder) || !CreateFolder(paths.folder)) return false;
+    RemoveWorkFiles(paths);
+    return CreateFolder(paths.package);
 }
 
 // The layouts folder is copied even when it is missing, so that the package always
@@ -59,10 +74,11 @@ bool PrepareOutputFolder(const std::wstring& programFolder, const OutputPaths& p
 bool AssemblePackage(const PublishRequest& request, const std::wstring& name, const std::wstring& package) {
     const std::wstring into = package + L"\\";
     if (!CopyReplacing(request.scriptPath, into + name + L".js")) return false;
-    base::CopyDir(base::GetFileDir(request.scriptPath) + L"_" + name, into + L"_" + name);
+    if (!base::CopyDir(base::GetFileDir(request.scriptPath) + L"_" + name, into + L"_" + name)) return false;
     const std::wstring ini = base::GetIniPathString(request.scriptPath);
     if (base::FileExists(ini) && !CopyReplacing(ini, into + name + L".ini")) return false;
-    if (request.options.packExtensions) base::CopyDir(request.programFolder + kExtensions, into + kExtensions);
+    if (request.options.packExtensions && !base::CopyDir(request.programFolder + kExtensions, into + kExtensions))
+        return false;
     return CopyReplacing(request.programFolder + kLoaderSkin, into + kLoaderSkin);
 }
 
@@ -95,17 +111,33 @@ bool WriteResources(const std::wstring& executable, const PublishOptions& option
            update.Commit();
 }
 
+// The new executable, complete, under its staged name.
 bool BuildExecutable(const PublishRequest& request, const std::wstring& name, const OutputPaths& paths) {
     return PrepareOutputFolder(request.programFolder, paths) && AssemblePackage(request, name, paths.package) &&
            ZipDir(paths.package, paths.archive) &&
-           CopyReplacing(request.programFolder + kSystemExecutable, paths.executable) &&
-           WriteResources(paths.executable, request.options, name, paths.archive);
+           CopyReplacing(request.programFolder + kSystemExecutable, paths.staged) &&
+           WriteResources(paths.staged, request.options, name, paths.archive);
 }
 
-// A copy without its resources would start as the workbench: it goes, and with it the
-// output folder when nothing else holds it.
-void RemoveHalfMadeExecutable(const OutputPaths& paths) {
-    DeleteFileW(paths.executable.c_str());
+// The new executable takes the earlier one's place (which fails while that one runs),
+// and whatever else the output folder held goes: it holds the executable alone.
+bool ReplaceOutput(const OutputPaths& paths, const std::wstring& name) {
+    if (!MoveFileExW(paths.staged.c_str(), paths.executable.c_str(), MOVEFILE_REPLACE_EXISTING)) return false;
+    const std::wstring executableName = name + L".exe";
+    for (const base::DirEntry& entry : base::ListDirEntries(paths.folder).value_or(std::vector<base::DirEntry>{})) {
+        const std::wstring path = paths.folder + L"\\" + entry.name;
+        if ((entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+            RemoveTree(path);
+        } else if (entry.name != executableName) {
+            base::DeleteFileClearingReadOnly(path);
+        }
+    }
+    return true;
+}
+
+// The earlier output stays as it was; an output folder made for this publish goes again.
+void RemoveFailedOutput(const OutputPaths& paths) {
+    base::DeleteFileClearingReadOnly(paths.staged);
     RemoveDirectoryW(paths.folder.c_str());
 }
 
@@ -114,16 +146,15 @@ void RemoveHalfMadeExecutable(const OutputPaths& paths) {
 PublishResult PublishScript(const PublishRequest& request) {
     const PublishOptions& options = request.options;
     if (!options.iconPath.empty() && !base::FileExists(options.iconPath)) return {PublishOutcome::kIconMissing};
-    // The name becomes a folder below "Publish" that is deleted first: "" or ".." would
-    // name "Publish" itself or the program folder.
+    // The name becomes a folder below "Publish" whose content is replaced: "" or ".."
+    // would name "Publish" itself or the program folder.
     const std::wstring name = base::GetFileBaseName(request.scriptPath);
     if (!IsSafeEntryName(name)) return {PublishOutcome::kFailed};
     const OutputPaths paths = OutputPathsFor(request.programFolder, name);
     const bool built = BuildExecutable(request, name, paths);
-    base::DeleteDir(paths.package);
-    DeleteFileW(paths.archive.c_str());
-    if (!built) {
-        RemoveHalfMadeExecutable(paths);
+    RemoveWorkFiles(paths);
+    if (!built || !ReplaceOutput(paths, name)) {
+        RemoveFailedOutput(paths);
         return {PublishOutcome::kFailed};
     }
     if (options.packExecutable) PackExecutable(request.programFolder + kPacker, paths.executable);

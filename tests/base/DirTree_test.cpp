@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+
+#include "base/ScopedHandle_win.h"
 
 #include "tests/support/Junction.h"
 #include "tests/support/TempFolder.h"
@@ -61,6 +65,42 @@ TEST(DirTree, CopyDirEdgeCases) {
     EXPECT_FALSE(IsFolder(folder / L"no")) << "only the last level of the target is created";
 }
 
+// A file held open without sharing, as another program may hold it.
+base::ScopedFileHandle HoldOpen(const std::wstring& path) {
+    base::ScopedFileHandle file(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    EXPECT_TRUE(file.IsValid());
+    return file;
+}
+
+// Every failed entry makes the copy fail; the other entries are copied all the same.
+TEST(DirTree, CopyDirSaysWhetherEverythingWasCopied) {
+    const struct {
+        const char* note;
+        const wchar_t* source;
+        const wchar_t* target;
+        const wchar_t* held;  // a file held open while copying, or null
+        bool copied;
+    } rows[] = {
+        {"the whole tree", L"src", L"dst", nullptr, true},
+        {"a missing source: nothing to copy", L"missing", L"dst", nullptr, true},
+        {"a file held open", L"src", L"dst", L"src\\a.txt", false},
+        {"a file held open in a sub-folder", L"src", L"dst", L"src\\sub\\deeper\\中文.txt", false},
+        {"a target whose parent is missing", L"src", L"no\\parent", nullptr, false},
+        {"a source that is a file", L"src\\a.txt", L"dst", nullptr, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        TempFolder folder;
+        MakeSourceTree(folder);
+        std::optional<base::ScopedFileHandle> held;
+        if (row.held != nullptr) held.emplace(HoldOpen(folder / row.held));
+        EXPECT_EQ(base::CopyDir(folder / row.source, folder / row.target), row.copied);
+        if (row.held != nullptr) {
+            EXPECT_EQ(ReadBytes(folder / L"dst\\sub\\b.txt"), "b") << "the rest is copied";
+        }
+    }
+}
+
 TEST(DirTree, DeleteDirRemovesTheWholeTree) {
     TempFolder folder;
     MakeSourceTree(folder);
@@ -84,6 +124,21 @@ TEST(DirTree, DeleteDirLeavesAReadOnlyFileAndItsFolders) {
     EXPECT_FALSE(IsFolder(folder / L"src\\sub\\deeper"));
 }
 
+// For trees the product made: a read-only copy goes too; a file held open stays.
+TEST(DirTree, DeletingWhileClearingReadOnly) {
+    TempFolder folder;
+    MakeSourceTree(folder);
+    folder.MakeReadOnly(folder / L"src\\sub\\b.txt");
+    {
+        const base::ScopedFileHandle held = HoldOpen(folder / L"src\\a.txt");
+        EXPECT_FALSE(base::DeleteFileClearingReadOnly(folder / L"src\\a.txt"));
+        base::DeleteDir(folder / L"src", base::DeleteFileClearingReadOnly);
+        EXPECT_TRUE(IsFile(folder / L"src\\a.txt"));
+        EXPECT_FALSE(IsFolder(folder / L"src\\sub"));
+    }
+    EXPECT_TRUE(base::DeleteFileClearingReadOnly(folder / L"src\\a.txt"));
+}
+
 // An empty name would otherwise mean the current folder.
 TEST(DirTree, EmptyNamesDoNothing) {
     TempFolder folder;
@@ -92,8 +147,8 @@ TEST(DirTree, EmptyNamesDoNothing) {
     GetCurrentDirectoryW(MAX_PATH, previous);
     ASSERT_TRUE(SetCurrentDirectoryW(folder.Path().c_str()));
     base::DeleteDir(L"");
-    base::CopyDir(L"", folder / L"copy");
-    base::CopyDir(folder / L"missing", L"");
+    EXPECT_FALSE(base::CopyDir(L"", folder / L"copy"));
+    EXPECT_FALSE(base::CopyDir(folder / L"missing", L""));
     SetCurrentDirectoryW(previous);
     EXPECT_TRUE(IsFile(folder / L"keep.txt"));
     EXPECT_FALSE(IsFolder(folder / L"copy"));

@@ -10,6 +10,7 @@
 #include "base/DirTree.h"
 #include "base/Utf.h"
 #include "publish/LongPath_win.h"
+#include "tests/publish/PublishFixture.h"
 #include "tests/support/Junction.h"
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/ZipTestArchives.h"
@@ -34,6 +35,7 @@ struct ListedEntry {
     unsigned long method;
     unsigned long externalAttributes;
     unsigned long long size;
+    unsigned long dosDate;
 };
 
 std::vector<ListedEntry> ListArchive(const std::wstring& path) {
@@ -47,8 +49,8 @@ std::vector<ListedEntry> ListArchive(const std::wstring& path) {
         unz_file_info64 info{};
         char name[4096] = {};
         unzGetCurrentFileInfo64(unz, &info, name, sizeof name, nullptr, 0, nullptr, 0);
-        entries.push_back({std::string(name, info.size_filename), info.flag, info.compression_method,
-                           info.external_fa, info.uncompressed_size});
+        entries.push_back({std::string(name, info.size_filename), info.flag, info.compression_method, info.external_fa,
+                           info.uncompressed_size, info.dosDate});
     }
     unzClose(unz);
     return entries;
@@ -248,6 +250,85 @@ TEST(PackageArchiveTest, LinksInsideTheFolderAreNotFollowed) {
     for (const ListedEntry& entry : ListArchive(folder / L"Package.qm")) {
         EXPECT_EQ(entry.name.find("link"), std::string::npos) << entry.name;
     }
+}
+
+// MS-DOS times cover 1980 to 2107: a file outside is stored at the nearest end instead
+// of failing the archive, and unpacks with that time.
+TEST(PackageArchiveTest, TimesOutsideTheMsDosRangeTakeItsNearestEnd) {
+    const struct {
+        WORD year, month, day;
+        unsigned long dosDate;  // date in the high half
+        const char* note;
+    } rows[] = {
+        {2014, 5, 6, 0x44A66000, "inside the range: as it is"},
+        {1979, 12, 31, 0x00210000, "before 1980: 1980-01-01 00:00"},
+        {1970, 1, 1, 0x00210000, "long before"},
+        {2200, 6, 1, 0xFF9FBF7D, "after 2107: 2107-12-31 23:59:58"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        tests::TempFolder folder;
+        MakeFolder(folder / L"Package");
+        WriteBytes(folder / L"Package\\dated.txt", "dated");
+        tests::SetLocalWriteDay(folder / L"Package\\dated.txt", row.year, row.month, row.day);
+        ASSERT_TRUE(publish::ZipDir(folder / L"Package", folder / L"Package.qm"));
+        const ListedEntry* entry = FindEntry(ListArchive(folder / L"Package.qm"), "Package/dated.txt");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->dosDate, row.dosDate);
+        ASSERT_TRUE(publish::UnzipToDir(folder / L"Package.qm", folder / L"out"));
+        EXPECT_EQ(ReadBytes(folder / L"out\\Package\\dated.txt"), "dated");
+    }
+}
+
+// Small entries under "Package/", each claiming the unpacked size given.
+std::string ZipClaiming(const std::vector<std::uint32_t>& sizes) {
+    std::vector<tests::ZipTestEntry> entries = {{"Package/", ""}};
+    for (std::size_t i = 0; i < sizes.size(); ++i) entries.push_back({"Package/" + std::to_string(i), "data"});
+    std::string zip = tests::MakeZip(entries);
+    for (std::size_t i = 0; i < sizes.size(); ++i) tests::DeclareUnpackedSize(zip, i + 1, sizes[i]);
+    return zip;
+}
+
+// A package whose directory claims more than a publisher ever makes is refused before a
+// folder or file is written; one just within the limits is unpacked. (20,000 entries
+// are not tried: unpacking them takes over a minute here.)
+TEST(PackageArchiveTest, PackagesBeyondTheLimitsAreRefusedBeforeAnythingIsWritten) {
+    constexpr std::uint32_t kGigabyte = 1u << 30;
+    const struct {
+        const char* note;
+        std::string zip;
+        bool refused;
+    } rows[] = {
+        {"one entry claiming 3 GB", ZipClaiming({3 * kGigabyte}), true},
+        {"three entries of 1 GB", ZipClaiming({kGigabyte, kGigabyte, kGigabyte}), true},
+        {"2 GB in all", ZipClaiming({kGigabyte, kGigabyte}), false},
+        {"20,001 entries", tests::MakeManyEntryZip(20001, "Package/"), true},
+        {"100,000 entries (zip64)", tests::MakeManyEntryZip(100000, "Package/"), true},
+    };
+    ASSERT_EQ(publish::kMaxPackageBytes, 2ull * kGigabyte);
+    ASSERT_EQ(publish::kMaxPackageEntries, 20000u);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        tests::TempFolder folder;
+        WriteBytes(folder / L"package.zip", row.zip);
+        const bool unpacked = publish::UnzipToDir(folder / L"package.zip", folder / L"out");
+        EXPECT_EQ(IsFolder(folder / L"out\\Package"), !row.refused);
+        if (row.refused) {
+            EXPECT_FALSE(unpacked);
+            EXPECT_FALSE(IsFolder(folder / L"out"));
+        }
+    }
+}
+
+// The limits count what the directory says; an entry whose data inflates to more is cut
+// there and fails its check, leaving no file.
+TEST(PackageArchiveTest, AnEntryNeverYieldsMoreThanItClaims) {
+    tests::TempFolder folder;
+    std::string zip = tests::MakeZip({{"Package/", ""}, {"Package/bomb.bin", std::string(4 << 20, '\0')}});
+    tests::DeclareUnpackedSize(zip, 1, 1000);
+    WriteBytes(folder / L"bomb.zip", zip);
+    EXPECT_FALSE(publish::UnzipToDir(folder / L"bomb.zip", folder / L"out"));
+    EXPECT_FALSE(IsFile(folder / L"out\\Package\\bomb.bin"));
 }
 
 }  // namespace

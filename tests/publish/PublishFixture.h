@@ -51,6 +51,9 @@ public:
         return path;
     }
 
+    // Read-only until the fixture ends.
+    void MakeReadOnly(const std::wstring& path) { scratch_.MakeReadOnly(path); }
+
     // "upx.exe" that records its calls (PackerCalls).
     void AddPacker() { Copy(L"publish-test-packer.exe", L"upx.exe"); }
 
@@ -80,6 +83,21 @@ private:
     std::wstring program_ = scratch_ / L"pro gram\\";
     std::wstring library_ = scratch_ / L"Scripts\\";
 };
+
+// Sets the file's last-write time to noon of that local day.
+inline void SetLocalWriteDay(const std::wstring& path, WORD year, WORD month, WORD day) {
+    SYSTEMTIME noon{};
+    noon.wYear = year;
+    noon.wMonth = month;
+    noon.wDay = day;
+    noon.wHour = 12;
+    FILETIME local{}, utc{};
+    ASSERT_TRUE(SystemTimeToFileTime(&noon, &local) && LocalFileTimeToFileTime(&local, &utc));
+    HANDLE file = CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &utc));
+    CloseHandle(file);
+}
 
 // The names in `folder`, sorted; sub-folders end with '\'.
 inline std::vector<std::wstring> FolderListing(const std::wstring& folder) {

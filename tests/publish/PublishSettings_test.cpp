@@ -2,6 +2,9 @@
 // of several lines and of any length kept whole.
 #include "publish/PublishSettings.h"
 
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "base/Ini.h"
@@ -92,6 +95,43 @@ TEST(PublishSettingsTest, ProfilesSurviveTheIniWhole) {
         ExpectSameOptions(publish::ReadPublishSettings(ini), expected);
         EXPECT_EQ(base::ReadIniString(L"Publish", L"IsZip", ini, 6), L"false");
         EXPECT_EQ(base::ReadIniString(L"Publish", L"IsPackageExtend", ini, 6), L"true");
+    }
+}
+
+// The bytes of a UTF-16 file with its mark.
+std::string Utf16File(const std::wstring& text) {
+    std::string bytes = "\xFF\xFE";
+    for (wchar_t unit : text) {
+        bytes.push_back(static_cast<char>(unit & 0xFF));
+        bytes.push_back(static_cast<char>(unit >> 8));
+    }
+    return bytes;
+}
+
+// Settings outside the ANSI code page come back as saved, whatever the ini file held
+// before; the other sections stay.
+TEST(PublishSettingsTest, SettingsOfAnyScriptComeBackAsSaved) {
+    const struct {
+        std::optional<std::string> before;  // the ini file's bytes; none: no file
+        const char* note;
+    } rows[] = {
+        {std::nullopt, "no ini file yet"},
+        {"[HotKey]\r\nStart=Ctrl + F5\r\n", "an ANSI ini file with hotkeys"},
+        {Utf16File(L"[HotKey]\r\nStart=Ctrl + F5\r\n"), "a UTF-16 ini file with hotkeys"},
+    };
+    const PublishOptions saved =
+        Options(L"D:\\\xc544\xc774\xcf58\\\xc544\xc774\xcf58.ico",
+                L"\xd55c\xad6d\xc5b4 \xd504\xb85c\xd544 \x00fc\r\x8bf4\x660e", true, false, true);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        tests::TempFolder folder;
+        const std::wstring ini = folder / L"a.ini";
+        if (row.before) tests::WriteBytes(ini, *row.before);
+        ASSERT_TRUE(publish::SavePublishSettings(ini, saved));
+        ExpectSameOptions(publish::ReadPublishSettings(ini), saved);
+        if (row.before) {
+            EXPECT_EQ(base::ReadIniString(L"HotKey", L"Start", ini, 64), L"Ctrl + F5");
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The publish procedure called directly: the options a published executable carries,
-// read back from it as a data file with its package unpacked, and the failures that
-// leave neither a half-made executable nor saved settings.
+// read back from it as a data file with its package unpacked; the failures that keep
+// the earlier output and save no settings; and sources that once failed a publish or
+// left files beside the executable.
 #include "publish/ScriptPublisher.h"
 
 #include <windows.h>
@@ -160,29 +161,41 @@ void UseScript(FailureSetup& setup, const wchar_t* fileName) {
     tests::WriteBytes(setup.request.scriptPath, kScriptText);
 }
 
-// Every failure leaves the earlier output of other scripts, creates no executable of
-// its own, removes the temporary package and saves no settings. The earlier output of
-// the script itself goes, unless the publish was refused before it started.
-TEST(ScriptPublisherTest, FailuresLeaveNoHalfMadeExecutableAndSaveNothing) {
+// A file of the script's layouts or of the extensions held open by another program.
+void HoldSource(FailureSetup& setup, const std::wstring& path) {
+    setup.lock.emplace(CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(setup.lock->IsValid());
+}
+
+// Every failure leaves the earlier output of the script and of other scripts as it was,
+// creates no executable of its own, removes the temporary package and saves no
+// settings.
+TEST(ScriptPublisherTest, FailuresKeepTheEarlierOutputAndSaveNothing) {
     const struct {
         const char* note;
         std::function<void(FailureSetup&)> arrange;
         PublishOutcome outcome;
-        bool keepsEarlierOutput;
     } rows[] = {
-        {"no Velquarin.exe", [](FailureSetup& s) { RemoveProgramFile(s, L"Velquarin.exe"); }, PublishOutcome::kFailed,
-         false},
+        {"no Velquarin.exe", [](FailureSetup& s) { RemoveProgramFile(s, L"Velquarin.exe"); }, PublishOutcome::kFailed},
         {"no loader skin", [](FailureSetup& s) { RemoveProgramFile(s, L"ScriptLoaderSkin.dll"); },
-         PublishOutcome::kFailed, false},
-        {"no icon file", [](FailureSetup& s) { UseIcon(s, ""); }, PublishOutcome::kIconMissing, true},
+         PublishOutcome::kFailed},
+        {"no icon file", [](FailureSetup& s) { UseIcon(s, ""); }, PublishOutcome::kIconMissing},
         {"an icon file of the wrong type", [](FailureSetup& s) { UseIcon(s, tests::IconHead(2, {})); },
-         PublishOutcome::kFailed, false},
+         PublishOutcome::kFailed},
         {"an icon whose image is cut short",
          [](FailureSetup& s) { UseIcon(s, tests::IconHead(1, {40}) + std::string(39, 'A')); },
-         PublishOutcome::kFailed, false},
-        {"the target is locked", LockTarget, PublishOutcome::kFailed, true},
-        {"a script named only \".js\"", [](FailureSetup& s) { UseScript(s, L".js"); }, PublishOutcome::kFailed, true},
-        {"a script named \"...js\"", [](FailureSetup& s) { UseScript(s, L"...js"); }, PublishOutcome::kFailed, true},
+         PublishOutcome::kFailed},
+        {"a layout file held open",
+         [](FailureSetup& s) { HoldSource(s, s.fixture.Library() + L"_demo\\main.xml"); }, PublishOutcome::kFailed},
+        {"an extension held open",
+         [](FailureSetup& s) {
+             s.request.options.packExtensions = true;
+             HoldSource(s, s.fixture.ProgramFolder() + L"Extensions\\ext.dll");
+         },
+         PublishOutcome::kFailed},
+        {"the target is locked", LockTarget, PublishOutcome::kFailed},
+        {"a script named only \".js\"", [](FailureSetup& s) { UseScript(s, L".js"); }, PublishOutcome::kFailed},
+        {"a script named \"...js\"", [](FailureSetup& s) { UseScript(s, L"...js"); }, PublishOutcome::kFailed},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.note);
@@ -203,12 +216,61 @@ TEST(ScriptPublisherTest, FailuresLeaveNoHalfMadeExecutableAndSaveNothing) {
         EXPECT_EQ(publish::PublishScript(request).outcome, row.outcome);
         lock.reset();
         EXPECT_EQ(tests::ReadBytes(publishFolder + L"other\\other.exe"), "other output");
-        EXPECT_EQ(FolderListing(publishFolder + L"demo"), row.keepsEarlierOutput ? Names{L"demo.exe"} : Names{});
-        if (row.keepsEarlierOutput) {
-            EXPECT_EQ(tests::ReadBytes(publishFolder + L"demo\\demo.exe"), "earlier output");
-        }
+        EXPECT_EQ(FolderListing(publishFolder + L"demo"), Names{L"demo.exe"});
+        EXPECT_EQ(tests::ReadBytes(publishFolder + L"demo\\demo.exe"), "earlier output");
         EXPECT_EQ(tests::ReadBytes(ini), iniBefore) << "no settings saved";
         EXPECT_TRUE(tests::IsFile(fixture.ProgramFolder() + L"Extensions\\ext.dll"));
+    }
+}
+
+// Sources that once failed the publish or left files beside the executable. Each is
+// published twice: the second publish replaces the first one's output.
+TEST(ScriptPublisherTest, ReadOnlyAndOldSourcesPublishTheExecutableAlone) {
+    const struct {
+        const char* note;
+        std::function<void(tests::PublishFixture&, const std::wstring& script)> arrange;
+    } rows[] = {
+        {"a read-only script", [](tests::PublishFixture& f, const std::wstring& script) { f.MakeReadOnly(script); }},
+        {"a read-only ini file",
+         [](tests::PublishFixture& f, const std::wstring&) { f.MakeReadOnly(f.Library() + L"demo.ini"); }},
+        {"a read-only layout file",
+         [](tests::PublishFixture& f, const std::wstring&) { f.MakeReadOnly(f.Library() + L"_demo\\main.xml"); }},
+        {"a read-only extension",
+         [](tests::PublishFixture& f, const std::wstring&) {
+             f.MakeReadOnly(f.ProgramFolder() + L"Extensions\\ext.dll");
+         }},
+        {"a package folder an earlier publish left, with a read-only file",
+         [](tests::PublishFixture& f, const std::wstring&) {
+             const std::wstring left = f.ProgramFolder() + L"Publish\\demo\\Package\\";
+             tests::MakeFolder(f.ProgramFolder() + L"Publish");
+             tests::MakeFolder(f.ProgramFolder() + L"Publish\\demo");
+             tests::MakeFolder(left);
+             tests::WriteBytes(left + L"demo.js", "left behind");
+             f.MakeReadOnly(left + L"demo.js");
+         }},
+        {"a layout file dated 1979",
+         [](tests::PublishFixture& f, const std::wstring&) {
+             tests::SetLocalWriteDay(f.Library() + L"_demo\\main.xml", 1979, 6, 1);
+         }},
+        {"a script dated 1979",
+         [](tests::PublishFixture&, const std::wstring& script) { tests::SetLocalWriteDay(script, 1979, 6, 1); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        tests::PublishFixture fixture;
+        const std::wstring script = fixture.AddScript(L"demo.js", kScriptText);
+        row.arrange(fixture, script);
+        publish::PublishRequest request{script, fixture.ProgramFolder(), {}};
+        request.options.packExtensions = true;
+        request.options.packExecutable = false;
+        for (int publish = 1; publish <= 2; ++publish) {
+            SCOPED_TRACE(publish);
+            const publish::PublishResult result = publish::PublishScript(request);
+            ASSERT_EQ(result.outcome, PublishOutcome::kPublished);
+            EXPECT_EQ(FolderListing(result.outputFolder), Names{L"demo.exe"});
+            tests::PublishedExe exe(result.executable);
+            ExpectPackage(fixture, exe, L"demo", true);
+        }
     }
 }
 

@@ -25,6 +25,28 @@ TEST(WorkingFolderName, ThirdGroupLowerCaseAllOthersUpperCase) {
     }
 }
 
+// A start removes only what it could have made: the exact shape, letter case included.
+TEST(WorkingFolderName, OnlyNamesOfThatShapeCount) {
+    const struct {
+        const wchar_t* name;
+        bool counts;
+    } rows[] = {
+        {L"{ABCDEF12-ABCD-abcd-ABCD-EF0123456789}", true},
+        {L"{00000000-0000-0000-0000-000000000000}", true},
+        {L"{ABCDEF12-ABCD-ABCD-ABCD-EF0123456789}", false},
+        {L"{abcdef12-ABCD-abcd-ABCD-EF0123456789}", false},
+        {L"{ABCDEF12-ABCD-abcd-ABCD-EF012345678G}", false},
+        {L"{ABCDEF12-ABCD-abcd-ABCD-EF0123456789}x", false},
+        {L"ABCDEF12-ABCD-abcd-ABCD-EF0123456789", false},
+        {L"{ABCDEF12_ABCD-abcd-ABCD-EF0123456789}", false},
+        {L"", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(base::WStringToUtf8(row.name));
+        EXPECT_EQ(publish::IsWorkingFolderName(row.name), row.counts);
+    }
+}
+
 TEST(WorkingFolderName, PackagePathsBelowTheFolder) {
     EXPECT_EQ(publish::PackageFolder(L"C:\\a\\{X}"), L"C:\\a\\{X}\\Package");
     EXPECT_EQ(publish::PackagedScriptPath(L"C:\\a\\{X}", L"演示 1"), L"C:\\a\\{X}\\Package\\演示 1.js");

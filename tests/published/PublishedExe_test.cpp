@@ -1,7 +1,8 @@
 // Scripts published with the publish procedure from the build's executable, run as
-// child programs: the direct mode runs the script and ends; the window runs, stops and
-// runs the script again from its buttons and removes its working folder when it closes;
-// the update mode comes first. A copy whose package is damaged (made with the resource
+// child programs: the direct mode runs the script, removes its working folder and ends;
+// the window runs, stops and runs the script again from its buttons and removes its
+// working folder when it closes; two copies at once keep their own folders; the update
+// mode comes first. A copy whose package is damaged (made with the resource
 // writers) reports it. The clicks are posted at the buttons' places, which a loader
 // window built in this process shows.
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 
 #include <map>
 
-#include "base/DirTree.h"
 #include "base/Ini.h"
 #include "base/TextFile.h"
 #include "publish/ScriptPublisher.h"
@@ -170,8 +170,8 @@ TEST(PublishedExe, TheDirectModeRunsTheScriptWithItsPackageAndEnds) {
     const std::wstring expectedParent = publish::UserAppDataFolder().value_or(L"?") + L"\\Velquarin\\{";
     EXPECT_EQ(workingFolder.compare(0, expectedParent.size(), expectedParent), 0) << base::WStringToUtf8(workingFolder);
     EXPECT_EQ(text, ExpectedResult(workingFolder));
-    EXPECT_TRUE(tests::IsFile(workingFolder + L"\\Package\\demo.js")) << "the direct mode leaves its folder";
-    base::DeleteDir(workingFolder);
+    EXPECT_FALSE(tests::IsFolder(workingFolder)) << "the direct mode removes its folder";
+    EXPECT_FALSE(tests::IsFile(workingFolder + L".lock"));
 }
 
 TEST(PublishedExe, TheWindowRunsStopsRunsAgainAndRemovesItsFolderWhenItCloses) {
@@ -200,6 +200,31 @@ TEST(PublishedExe, ClosingTheWindowDuringARunStopsItAndRemovesTheFolder) {
     PostMessageW(loader.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(loader.Child().WaitForExit(30s), std::optional<DWORD>(0));
     EXPECT_FALSE(tests::IsFolder(workingFolder));
+}
+
+// A start while another published script's window runs a script leaves that one's
+// folder alone, and removes only its own.
+TEST(PublishedExe, TwoCopiesAtOnceKeepTheirOwnFolders) {
+    LoaderChild loader("while (true) { _sleep(5); }\n");
+    ASSERT_NE(loader.Window(), nullptr);
+    ASSERT_TRUE(loader.RunUntilLooping());
+    const std::wstring windowFolder = loader.WorkingFolder();
+
+    tests::TempFolder folder;
+    const std::wstring result = folder / L"result.txt";
+    tests::ChildProgram direct(Quoted(Publish(folder, tests::ResultScript(result), true)));
+    EXPECT_EQ(direct.WaitForExit(60s), std::optional<DWORD>(0));
+    const std::wstring directFolder = WorkingFolderOf(result);
+    EXPECT_EQ(base::ReadTextFile(result).value_or(L""), ExpectedResult(directFolder));
+    EXPECT_FALSE(tests::IsFolder(directFolder));
+    EXPECT_TRUE(tests::IsFile(windowFolder + L"\\Package\\demo.js")) << "the running window's folder stays";
+
+    loader.Click(L"btnStop");
+    ExpectBox(loader.Child(), L"脚本执行结束", L"");
+    loader.Click(L"closebtn");
+    EXPECT_EQ(loader.Child().WaitForExit(30s), std::optional<DWORD>(0));
+    EXPECT_FALSE(tests::IsFolder(windowFolder));
+    EXPECT_FALSE(tests::IsFile(windowFolder + L".lock"));
 }
 
 // The command line is looked at first: a published copy writes the update information

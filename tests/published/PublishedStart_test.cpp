@@ -1,18 +1,23 @@
 // A published executable's start in this process, on copies of a small executable that
 // carry the resources (loaded as data files) and a scratch application-data folder: the
-// run mode, the direct mode with its working folder, package and extension, the window
-// mode's folder removal, and every failure reported with no folder left behind.
+// run mode, the direct mode with its working folder, package and extension, the removal
+// of the folder in both modes and of what earlier starts left, and every failure
+// reported with no folder left behind.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
+#include <optional>
 #include <regex>
 #include <thread>
 
 #include "app/PublishedStart.h"
 #include "base/DirTree.h"
+#include "base/ScopedHandle_win.h"
 #include "base/TextFile.h"
 #include "publish/PublishedScript_win.h"
+#include "publish/WorkingFolder_win.h"
 #include "tests/published/PublishedCopy.h"
 #include "tests/toolkit/ZipTestArchives.h"
 #include "tests/workbench/WorkbenchTestSupport.h"
@@ -35,17 +40,26 @@ public:
     std::wstring AppData() const { return appData_.Path() + L"Roaming"; }
     std::wstring WorkingFolders() const { return AppData() + L"\\Velquarin"; }
     // The folders below "Velquarin" (none when it does not exist).
-    std::vector<std::wstring> WorkingFolderNames() const {
-        std::vector<std::wstring> names;
-        for (const base::DirEntry& entry :
-             base::ListDirEntries(WorkingFolders()).value_or(std::vector<base::DirEntry>())) {
-            names.push_back(entry.name);
-        }
+    std::vector<std::wstring> WorkingFolderNames() const { return Names(FILE_ATTRIBUTE_DIRECTORY); }
+    // Everything below "Velquarin", the lock files too, sorted.
+    std::vector<std::wstring> Entries() const {
+        std::vector<std::wstring> names = Names(0);
+        std::sort(names.begin(), names.end());
         return names;
     }
     std::wstring Outside(const wchar_t* name) const { return outside_ / name; }
 
 private:
+    // The names of the entries that carry all of `attributes`.
+    std::vector<std::wstring> Names(DWORD attributes) const {
+        std::vector<std::wstring> names;
+        for (const base::DirEntry& entry :
+             base::ListDirEntries(WorkingFolders()).value_or(std::vector<base::DirEntry>())) {
+            if ((entry.attributes & attributes) == attributes) names.push_back(entry.name);
+        }
+        return names;
+    }
+
     tests::TempFolder folder_;
     tests::TempFolder appData_;
     tests::TempFolder outside_;
@@ -89,31 +103,106 @@ TEST(PublishedStart, OnlyTheExactTextTrueAsksForTheDirectMode) {
     }
 }
 
-// Each start has a folder of its own, which the direct mode leaves with the package in
-// it; the script finds its folder, its "_" folder and its packed extension.
-TEST(PublishedStart, TheDirectModeRunsTheScriptInAFolderOfItsOwn) {
+// Each start has a folder of its own, which the direct mode removes, lock file and all,
+// when the run ends; the script finds its folder, its "_" folder and its packed
+// extension.
+TEST(PublishedStart, TheDirectModeRunsTheScriptInAFolderOfItsOwnAndRemovesIt) {
     tests::BoxLog boxes;
     tests::TempFolder results;
     const LoadedCopy copy(ResultCopy(results / L"result.txt", L"true"));
-    app::RunPublishedScript(copy.Options());
-    app::RunPublishedScript(copy.Options());
-    EXPECT_TRUE(boxes.Boxes().empty());
-    const std::vector<std::wstring> folders = copy.WorkingFolderNames();
-    ASSERT_EQ(folders.size(), 2u);
-    EXPECT_NE(folders[0], folders[1]);
-    const std::vector<std::wstring> lines = Lines(base::ReadTextFile(results / L"result.txt").value_or(L""));
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_TRUE(lines[0] == copy.WorkingFolders() + L"\\" + folders[0] ||
-                lines[0] == copy.WorkingFolders() + L"\\" + folders[1])
-        << base::WStringToUtf8(lines[0]);
-    EXPECT_EQ(lines[1], base::Utf8ToWString(tests::kResultScriptData));
-    EXPECT_EQ(lines[2], L"echo:hi");
-    for (const std::wstring& name : folders) {
-        SCOPED_TRACE(base::WStringToUtf8(name));
-        EXPECT_TRUE(IsWorkingFolderName(name));
-        EXPECT_TRUE(tests::IsFile(copy.WorkingFolders() + L"\\" + name + L"\\Package\\demo.js"));
-        EXPECT_FALSE(tests::IsFile(copy.WorkingFolders() + L"\\" + name + L"\\tmp.zip"));
+    std::vector<std::wstring> folders;
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        app::RunPublishedScript(copy.Options());
+        const std::vector<std::wstring> lines = Lines(base::ReadTextFile(results / L"result.txt").value_or(L""));
+        ASSERT_EQ(lines.size(), 3u);
+        const std::wstring parent = copy.WorkingFolders() + L"\\";
+        EXPECT_EQ(lines[0].compare(0, parent.size(), parent), 0) << base::WStringToUtf8(lines[0]);
+        EXPECT_TRUE(IsWorkingFolderName(lines[0].substr(parent.size())));
+        EXPECT_EQ(lines[1], base::Utf8ToWString(tests::kResultScriptData));
+        EXPECT_EQ(lines[2], L"echo:hi");
+        EXPECT_TRUE(copy.Entries().empty()) << "nothing left below Velquarin";
+        folders.push_back(lines[0]);
     }
+    EXPECT_NE(folders[0], folders[1]);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A file of the working folder that something still holds when the run ends stays, with
+// the folder's lock file; the next start removes it.
+TEST(PublishedStart, WhatIsStillHeldStaysUntilALaterStart) {
+    tests::BoxLog boxes;
+    tests::TempFolder results;
+    const std::wstring result = results / L"folder.txt";
+    const std::wstring go = results / L"go.txt";
+    tests::PublishedCopyPlan plan;
+    plan.script = "writeFile(" + tests::ScriptPathLiteral(result) + ", __quenmori__appdatapath__);\n" +
+                  "while (readFile(" + tests::ScriptPathLiteral(go) + ") == '') _sleep(10);\n";
+    plan.directMode = L"true";
+    const LoadedCopy copy(plan);
+    std::wstring folder;
+    std::optional<base::ScopedFileHandle> held;
+    {
+        std::thread start([&copy] { app::RunPublishedScript(copy.Options()); });
+        if (tests::WaitUntil([&] { return tests::IsFile(result); })) {
+            folder = base::ReadTextFile(result).value_or(L"");
+            held.emplace(CreateFileW((folder + L"\\Package\\demo.js").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                     0, nullptr));
+        }
+        tests::WriteBytes(go, "go");
+        start.join();
+    }
+    ASSERT_FALSE(folder.empty()) << "the script ran";
+    ASSERT_TRUE(held->IsValid());
+    EXPECT_TRUE(tests::IsFile(folder + L"\\Package\\demo.js"));
+    EXPECT_FALSE(tests::IsFolder(folder + L"\\Package\\_demo")) << "the rest went";
+    EXPECT_TRUE(tests::IsFile(folder + L".lock"));
+    held.reset();
+    app::RunPublishedScript(copy.Options());
+    EXPECT_TRUE(copy.Entries().empty());
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// A start removes the folders earlier starts left, and nothing else: not the folder of a
+// start that still runs, not a folder without its lock file (one being made, or one of
+// an older version of the program), not a name it does not make.
+TEST(PublishedStart, ALaterStartRemovesOnlyWhatEarlierStartsLeft) {
+    tests::PublishedCopyPlan plan;
+    plan.script = "var x = 1;\n";
+    plan.directMode = L"true";
+    const LoadedCopy copy(plan);
+    const std::wstring parent = copy.WorkingFolders() + L"\\";
+    tests::MakeFolder(parent);
+    const auto makeFolder = [&parent](const std::wstring& name, bool withLock) {
+        tests::MakeFolder(parent + name);
+        tests::WriteBytes(parent + name + L"\\file.txt", "left");
+        if (withLock) tests::WriteBytes(parent + name + L".lock", "");
+    };
+    makeFolder(L"{11111111-2222-3333-4444-555555555555}", true);                     // left: goes
+    tests::WriteBytes(parent + L"{11111111-2222-3333-4444-666666666666}.lock", "");  // its folder gone: goes
+    makeFolder(L"{11111111-2222-3333-4444-777777777777}", false);
+    makeFolder(L"{ABCDEF12-ABCD-ABCD-ABCD-ABCDEF123456}", true);  // third group not in lower case
+    makeFolder(L"Other", true);
+    std::optional<publish::WorkingFolder> running = publish::CreateWorkingFolder(copy.AppData());
+    ASSERT_TRUE(running);
+    tests::WriteBytes(running->Path() + L"\\file.txt", "in use");
+    const std::wstring runningName = running->Path().substr(parent.size());
+    std::vector<std::wstring> kept = {L"{11111111-2222-3333-4444-777777777777}",
+                                      L"{ABCDEF12-ABCD-ABCD-ABCD-ABCDEF123456}",
+                                      L"{ABCDEF12-ABCD-ABCD-ABCD-ABCDEF123456}.lock", L"Other", L"Other.lock"};
+
+    tests::BoxLog boxes;
+    app::RunPublishedScript(copy.Options());
+    std::vector<std::wstring> expected = kept;
+    expected.push_back(runningName);
+    expected.push_back(runningName + L".lock");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(copy.Entries(), expected);
+    EXPECT_EQ(tests::ReadBytes(running->Path() + L"\\file.txt"), "in use");
+    running->Remove();
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(copy.Entries(), kept);
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 BOOL CALLBACK FindOwnLoaderWindow(HWND window, LPARAM parameter) {
@@ -149,7 +238,7 @@ TEST(PublishedStart, TheWindowModeRemovesItsFolderWhenTheWindowCloses) {
     }
     PostMessageW(window, WM_CLOSE, 0, 0);
     start.join();
-    EXPECT_TRUE(copy.WorkingFolderNames().empty());
+    EXPECT_TRUE(copy.Entries().empty());
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -161,8 +250,16 @@ std::string DamagedZip() {
     return zip;
 }
 
-// A package that cannot be written or unpacked, or a window layout that cannot be
-// built: one box each, and the working folder is gone.
+// A package entry that claims 3 GB unpacked.
+std::string ClaimingThreeGigabytes() {
+    std::string zip = tests::MakeZip({{"Package/", ""}, {"Package/demo.js", "var x = 1;"}});
+    tests::DeclareUnpackedSize(zip, 1, 3u << 30);
+    return zip;
+}
+
+// A package that cannot be written or unpacked (damaged, leaving its folder, beyond the
+// limits), or a window layout that cannot be built: one box each, and the working
+// folder is gone with its lock file.
 TEST(PublishedStart, EveryFailureIsReportedAndLeavesNoFolder) {
     const struct {
         const char* note;
@@ -175,6 +272,8 @@ TEST(PublishedStart, EveryFailureIsReportedAndLeavesNoFolder) {
         {"a damaged entry", DamagedZip(), true, L"脚本包损坏，无法解压"},
         {"an entry leaving the folder", tests::MakeZip({{"Package/../../evil.txt", "x"}}), true,
          L"脚本包损坏，无法解压"},
+        {"a bomb claiming 3 GB", ClaimingThreeGigabytes(), true, L"脚本包损坏，无法解压"},
+        {"100,000 entries", tests::MakeManyEntryZip(100000, "Package/"), true, L"脚本包损坏，无法解压"},
         {"no loader skin", std::nullopt, false, L"加载资源文件失败"},
     };
     for (const auto& row : rows) {
@@ -191,7 +290,7 @@ TEST(PublishedStart, EveryFailureIsReportedAndLeavesNoFolder) {
         EXPECT_TRUE(shown[0].text.rfind(row.box, 0) == 0) << base::WStringToUtf8(shown[0].text);
         EXPECT_EQ(shown[0].caption, L"错误");
         EXPECT_TRUE(tests::IsFolder(copy.WorkingFolders())) << "the start got as far as its folder";
-        EXPECT_TRUE(copy.WorkingFolderNames().empty());
+        EXPECT_TRUE(copy.Entries().empty());
         EXPECT_FALSE(tests::IsFile(copy.AppData() + L"\\evil.txt"));
         EXPECT_FALSE(tests::IsFile(copy.AppData() + L"\\Velquarin\\evil.txt"));
     }

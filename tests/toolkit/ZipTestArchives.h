@@ -22,6 +22,14 @@ void WriteZip(const std::wstring& path, const std::vector<ZipTestEntry>& entries
 // The archive's bytes, written through a scratch file.
 std::string MakeZip(const std::vector<ZipTestEntry>& entries);
 
+// An archive of `count` empty stored entries all named `name`, built in memory so that
+// even 100,000 entries take no time; with the zip64 end records when the count does not
+// fit the plain end record.
+std::string MakeManyEntryZip(std::size_t count, const std::string& name);
+
+// Makes an entry of `zip` claim `size` unpacked bytes (local and central header alike).
+void DeclareUnpackedSize(std::string& zip, std::size_t entryIndex, std::uint32_t size);
+
 // Field offsets within the archive's bytes (the test data holds no header signatures).
 std::size_t LocalHeaderAt(const std::string& zip, std::size_t entryIndex);
 std::size_t CentralHeaderAt(const std::string& zip, std::size_t entryIndex);

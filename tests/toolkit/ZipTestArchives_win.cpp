@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "tests/support/TempFolder.h"
@@ -36,7 +38,80 @@ void AddEntry(zipFile file, const ZipTestEntry& entry) {
     ASSERT_EQ(zipCloseFileInZip(file), ZIP_OK);
 }
 
+constexpr std::uint16_t kZipVersion = 45;  // zip64
+constexpr std::uint16_t kDosDate1980 = 0x0021;
+constexpr std::uint16_t kMaxPlainCount = 0xFFFF;
+constexpr std::uint64_t kMaxPlainField = 0xFFFFFFFF;
+
+void Append(std::string& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// Version, flags, method (stored), time, date, CRC and both sizes of an empty entry.
+void AppendEmptyEntryFields(std::string& out) {
+    Append(out, kZipVersion, 2);
+    Append(out, 0, 2);
+    Append(out, 0, 2);
+    Append(out, 0, 2);
+    Append(out, kDosDate1980, 2);
+    Append(out, 0, 12);
+}
+
+void AppendZip64EndRecords(std::string& zip, std::size_t count, std::uint64_t directorySize,
+                           std::uint64_t directoryOffset) {
+    const std::uint64_t recordAt = zip.size();
+    zip += "PK\x06\x06";
+    Append(zip, 44, 8);  // the record's size after this field
+    Append(zip, kZipVersion, 2);
+    Append(zip, kZipVersion, 2);
+    Append(zip, 0, 8);  // this disk, the directory's disk
+    Append(zip, count, 8);
+    Append(zip, count, 8);
+    Append(zip, directorySize, 8);
+    Append(zip, directoryOffset, 8);
+    zip += "PK\x06\x07";
+    Append(zip, 0, 4);
+    Append(zip, recordAt, 8);
+    Append(zip, 1, 4);  // disks in all
+}
+
 }  // namespace
+
+std::string MakeManyEntryZip(std::size_t count, const std::string& name) {
+    std::string local, central;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::uint64_t offset = local.size();
+        local += "PK\x03\x04";
+        AppendEmptyEntryFields(local);
+        Append(local, name.size(), 2);
+        Append(local, 0, 2);  // extra field
+        local += name;
+        central += "PK\x01\x02";
+        Append(central, kZipVersion, 2);
+        AppendEmptyEntryFields(central);
+        Append(central, name.size(), 2);
+        Append(central, 0, 8);  // extra field, comment, disk, internal attributes
+        Append(central, 0, 4);  // external attributes
+        Append(central, std::min(offset, kMaxPlainField), 4);
+        central += name;
+    }
+    std::string zip = local + central;
+    if (count >= kMaxPlainCount) AppendZip64EndRecords(zip, count, central.size(), local.size());
+    const std::uint64_t plainCount = std::min<std::uint64_t>(count, kMaxPlainCount);
+    zip += "PK\x05\x06";
+    Append(zip, 0, 4);  // this disk, the directory's disk
+    Append(zip, plainCount, 2);
+    Append(zip, plainCount, 2);
+    Append(zip, std::min<std::uint64_t>(central.size(), kMaxPlainField), 4);
+    Append(zip, std::min<std::uint64_t>(local.size(), kMaxPlainField), 4);
+    Append(zip, 0, 2);  // comment
+    return zip;
+}
+
+void DeclareUnpackedSize(std::string& zip, std::size_t entryIndex, std::uint32_t size) {
+    PutU32(zip, LocalHeaderAt(zip, entryIndex) + kLocalSize, size);
+    PutU32(zip, CentralHeaderAt(zip, entryIndex) + kCentralSize, size);
+}
 
 void WriteZip(const std::wstring& path, const std::vector<ZipTestEntry>& entries) {
     zlib_filefunc64_def functions{};

@@ -14,6 +14,7 @@
 
 #include "base/Ini.h"
 #include "publish/ExeResources_win.h"
+#include "tests/publish/IconBytes.h"
 #include "tests/publish/PublishFixture.h"
 #include "tests/workbench/WorkbenchTestSupport.h"
 #include "toolkit/UIOption.h"
@@ -143,6 +144,34 @@ TEST(PublishFrameWndTest, APublishKeepsTheWholeProfile) {
     EXPECT_EQ(base::ReadIniString(L"HotKey", L"Start", ini, 64), L"Ctrl + F5") << "the other sections stay";
     OpenPublisher reopened(fixture, script);
     EXPECT_EQ(publish::ToProfileLineEnds(reopened.TextOf(L"reProfile")), LongProfile(L"\r"));
+}
+
+// An icon path and a profile the ANSI code page lacks are shown again by the next
+// window as they were published, and that window publishes them again.
+TEST(PublishFrameWndTest, SettingsOutsideTheAnsiCodePageSurviveARestart) {
+    tests::PublishFixture fixture;
+    const std::wstring script = fixture.AddScript(L"demo.js", "");
+    const std::wstring iconFolder = fixture.ScratchFile(L"\xc544\xc774\xcf58");
+    tests::MakeFolder(iconFolder);
+    const std::wstring icon = iconFolder + L"\\\xc544\xc774\xcf58.ico";
+    tests::WriteBytes(icon, tests::IconFile({40}));
+    const std::wstring profile = L"\xd55c\xad6d\xc5b4 \xd504\xb85c\xd544 \x00fc\r\x8bf4\x660e";
+    tests::BoxLog boxes;
+    {
+        OpenPublisher window(fixture, script);
+        window.Find(L"edtIconFilePath")->SetText(icon.c_str());
+        window.Find(L"reProfile")->SetText(profile.c_str());
+        window.Click(L"btnPublish");
+        EXPECT_EQ(window.explorerCalls.size(), 1u);
+    }
+    OpenPublisher reopened(fixture, script);
+    EXPECT_EQ(reopened.TextOf(L"edtIconFilePath"), icon);
+    EXPECT_EQ(publish::ToProfileLineEnds(reopened.TextOf(L"reProfile")), profile);
+    reopened.Click(L"btnPublish");
+    EXPECT_EQ(reopened.explorerCalls.size(), 1u) << "published again";
+    EXPECT_TRUE(boxes.Boxes().empty());
+    tests::PublishedExe exe(fixture.ProgramFolder() + L"Publish\\demo\\demo.exe");
+    EXPECT_EQ(exe.Text(publish::kProfileBlock), profile);
 }
 
 TEST(PublishFrameWndTest, AMissingIconAndAFailedPublishAreReported) {
