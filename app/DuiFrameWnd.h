@@ -39,7 +39,8 @@ public:
     explicit CDuiFrameWnd(Options options);
     ~CDuiFrameWnd() override;
 
-    // Icon, lists, run worker, then the version labels when the worker started.
+    // Icon, the library folder when it is missing, lists, run worker, then the version
+    // labels when the worker started.
     void InitWindow() override;
     void OnClick(DuiLib::TNotifyUI& msg) override;
     void Notify(DuiLib::TNotifyUI& msg) override;
