@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <thread>
+
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/UIWindowTestSupport.h"
 
@@ -134,15 +137,68 @@ TEST(WindowTest, QuitEndsTheModalLoopAndReachesTheLoopsOutside) {
     DestroyWindow(modal);
 }
 
-TEST(WindowTest, AnExceptionInAHandlerIsThrownAfterTheWindowsCall) {
+// A close that another thread (or program) sends is handled inside GetMessageW; the loop
+// must end with its window then, without waiting for a posted message. Closing the
+// owner takes its owned modal window along.
+TEST(WindowTest, ModalLoopEndsWhenAMessageSentFromAnotherThreadDestroysItsWindow) {
+    struct Row {
+        const char* note;
+        bool closeOwner;
+    } rows[] = {{"WM_CLOSE sent to the modal window", false}, {"WM_CLOSE sent to its owner", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        TestWindow owner(L"<Window><Control/></Window>");
+        ASSERT_TRUE(owner.CreateHidden());
+        TestWindow modal(kPlainLayout);
+        ASSERT_TRUE(modal.CreateHidden(owner));
+        const HWND target = row.closeOwner ? owner.GetHWND() : modal.GetHWND();
+        const DWORD uiThread = GetCurrentThreadId();
+        HANDLE loopRunning = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        HANDLE loopEnded = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        bool rescued = false;
+        std::thread closer([&] {
+            WaitForSingleObject(loopRunning, INFINITE);
+            SendMessageW(target, WM_CLOSE, 0, 0);
+            // Without the loop's own wake-up it would wait for good: wake it, and say so.
+            if (WaitForSingleObject(loopEnded, 10000) != WAIT_OBJECT_0) {
+                rescued = true;
+                PostThreadMessageW(uiThread, WM_NULL, 0, 0);
+            }
+        });
+        modal.PostProbe([&] { SetEvent(loopRunning); });
+        EXPECT_EQ(modal.ShowModal(), static_cast<UINT>(IDCANCEL));
+        SetEvent(loopEnded);
+        closer.join();
+        EXPECT_FALSE(rescued) << "the loop went on waiting after its window was destroyed";
+        EXPECT_FALSE(IsWindow(modal.GetHWND()));
+        CloseHandle(loopRunning);
+        CloseHandle(loopEnded);
+        DestroyWindow(owner);
+    }
+}
+
+// The error ends the loop with its window and reaches the caller; nested loops end one
+// after the other, each with its window, and every owner is enabled again.
+TEST(WindowTest, AnExceptionInAHandlerEndsTheModalLoopsWithTheirWindows) {
     TestWindow owner(L"<Window><Control/></Window>");
     ASSERT_TRUE(owner.CreateHidden());
     TestWindow modal(kPlainLayout);
     ASSERT_TRUE(modal.CreateHidden(owner));
-    modal.PostProbe([] { throw std::runtime_error("from a handler"); });
+    TestWindow inner(kPlainLayout);
+    bool innerReached = false;
+    modal.PostProbe([&] {
+        ASSERT_TRUE(inner.CreateHidden(modal));
+        inner.PostProbe([&] {
+            innerReached = true;
+            throw std::runtime_error("from a handler");
+        });
+        inner.ShowModal();
+    });
     EXPECT_THROW(modal.ShowModal(), std::runtime_error);
+    EXPECT_TRUE(innerReached);
+    EXPECT_FALSE(IsWindow(inner.GetHWND()));
+    EXPECT_FALSE(IsWindow(modal.GetHWND()));
     EXPECT_TRUE(IsWindowEnabled(owner));
-    DestroyWindow(modal);
     DestroyWindow(owner);
 }
 
