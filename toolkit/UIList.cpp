@@ -299,12 +299,24 @@ void CListUI::DoEvent(TEventUI& event) {
     }
     if (event.Type == UIEVENT_SCROLLWHEEL) {
         const bool up = LOWORD(event.wParam) == SB_LINEUP;
-        if (m_bScrollSelect) SelectItem(FindSelectable(m_iCurSel + (up ? -1 : 1), !up), true);
-        else if (up) m_pList->LineUp();
-        else m_pList->LineDown();
+        if (m_bScrollSelect) {
+            SelectItem(FindSelectable(m_iCurSel + (up ? -1 : 1), !up), true);
+        } else {
+            m_pList->ScrollByWheel(WheelDeltaOf(event), RowLineHeight());
+        }
         return;
     }
     CVerticalLayoutUI::DoEvent(event);
+}
+
+int CListUI::RowLineHeight() const {
+    for (int i = 0; i < GetCount(); ++i) {
+        const CControlUI* row = GetItemAt(i);
+        if (!row->IsVisible()) continue;
+        const RECT& pos = row->GetPos();
+        if (pos.bottom > pos.top) return pos.bottom - pos.top + m_pList->GetChildPadding();
+    }
+    return WheelLineHeight();
 }
 
 void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
