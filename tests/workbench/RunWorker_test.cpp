@@ -131,3 +131,28 @@ TEST(RunWorker, ShutdownStopsTheRunAndSkipsTheEndMessage) {
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(recorder.EndedRows(), std::vector<std::uintptr_t>{7});
 }
+
+// A stop that comes before the worker took the request (or before the run's engine
+// exists) cancels the run: the script never starts, the end message follows and the
+// run's end is reported, so the row comes back. Without that, the endless script below
+// would run on and the worker would never be idle again.
+TEST(RunWorker, StopBeforeTheRunBeganCancelsIt) {
+    tests::TempFolder folder;
+    const std::wstring marker = folder / L"started.txt";
+    tests::WriteBytes(folder / L"loop.js", tests::MarkStatement(marker) + "while (true) {}\n");
+    tests::BoxLog boxes;
+    RecordingWorker recorder;
+    ASSERT_TRUE(recorder.Run(folder / L"loop.js", 4));
+    EXPECT_TRUE(recorder.worker.Stop()) << "a pending run is something to stop";
+    EXPECT_FALSE(recorder.worker.Stop()) << "cancelled already";
+    ASSERT_TRUE(recorder.WaitIdle());
+    EXPECT_FALSE(tests::IsFile(marker)) << "the script began after all";
+    EXPECT_EQ(boxes.TakeTexts(), std::vector<std::wstring>{kRunEnded});
+    EXPECT_EQ(recorder.EndedRows(), std::vector<std::uintptr_t>{4});
+
+    tests::WriteBytes(folder / L"plain.js", tests::MarkStatement(folder / L"plain.txt"));
+    ASSERT_TRUE(recorder.Run(folder / L"plain.js", 5));
+    ASSERT_TRUE(recorder.WaitIdle());
+    EXPECT_TRUE(tests::IsFile(folder / L"plain.txt")) << "the cancel stays with the run it was meant for";
+    EXPECT_FALSE(recorder.worker.Stop()) << "nothing pending or running";
+}
