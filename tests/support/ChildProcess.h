@@ -1,9 +1,6 @@
-// Runs programs of the build as child processes: to the end, collecting what they
-// printed, or alongside the test.
+// Runs a program of the build as a child process and collects what it printed.
 #pragma once
 #include <string>
-
-struct HWND__;  // HWND without <windows.h>
 
 namespace tests {
 
@@ -19,32 +16,5 @@ std::wstring BinFolder();
 // Runs `commandLine` (program and arguments, quoted as needed), waits at most
 // `timeoutMs` and returns its exit code and output.
 ChildResult RunChild(const std::wstring& commandLine, unsigned timeoutMs = 60000);
-
-// A window program started without waiting for it, for tests that work with its windows
-// from outside while it runs. Ended at once (TerminateProcess) when the object goes and
-// it still runs. Test thread only.
-class RunningChild {
-public:
-    explicit RunningChild(const std::wstring& commandLine);
-    ~RunningChild();
-    RunningChild(const RunningChild&) = delete;
-    RunningChild& operator=(const RunningChild&) = delete;
-
-    bool IsStarted() const { return process_ != nullptr; }
-    // Why it could not be started; empty when it was.
-    const std::string& StartError() const { return startError_; }
-
-    // A top-level window of the program with that class, once the program waits for
-    // input; null when none came within `timeoutMs` or the program ended first.
-    HWND__* WaitForWindow(const wchar_t* windowClass, unsigned timeoutMs = 30000) const;
-
-    // The program's exit code once it has ended within `timeoutMs`; -1 while it runs.
-    int WaitForExit(unsigned timeoutMs) const;
-
-private:
-    void* process_ = nullptr;  // the process handle; owned
-    unsigned long processId_ = 0;
-    std::string startError_;
-};
 
 }  // namespace tests

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <chrono>
+
+#include "tests/published/ChildWindows.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 
@@ -17,14 +20,15 @@ TEST(WorkbenchProcess, AWindowCloseSentFromAnotherProgramEndsItWithExitCode0) {
     ASSERT_TRUE(::CopyFileW((tests::BinFolder() + L"Skin\\default.dll").c_str(),
                             (folder / L"Skin\\default.dll").c_str(), TRUE));
 
-    tests::RunningChild workbench(L"\"" + program + L"\"");
-    ASSERT_TRUE(workbench.IsStarted()) << workbench.StartError();
-    const HWND mainWindow = workbench.WaitForWindow(L"VelquarinWnd");
+    tests::ChildProgram workbench(L"\"" + program + L"\"");
+    const HWND mainWindow = workbench.WaitForWindow(L"VelquarinWnd", L"Tessavond", std::chrono::seconds(30));
     ASSERT_NE(mainWindow, nullptr) << "the main window did not appear";
     EXPECT_TRUE(tests::IsFolder(folder / L"Scripts")) << "the library folder is made at start";
 
     DWORD_PTR answer = 0;
     EXPECT_NE(::SendMessageTimeoutW(mainWindow, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer), 0)
         << "the workbench did not take the message";
-    EXPECT_EQ(workbench.WaitForExit(10000), 0) << "-1: still running without its window";
+    const std::optional<DWORD> exitCode = workbench.WaitForExit(std::chrono::seconds(10));
+    ASSERT_TRUE(exitCode.has_value()) << "still running without its window";
+    EXPECT_EQ(*exitCode, 0u);
 }
