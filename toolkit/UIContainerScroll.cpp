@@ -122,8 +122,7 @@ int CContainerUI::WheelLineHeight() const {
     constexpr int kFallback = 16;  // pixels, without a paint manager
     if (!m_pManager) return kFallback;
     const TFontInfo* font = m_pManager->GetDefaultFontInfo();
-    return font && font->tm.tmHeight > 0 ? static_cast<int>(font->tm.tmHeight + font->tm.tmExternalLeading)
-                                         : kFallback;
+    return font && font->tm.tmHeight > 0 ? static_cast<int>(font->tm.tmHeight + font->tm.tmExternalLeading) : kFallback;
 }
 
 // After a layout: each bar's range is what the content needs beyond the inner area; a

@@ -21,8 +21,7 @@ int WheelDeltaOf(const TEventUI& event) {
 }
 
 int CWheelScroll::Pixels(int delta, unsigned lines, int lineHeight, int pageHeight) {
-    const long long perNotch =
-        lines == kWheelScrollsPage ? pageHeight : static_cast<long long>(lines) * lineHeight;
+    const long long perNotch = lines == kWheelScrollsPage ? pageHeight : static_cast<long long>(lines) * lineHeight;
     const long long scaled = -static_cast<long long>(delta) * perNotch;
     // A turn the other way drops what was left of the last direction.
     if ((scaled < 0 && m_remainder > 0) || (scaled > 0 && m_remainder < 0)) m_remainder = 0;
