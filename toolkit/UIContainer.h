@@ -74,6 +74,9 @@ public:
     virtual void PageRight();
     // Scrolls for a wheel delta (see UIWheel.h) by lines of `lineHeight` pixels.
     void ScrollByWheel(int delta, int lineHeight);
+    // The line a wheel notch counts when the children are rows: the first shown child's
+    // height with the children's spacing; a line of text while none is shown.
+    int WheelRowHeight() const;
     virtual void EnableScrollBar(bool bEnableVertical = true, bool bEnableHorizontal = false);
     virtual CScrollBarUI* GetVerticalScrollBar() const;
     virtual CScrollBarUI* GetHorizontalScrollBar() const;

@@ -118,6 +118,15 @@ void CContainerUI::ScrollByWheel(int delta, int lineHeight) {
     ScrollBy(0, m_wheel.Pixels(delta, WheelScrollLines(), lineHeight, inner.bottom - inner.top));
 }
 
+int CContainerUI::WheelRowHeight() const {
+    for (const CControlUI* item : m_items) {
+        if (!item->IsVisible()) continue;
+        const RECT& pos = item->GetPos();
+        if (pos.bottom > pos.top) return pos.bottom - pos.top + m_iChildPadding;
+    }
+    return WheelLineHeight();
+}
+
 int CContainerUI::WheelLineHeight() const {
     constexpr int kFallback = 16;  // pixels, without a paint manager
     if (!m_pManager) return kFallback;

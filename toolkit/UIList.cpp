@@ -302,21 +302,11 @@ void CListUI::DoEvent(TEventUI& event) {
         if (m_bScrollSelect) {
             SelectItem(FindSelectable(m_iCurSel + (up ? -1 : 1), !up), true);
         } else {
-            m_pList->ScrollByWheel(WheelDeltaOf(event), RowLineHeight());
+            m_pList->ScrollByWheel(WheelDeltaOf(event), m_pList->WheelRowHeight());
         }
         return;
     }
     CVerticalLayoutUI::DoEvent(event);
-}
-
-int CListUI::RowLineHeight() const {
-    for (int i = 0; i < GetCount(); ++i) {
-        const CControlUI* row = GetItemAt(i);
-        if (!row->IsVisible()) continue;
-        const RECT& pos = row->GetPos();
-        if (pos.bottom > pos.top) return pos.bottom - pos.top + m_pList->GetChildPadding();
-    }
-    return WheelLineHeight();
 }
 
 void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {

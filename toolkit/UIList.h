@@ -143,9 +143,6 @@ private:
     void Renumber(int iFrom);
     void Forget(CControlUI* pControl);  // the row leaves: no owner, selection kept consistent
     void UpdateColumns();
-    // The line a wheel notch counts: the height of the first shown row with the rows'
-    // spacing; a line of text while there is none.
-    int RowLineHeight() const;
 
     CListHeaderUI* m_pHeader;  // owned through the layout's items
     CListBodyUI* m_pList;      // owned through the layout's items

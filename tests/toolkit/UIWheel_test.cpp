@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
+#include "toolkit/UICombo.h"
 #include "toolkit/UIDlgBuilder.h"
 #include "toolkit/UIList.h"
 #include "toolkit/UIScrollBar.h"
@@ -103,6 +104,37 @@ TEST(UIWheel, ContainersScrollWheelLinesOfText) {
     window.Wheel(-WHEEL_DELTA, POINT{300, 100});
     EXPECT_EQ(window.BoxScroll(), lines * lineHeight);
     EXPECT_EQ(window.ListScroll(), 0) << "only what is under the pointer scrolls";
+}
+
+// The drop-down column of a combo scrolls by its rows too, although the rows belong to
+// the combo (and the wheel over them would go there).
+TEST(UIWheel, AComboDropDownScrollsByItsRows) {
+    const int lines = static_cast<int>(WheelScrollLines());
+    tests::ControlHost host;
+    std::wstring rows;
+    for (int i = 0; i < 30; ++i) rows += L"<ListLabelElement text=\"row\" height=\"20\"/>";
+    CDialogBuilder builder;
+    CControlUI* root = builder.Create((L"<Window><VerticalLayout><ComboBox name=\"combo\" height=\"24\" width=\"120\" "
+                                       L"dropboxsize=\"0,100\" dropbox=\"vscrollbar=&quot;true&quot;\">" +
+                                       rows + L"</ComboBox><Control/></VerticalLayout></Window>")
+                                          .c_str(),
+                                      nullptr, nullptr, &host.Manager());
+    host.Attach(root);
+    auto* combo = static_cast<CComboUI*>(host.Manager().FindControl(L"combo"));
+    ASSERT_NE(combo, nullptr);
+    host.Click(POINT{60, 12});
+    tests::ControlHost::Pump();
+    const HWND popup = combo->GetDropWindow();
+    ASSERT_NE(popup, nullptr) << "the drop-down did not open";
+    auto* column = static_cast<CContainerUI*>(combo->GetItemAt(0)->GetParent()->GetInterface(L"Container"));
+    ASSERT_NE(column, nullptr);
+    RECT window{};
+    ::GetWindowRect(popup, &window);
+    ::SendMessageW(popup, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA),
+                   MAKELPARAM((window.left + window.right) / 2, (window.top + window.bottom) / 2));
+    EXPECT_EQ(column->GetScrollPos().cy, lines * 20);
+    ::SendMessageW(popup, WM_CLOSE, 0, 0);
+    tests::ControlHost::Pump();
 }
 
 }  // namespace
