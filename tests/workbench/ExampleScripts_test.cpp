@@ -14,23 +14,21 @@ namespace {
 
 const std::wstring kExamples = TV_EXAMPLE_SCRIPTS_DIR;
 
+BOOL CALLBACK FindScriptWindowOfThisProcess(HWND window, LPARAM found) {
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    wchar_t name[64] = {};
+    ::GetClassNameW(window, name, 64);
+    if (process != ::GetCurrentProcessId() || std::wstring(name) != L"VelquarinWnd") return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
 // A top-level script window of this process (they all take the one window class).
 HWND FindScriptWindow() {
-    struct Search {
-        HWND found = nullptr;
-    } search;
-    ::EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            DWORD process = 0;
-            ::GetWindowThreadProcessId(window, &process);
-            wchar_t name[64] = {};
-            ::GetClassNameW(window, name, 64);
-            if (process != ::GetCurrentProcessId() || std::wstring(name) != L"VelquarinWnd") return TRUE;
-            reinterpret_cast<Search*>(data)->found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    HWND found = nullptr;
+    ::EnumWindows(FindScriptWindowOfThisProcess, reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 bool RunExample(app::RunWorker& worker, const std::wstring& script) {
