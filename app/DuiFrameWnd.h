@@ -39,7 +39,8 @@ public:
     explicit CDuiFrameWnd(Options options);
     ~CDuiFrameWnd() override;
 
-    // Icon, lists, run worker, then the version labels when the worker started.
+    // Icon, the library folder when it is missing, lists, run worker, then the version
+    // labels when the worker started.
     void InitWindow() override;
     void OnClick(DuiLib::TNotifyUI& msg) override;
     void Notify(DuiLib::TNotifyUI& msg) override;
@@ -97,6 +98,7 @@ private:
     // ---- runs and hotkeys (ScriptRuns_win.cpp) ----
     void StartRunWorker();
     void OnRunClick(DuiLib::TNotifyUI& msg);
+    void ShowRunPending();
     void OnStopClick(DuiLib::TNotifyUI& msg);
     void OnRunEnded(std::uintptr_t rowId);
     void OnScriptRowClick(DuiLib::TNotifyUI& msg);
@@ -141,7 +143,12 @@ private:
     std::wstring m_selectedScript;    // path of the script row last clicked; empty before
     std::set<DuiLib::CWindowWnd*> m_childWindows;  // modal children while their loops run
     std::uintptr_t m_lastRowId = 0;   // serial given to the newest script row (its tag)
-    bool m_finishingName = false;     // a name edit is being finished: no second finish
+    // A name edit is being finished: the box a failure shows takes the focus from the
+    // editor, whose "killfocus" must not start a second finish underneath.
+    bool m_finishingName = false;
+    // "有脚本正在运行" is up: the start hotkey repeats while held, and its box's loop
+    // delivers the repeats, which must not stack more boxes.
+    bool m_showingRunPending = false;
     ui::WindowThreadTasks m_uiTasks;  // before the worker: outlives it
     std::unique_ptr<app::RunWorker> m_worker;  // null until InitWindow
 };

@@ -38,8 +38,10 @@ CDuiFrameWnd::CDuiFrameWnd(Options options)
 
 CDuiFrameWnd::~CDuiFrameWnd() = default;
 
+// Without its library folder nothing could be added to the library: it is made first.
 void CDuiFrameWnd::InitWindow() {
     SetIcon(kMainWindowIcon);
+    m_files.CreateRootIfMissing();
     LoadDirList();
     LoadScriptList(m_options.scriptsRoot.c_str());
     StartRunWorker();

@@ -93,6 +93,7 @@ std::optional<FileOpMessage> MessageForResult(const FileOpResult& result) {
     case FileOpStatus::InvalidName:
     case FileOpStatus::OutsideLibrary: return Warning(kInvalidFileNameText);
     case FileOpStatus::UncategorisedName: return FileOpMessage{kUncategorisedFolderNameText, L"", false};
+    case FileOpStatus::NameTooLong: return Warning(kNameTooLongText);
     case FileOpStatus::CreateFailed: return FileOpMessage{kCreateFolderFailedText, L"", false};
     case FileOpStatus::MoveFailed: return MoveFailureMessage(result.errorNumber);
     case FileOpStatus::CompanionsKept: return Warning(kCompanionsKeptText);

@@ -29,6 +29,7 @@ inline constexpr wchar_t kReservedScriptNameText[] = L"newemptyscript为保留�
 inline constexpr wchar_t kNameTakenOrDeniedText[] = L"已有同名文件或者没有权限";
 inline constexpr wchar_t kUncategorisedFolderNameText[] = L"不能取名为未分类";     // empty caption
 inline constexpr wchar_t kCreateFolderFailedText[] = L"创建文件夹失败,换个名称试试";  // empty caption
+inline constexpr wchar_t kNameTooLongText[] = L"名称太长,完整路径须少于260个字符";
 inline constexpr wchar_t kCompanionsKeptText[] =
     L"脚本已改名，但新名称的ini文件或\"_\"文件夹已存在，原ini文件和\"_\"文件夹保留原名";
 
@@ -38,7 +39,8 @@ enum class FileOpStatus {
     ReservedName,       // a script renamed to "newemptyscript.js"; nothing changed
     InvalidName,        // the typed name is no valid file name; nothing changed
     OutsideLibrary,     // the path given or made is not inside the library; nothing changed
-    UncategorisedName,  // a new folder named "未分类"; nothing changed
+    UncategorisedName,  // a folder (new or renamed) named "未分类"; nothing changed
+    NameTooLong,        // a path made would reach 260 characters; nothing changed
     CreateFailed,       // CreateDirectoryW failed (the folder exists, ...)
     MoveFailed,         // MoveFileExW failed; errorNumber tells why
     CompanionsKept,     // the script was renamed, but its ini file or "_" folder was not:

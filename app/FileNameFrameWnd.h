@@ -20,7 +20,8 @@ public:
 
     void InitWindow() override;  // nothing: no version labels
     // "btnConfirm" checks the name (NameRefusal) and closes with the path, or shows
-    // the refusal and stays open; "btnCancel" closes with kCancelled.
+    // the refusal in a box it owns (no second 确定 underneath) and stays open;
+    // "btnCancel" closes with kCancelled.
     void OnClick(DuiLib::TNotifyUI& msg) override;
 
     DUI_DECLARE_MESSAGE_MAP()

@@ -46,7 +46,7 @@ void CFileNameFrameWnd::Confirm() {
     DuiLib::CControlUI* edit = m_PaintManager.FindControl(L"edtFileName");
     const std::wstring typed = edit != nullptr ? std::wstring(edit->GetText()) : std::wstring();
     if (const wchar_t* refusal = NameRefusal(m_strFolder, typed)) {
-        base::ShowMessageBox(refusal, kWarningCaption, base::kMessageBoxOk);
+        base::ShowMessageBox(m_hWnd, refusal, kWarningCaption, base::kMessageBoxOk);
         return;
     }
     m_strResultPath = m_strFolder + typed + L".js";

@@ -6,6 +6,7 @@
 #include "app/DuiFrameWnd.h"
 #include "app/FileErrors.h"
 #include "app/LibraryFiles.h"
+#include "app/ReentryGuard.h"
 #include "app/ScriptRow.h"
 #include "base/MessageBox.h"
 #include "toolkit/UIContainer.h"
@@ -51,23 +52,6 @@ bool Confirmed(const wchar_t* question) {
     return base::ShowMessageBox(question, app::kWarningCaption, base::kMessageBoxOkCancel) == IDOK;
 }
 
-// Set while a name is being finished: the box a failure shows takes the focus from the
-// editor, whose "killfocus" must not start a second finish underneath.
-class ReentryGuard {
-public:
-    explicit ReentryGuard(bool& flag) : flag_(flag), entered_(!flag) { flag_ = true; }
-    ~ReentryGuard() {
-        if (entered_) flag_ = false;
-    }
-    ReentryGuard(const ReentryGuard&) = delete;
-    ReentryGuard& operator=(const ReentryGuard&) = delete;
-    bool Entered() const { return entered_; }
-
-private:
-    bool& flag_;
-    bool entered_;
-};
-
 }  // namespace
 
 void CDuiFrameWnd::ShowFileOpOutcome(const app::FileOpResult& result) {
@@ -94,7 +78,7 @@ void CDuiFrameWnd::OpenDirNameEditor(DuiLib::CControlUI* option) {
 // A row whose folder is the root is a new folder; any other is renamed. A failure
 // leaves the editor open for the next try.
 void CDuiFrameWnd::FinishDirName(DuiLib::CControlUI* editor) {
-    const ReentryGuard guard(m_finishingName);
+    const app::ReentryGuard guard(m_finishingName);
     DuiLib::CControlUI* option = app::FindChild(editor->GetParent(), L"optDirName");
     if (!guard.Entered() || option == nullptr) return;
     const std::wstring name = editor->GetText();
@@ -116,7 +100,7 @@ void CDuiFrameWnd::OpenScriptNameEditor(DuiLib::CControlUI* label) {
 // The selected script keeps its old path: its hotkeys find no row until a row is
 // clicked again.
 bool CDuiFrameWnd::FinishScriptName(DuiLib::CControlUI* editor) {
-    const ReentryGuard guard(m_finishingName);
+    const app::ReentryGuard guard(m_finishingName);
     DuiLib::CControlUI* row = app::ScriptRowOf(editor);
     DuiLib::CControlUI* label = app::FindChild(editor->GetParent(), L"lblSLIScriptName");
     if (!guard.Entered() || row == nullptr || label == nullptr) return true;

@@ -4,6 +4,7 @@
 // Nothing is created, moved or deleted outside the library root. UI thread only (the
 // caches are edited while no editor of that script is open).
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,10 @@ inline constexpr wchar_t kUncategorisedFolderName[] = L"未分类";
 inline constexpr wchar_t kNewFolderName[] = L"新建文件夹";
 // The file name no script may be renamed to (exact, letter case included).
 inline constexpr wchar_t kReservedScriptFileName[] = L"newemptyscript.js";
+// Every full path the library's operations make stays shorter than this: the plain
+// Windows calls (and with them ini files, breakpoint caches and the editor) fail on
+// longer paths.
+inline constexpr size_t kPathLimit = 260;
 
 class LibraryFiles {
 public:
@@ -31,22 +36,31 @@ public:
 
     const std::wstring& Root() const { return root_; }
 
+    // Creates the library folder when it is missing (its parent must exist); true when
+    // it exists afterwards.
+    bool CreateRootIfMissing() const;
+
     // Creates root\name. UncategorisedName for "未分类", InvalidName for a name that is
-    // no valid file name, CreateFailed when Windows refuses (the folder exists ...).
+    // no valid file name, NameTooLong for a path of kPathLimit characters or more,
+    // CreateFailed when Windows refuses (the folder exists ...).
     FileOpResult CreateFolder(const std::wstring& name) const;
 
     // Renames a folder of the library (not the root) to `newName` beside it with
     // MoveFileExW(MOVEFILE_COPY_ALLOWED): an existing target is never replaced. After
     // the move the caches of the files directly in it (names not beginning with '_')
-    // follow their new paths.
+    // follow their new paths. UncategorisedName for "未分类" (the name of the root's
+    // row); NameTooLong when the new path of the folder, or of anything in it, would
+    // reach kPathLimit characters.
     FileOpResult RenameFolder(const std::wstring& folderPath, const std::wstring& newName) const;
 
     // Renames a script to `newName` (a whole file name with extension) in its folder,
-    // as RenameFolder moves. ReservedName for "newemptyscript.js" (checked first). Then
-    // its cache follows, and its ini file (same name, ".ini") and its resource folder
-    // ("_" + name without extension) take the new name too, unless a file or folder of
-    // the new name is in the way: they then keep their names and the result is
-    // CompanionsKept. The same name again is Done without touching anything.
+    // as RenameFolder moves. ReservedName for "newemptyscript.js" (checked first).
+    // NameTooLong when the new path of the script, its ini file or anything in its
+    // resource folder would reach kPathLimit characters. Then its cache follows, and its
+    // ini file (same name, ".ini") and its resource folder ("_" + name without
+    // extension) take the new name too, unless a file or folder of the new name is in
+    // the way: they then keep their names and the result is CompanionsKept. The same
+    // name again is Done without touching anything.
     FileOpResult RenameScript(const std::wstring& scriptPath, const std::wstring& newName) const;
 
     // Deletes a script file and its breakpoint cache; its ini file and "_" folder stay.

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "app/FileNameRules.h"
@@ -43,6 +44,35 @@ std::wstring ResourceFolderOf(const std::wstring& scriptPath) {
     return base::GetFileDir(scriptPath) + L"_" + base::GetFileBaseName(scriptPath);
 }
 
+// The characters the longest path below `folder` adds to the folder's own path
+// ("\sub\name"); 0 for a file, an empty folder or a missing path. Links are not followed.
+size_t DeepestTail(const std::wstring& folder) {
+    const auto entries = base::ListDirEntries(folder);
+    if (!entries) return 0;
+    size_t deepest = 0;
+    for (const base::DirEntry& entry : *entries) {
+        size_t tail = 1 + entry.name.size();
+        const bool descend = (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+                             (entry.attributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+        if (descend) tail += DeepestTail(folder + L"\\" + entry.name);
+        deepest = std::max(deepest, tail);
+    }
+    return deepest;
+}
+
+// True when moving `from` to `to` makes a path of kPathLimit characters or more: `to`
+// itself or what `from` holds, under its new name.
+bool MakesTooLongPath(const std::wstring& from, const std::wstring& to) {
+    return to.size() + DeepestTail(from) >= kPathLimit;
+}
+
+// The same for a script and the companions that take its new name.
+bool ScriptRenameMakesTooLongPath(const std::wstring& scriptPath, const std::wstring& newPath) {
+    return MakesTooLongPath(scriptPath, newPath) ||
+           MakesTooLongPath(base::GetIniPathString(scriptPath), base::GetIniPathString(newPath)) ||
+           MakesTooLongPath(ResourceFolderOf(scriptPath), ResourceFolderOf(newPath));
+}
+
 }  // namespace
 
 LibraryFiles::LibraryFiles(std::wstring root, CachePathFunction cachePathOf)
@@ -68,19 +98,28 @@ bool LibraryFiles::IsBelowRoot(const std::wstring& path) const {
     return IsInside(path) && !IsPathInsideLibrary(path, root_);
 }
 
+bool LibraryFiles::CreateRootIfMissing() const {
+    CreateDirectoryW(root_.c_str(), nullptr);
+    const DWORD attributes = GetFileAttributesW(root_.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
 FileOpResult LibraryFiles::CreateFolder(const std::wstring& name) const {
     if (name == kUncategorisedFolderName) return {FileOpStatus::UncategorisedName, 0, {}};
     if (!IsValidFileName(name)) return {FileOpStatus::InvalidName, 0, {}};
     const std::wstring path = root_ + L"\\" + name;
+    if (path.size() >= kPathLimit) return {FileOpStatus::NameTooLong, 0, {}};
     if (!CreateDirectoryW(path.c_str(), nullptr)) return {FileOpStatus::CreateFailed, 0, {}};
     return {FileOpStatus::Done, 0, path};
 }
 
 FileOpResult LibraryFiles::RenameFolder(const std::wstring& folderPath, const std::wstring& newName) const {
+    if (newName == kUncategorisedFolderName) return {FileOpStatus::UncategorisedName, 0, {}};
     if (!IsValidFileName(newName)) return {FileOpStatus::InvalidName, 0, {}};
     if (!IsBelowRoot(folderPath)) return {FileOpStatus::OutsideLibrary, 0, {}};
     const std::wstring newPath = ParentOf(folderPath) + L"\\" + newName;
     if (newPath == folderPath) return {FileOpStatus::Done, 0, newPath};
+    if (MakesTooLongPath(folderPath, newPath)) return {FileOpStatus::NameTooLong, 0, {}};
     FileOpResult result = MovePath(folderPath, newPath);
     if (result.Succeeded()) MoveFolderCaches(folderPath, newPath);
     return result;
@@ -101,6 +140,7 @@ FileOpResult LibraryFiles::RenameScript(const std::wstring& scriptPath, const st
     if (!IsBelowRoot(scriptPath)) return {FileOpStatus::OutsideLibrary, 0, {}};
     const std::wstring newPath = base::GetFileDir(scriptPath) + newName;
     if (newPath == scriptPath) return {FileOpStatus::Done, 0, newPath};
+    if (ScriptRenameMakesTooLongPath(scriptPath, newPath)) return {FileOpStatus::NameTooLong, 0, {}};
     FileOpResult result = MovePath(scriptPath, newPath);
     if (!result.Succeeded()) return result;
     MoveBreakPointCache(scriptPath, newPath);

@@ -19,4 +19,7 @@ inline constexpr wchar_t kStartHotKeyLabel[] = L"启动: ";
 inline constexpr wchar_t kStopHotKeyLabel[] = L"停止: ";
 inline constexpr wchar_t kNoHotKey[] = L"无";
 
+// Shown with what went wrong before the program ends on an error nothing else handled.
+inline constexpr wchar_t kUnexpectedError[] = L"程序出现意外错误，即将退出";
+
 }  // namespace app::texts

@@ -2,7 +2,8 @@
 // engine, writing the engine's log to standard output as UTF-8.
 // Exit code: 0 when the script ended without an error report (a stop included), 1 when
 // an error was reported anywhere (the prelude, the script, a module it required, a
-// module that is missing or required in a cycle), 2 on bad usage.
+// module that is missing or required in a cycle) or the runner itself failed (what
+// happened goes to standard error), 2 on bad usage.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -15,8 +16,9 @@
 #include <optional>
 #include <thread>
 
-#include "base/WorkerThread.h"
 #include "base/TextFile.h"
+#include "base/UnexpectedError.h"
+#include "base/WorkerThread.h"
 #include "base/Utf.h"
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
@@ -144,5 +146,9 @@ int wmain(int argc, wchar_t** argv) {
         std::fputs("usage: run-script SCRIPT [--stop-after MS]\n", stderr);
         return kExitUsage;
     }
-    return RunScript(*options);
+    return base::RunReportingExceptions([&options] { return RunScript(*options); },
+                                        [](const std::wstring& description) {
+                                            std::fprintf(stderr, "run-script: %s\n",
+                                                         base::WStringToUtf8(description).c_str());
+                                        });
 }

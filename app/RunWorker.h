@@ -51,7 +51,10 @@ public:
     // True from a successful Submit until the run's end has been reported.
     bool IsBusy() const;
 
-    // Any thread: asks the running script to stop; false when no engine is running.
+    // Any thread: asks the running script to stop, or cancels a run that is pending or
+    // taken but not begun (it then runs nothing, shows the end message and reports its
+    // end as any run does). False when there is nothing to stop: no run pending or
+    // running, or a run that has ended and waits for its end message.
     bool Stop();
 
     // Owner's thread: stops the run in progress, drops its end message unless it is up

@@ -19,15 +19,27 @@
 
 namespace app {
 
+// How far the run of the request in the slot has come, as a stop sees it.
+enum class RunStart {
+    NotYet,     // pending, or taken but without its engine yet: a stop cancels it
+    Cancelled,  // stopped before it began: it will not run
+    Begun,      // its engine was published (and may be withdrawn already)
+};
+
 struct RunWorker::Shared {
     explicit Shared(RunEndedHandler handler) : onRunEnded(std::move(handler)) {}
     ~Shared() { delete slot.load(); }
 
     // The hand-over slot: only the owner stores, and only into an empty slot; only the
-    // worker empties it, after the run's end was reported. Release/acquire order the
-    // request's content with the pointer.
+    // worker empties it, after the run's end was reported, holding startMutex. Release/
+    // acquire order the request's content with the pointer.
     std::atomic<ScriptRunRequest*> slot{nullptr};
     engine::PublishedEngine running;  // the engine of the run in progress, for Stop
+    // A stop and the start of a run exclude each other under startMutex, so that a stop
+    // either cancels the run before it begins or reaches its engine; never neither.
+    // Taken before the engine record's own lock.
+    std::mutex startMutex;
+    RunStart start = RunStart::NotYet;  // of the request in the slot; guarded by startMutex
     std::atomic<bool> quit{false};    // set once by Shutdown
     std::mutex wakeMutex;
     std::condition_variable wake;     // ends a poll early when quit is set
@@ -46,7 +58,17 @@ void ShowEndMessage(const std::string& errorReport) {
     base::ShowMessageBox(text.c_str(), texts::kCaptionNone, base::kMessageBoxOk);
 }
 
-// One run. A script that cannot be read runs nothing but still ends with the message.
+// Publishes the engine unless a stop cancelled the run first; false when it did.
+bool BeginRun(RunWorker::Shared& shared, engine::ScriptEngine& engine) {
+    std::lock_guard<std::mutex> lock(shared.startMutex);
+    if (shared.start == RunStart::Cancelled) return false;
+    shared.running.Publish(&engine);
+    shared.start = RunStart::Begun;
+    return true;
+}
+
+// One run. A script that cannot be read, or a run stopped before it began, runs nothing
+// but still ends with the message.
 void RunRequest(RunWorker::Shared& shared, const ScriptRunRequest& request) {
     const std::optional<base::ScriptText> script = base::ReadScriptFile(request.scriptPath);
     if (!script) {
@@ -54,11 +76,21 @@ void RunRequest(RunWorker::Shared& shared, const ScriptRunRequest& request) {
         return;
     }
     engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
-    shared.running.Publish(&engine);
+    if (!BeginRun(shared, engine)) {
+        if (!shared.quit) ShowEndMessage(std::string());
+        return;
+    }
     if (shared.quit) engine.Stop();  // a Shutdown that came before the publication
     const std::string report = RunPreludeAndScript(engine, request.scriptPath, script->text, request.preamble);
     if (!shared.quit) ShowEndMessage(report);
     shared.running.Withdraw();
+}
+
+// The next request may be stored from here on; it starts as not yet begun.
+void EmptySlot(RunWorker::Shared& shared) {
+    std::lock_guard<std::mutex> lock(shared.startMutex);
+    shared.start = RunStart::NotYet;
+    shared.slot.store(nullptr, std::memory_order_release);
 }
 
 void WaitForPoll(RunWorker::Shared& shared) {
@@ -76,7 +108,7 @@ void ScriptRunThread(const std::shared_ptr<RunWorker::Shared>& shared) {
         }
         RunRequest(*shared, *request);
         if (shared->onRunEnded) shared->onRunEnded(*request);
-        shared->slot.store(nullptr, std::memory_order_release);
+        EmptySlot(*shared);
         delete request;
     }
 }
@@ -104,7 +136,13 @@ bool RunWorker::Submit(std::unique_ptr<ScriptRunRequest> request) {
 
 bool RunWorker::IsBusy() const { return shared_->slot.load(std::memory_order_acquire) != nullptr; }
 
-bool RunWorker::Stop() { return shared_->running.Stop(); }
+bool RunWorker::Stop() {
+    std::lock_guard<std::mutex> lock(shared_->startMutex);
+    if (shared_->running.Stop()) return true;
+    if (shared_->slot.load(std::memory_order_acquire) == nullptr || shared_->start != RunStart::NotYet) return false;
+    shared_->start = RunStart::Cancelled;
+    return true;
+}
 
 bool RunWorker::Shutdown(std::chrono::milliseconds timeout) {
     if (shutDown_) return ended_;

@@ -6,6 +6,7 @@
 #include "app/DuiFrameWnd.h"
 #include "app/MainWindowTexts.h"
 #include "app/PreludeText.h"
+#include "app/ReentryGuard.h"
 #include "app/ScriptRow.h"
 #include "base/HotKey.h"
 #include "base/MessageBox.h"
@@ -47,7 +48,7 @@ void CDuiFrameWnd::OnRunClick(DuiLib::TNotifyUI& msg) {
         return;
     }
     if (m_worker->IsBusy()) {
-        base::ShowMessageBox(app::texts::kRunPending, app::texts::kCaptionWarning, base::kMessageBoxOk);
+        ShowRunPending();
         return;
     }
     DuiLib::CControlUI* row = app::ScriptRowOf(msg.pSender);
@@ -57,6 +58,12 @@ void CDuiFrameWnd::OnRunClick(DuiLib::TNotifyUI& msg) {
     request->rowId = row->GetTag();
     app::SetRunButtonsEnabled(msg.pSender, false);
     m_worker->Submit(std::move(request));  // complete now: the worker may take it
+}
+
+void CDuiFrameWnd::ShowRunPending() {
+    const app::ReentryGuard guard(m_showingRunPending);
+    if (!guard.Entered()) return;
+    base::ShowMessageBox(app::texts::kRunPending, app::texts::kCaptionWarning, base::kMessageBoxOk);
 }
 
 void CDuiFrameWnd::OnStopClick(DuiLib::TNotifyUI&) {

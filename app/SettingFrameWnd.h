@@ -30,7 +30,8 @@ public:
     // Shows the ini's texts in "hkeStartHotKey" and "hkeStopHotKey" (no version labels).
     void InitWindow() override;
     // "btnSettingOK" writes both kept texts; "保存成功" when both were written, else an
-    // error box. The window stays open.
+    // error box. The window stays open. Its boxes are owned by it, so that it cannot be
+    // closed or clicked again underneath them.
     void OnClick(DuiLib::TNotifyUI& msg) override;
     // "hotkeycaptured": a capture equal to the other box's text is refused with
     // "热键不能一样" and the box shows its kept text again; otherwise it is kept.

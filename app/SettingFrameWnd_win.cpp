@@ -60,7 +60,7 @@ void CSettingFrameWnd::OnHotKeyCaptured(DuiLib::CControlUI* sender) {
     const std::wstring startText = TextOf(m_PaintManager.FindControl(kStartEditName));
     const std::wstring stopText = TextOf(m_PaintManager.FindControl(kStopEditName));
     if (startText == stopText) {
-        base::ShowMessageBox(kSameHotKeysText, kWarningCaption, base::kMessageBoxOk);
+        base::ShowMessageBox(m_hWnd, kSameHotKeysText, kWarningCaption, base::kMessageBoxOk);
         sender->SetText((isStart ? m_hotKeyTexts.start : m_hotKeyTexts.stop).c_str());
     } else if (isStart) {
         m_hotKeyTexts.SetStart(startText);
@@ -78,6 +78,6 @@ void CSettingFrameWnd::SaveHotKeys() {
     // Both writes are tried even when the first fails, as the two keys are independent.
     const bool startWritten = base::WriteIniString(kSection, kStartKey, m_hotKeyTexts.start, m_strIniPath);
     const bool stopWritten = base::WriteIniString(kSection, kStopKey, m_hotKeyTexts.stop, m_strIniPath);
-    base::ShowMessageBox(startWritten && stopWritten ? kSavedText : kSaveFailedText, kWarningCaption,
+    base::ShowMessageBox(m_hWnd, startWritten && stopWritten ? kSavedText : kSaveFailedText, kWarningCaption,
                          base::kMessageBoxOk);
 }

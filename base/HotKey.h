@@ -12,7 +12,9 @@
 
 // The flags and key a hotkey registers with.
 struct HotKeyRegistration {
-    UINT modifiers;  // MOD_CONTROL | MOD_ALT | MOD_SHIFT | MOD_WIN
+    // MOD_CONTROL | MOD_ALT | MOD_SHIFT | MOD_WIN as the text names them, always with
+    // MOD_NOREPEAT: a held key presses the hotkey once, not once per key repeat.
+    UINT modifiers;
     UINT key;        // virtual-key code, never 0
     bool operator==(const HotKeyRegistration& other) const {
         return modifiers == other.modifiers && key == other.key;

@@ -71,7 +71,7 @@ CHotKey::CHotKey(const std::wstring& hotKeyText) : text(hotKeyText) {
 }
 
 std::optional<HotKeyRegistration> CHotKey::GetRegistration() const {
-    UINT modifiers = 0;
+    UINT modifiers = MOD_NOREPEAT;
     int key = 0;
     for (const std::wstring& token : tokens) {
         if (const Modifier* modifier = FindModifier(token)) {

@@ -38,7 +38,8 @@ private:
 
 // Runs `work` on a new thread whose stack reserves `stackBytes` and returns when the
 // thread has ended, serving messages sent to the calling thread meanwhile. When no thread
-// can be made, runs it on the calling thread.
+// can be made, runs it on the calling thread. An exception leaving `work` is thrown
+// again on the calling thread.
 void RunOnThreadWithStack(std::size_t stackBytes, const std::function<void()>& work);
 
 }  // namespace base

@@ -2,6 +2,7 @@
 // messages sent to the waiting thread.
 #include "base/WorkerThread.h"
 
+#include <exception>
 #include <memory>
 
 namespace base {
@@ -46,13 +47,22 @@ bool WorkerThread::WaitPumpingSends(std::chrono::milliseconds timeout) const {
 }
 
 void RunOnThreadWithStack(std::size_t stackBytes, const std::function<void()>& work) {
+    std::exception_ptr error;
+    const auto keepingError = [&work, &error] {
+        try {
+            work();
+        } catch (...) {
+            error = std::current_exception();
+        }
+    };
     WorkerThread thread;
-    if (!thread.Start(stackBytes, work)) {
+    if (!thread.Start(stackBytes, keepingError)) {
         work();
         return;
     }
     while (!thread.WaitPumpingSends(std::chrono::hours(1))) {
     }
+    if (error) std::rethrow_exception(error);
 }
 
 }  // namespace base

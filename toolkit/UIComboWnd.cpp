@@ -98,6 +98,11 @@ LRESULT CComboWnd::HandlePopupMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         case WM_KEYDOWN:
             if (HandleKey(wParam)) return 0;
             break;
+        case WM_MOUSEWHEEL:
+            // The rows' owner is the combo, which would take their wheel: the column
+            // scrolls by its rows instead.
+            if (m_pLayout) m_pLayout->ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam), m_pLayout->WheelRowHeight());
+            return 0;
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) PostMessage(WM_CLOSE);
             break;

@@ -254,11 +254,7 @@ void CContainerUI::PaintChildren(HDC hDC, const RECT& rcPaint) {
 void CContainerUI::DoEvent(TEventUI& event) {
     if (event.Type == UIEVENT_SCROLLWHEEL && m_pVerticalScrollBar && m_pVerticalScrollBar->IsVisible() &&
         m_pVerticalScrollBar->IsEnabled()) {
-        if (LOWORD(event.wParam) == SB_LINEUP) {
-            LineUp();
-        } else {
-            LineDown();
-        }
+        ScrollByWheel(WheelDeltaOf(event), WheelLineHeight());
         return;
     }
     CControlUI::DoEvent(event);

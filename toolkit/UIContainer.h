@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/UIControl.h"
+#include "toolkit/UIWheel.h"
 
 namespace DuiLib {
 
@@ -71,6 +72,11 @@ public:
     virtual void LineRight();
     virtual void PageLeft();
     virtual void PageRight();
+    // Scrolls for a wheel delta (see UIWheel.h) by lines of `lineHeight` pixels.
+    void ScrollByWheel(int delta, int lineHeight);
+    // The line a wheel notch counts when the children are rows: the first shown child's
+    // height with the children's spacing; a line of text while none is shown.
+    int WheelRowHeight() const;
     virtual void EnableScrollBar(bool bEnableVertical = true, bool bEnableHorizontal = false);
     virtual CScrollBarUI* GetVerticalScrollBar() const;
     virtual CScrollBarUI* GetHorizontalScrollBar() const;
@@ -104,6 +110,8 @@ protected:
     void EnableOneScrollBar(CScrollBarUI*& bar, bool enable, bool horizontal);
     void PlaceScrollBars();
     void ScrollBy(int dx, int dy);
+    // The line a wheel notch counts for a plain container: a line of its default text.
+    int WheelLineHeight() const;
 
     std::vector<CControlUI*> m_items;  // owned
     RECT m_rcInset{};
@@ -114,6 +122,7 @@ protected:
     bool m_bScrollProcess = false;  // inside ProcessScrollBar: no re-entry
     CScrollBarUI* m_pVerticalScrollBar = nullptr;    // owned
     CScrollBarUI* m_pHorizontalScrollBar = nullptr;  // owned
+    CWheelScroll m_wheel;
 };
 
 }  // namespace DuiLib

@@ -113,6 +113,27 @@ void CContainerUI::ScrollBy(int dx, int dy) {
     SetScrollPos(SIZE{pos.cx + dx, pos.cy + dy});
 }
 
+void CContainerUI::ScrollByWheel(int delta, int lineHeight) {
+    const RECT inner = ContentRect();
+    ScrollBy(0, m_wheel.Pixels(delta, WheelScrollLines(), lineHeight, inner.bottom - inner.top));
+}
+
+int CContainerUI::WheelRowHeight() const {
+    for (const CControlUI* item : m_items) {
+        if (!item->IsVisible()) continue;
+        const RECT& pos = item->GetPos();
+        if (pos.bottom > pos.top) return pos.bottom - pos.top + m_iChildPadding;
+    }
+    return WheelLineHeight();
+}
+
+int CContainerUI::WheelLineHeight() const {
+    constexpr int kFallback = 16;  // pixels, without a paint manager
+    if (!m_pManager) return kFallback;
+    const TFontInfo* font = m_pManager->GetDefaultFontInfo();
+    return font && font->tm.tmHeight > 0 ? static_cast<int>(font->tm.tmHeight + font->tm.tmExternalLeading) : kFallback;
+}
+
 // After a layout: each bar's range is what the content needs beyond the inner area; a
 // bar shows only when there is something to scroll. When that changes the inner area,
 // the layout runs once more.

@@ -299,9 +299,11 @@ void CListUI::DoEvent(TEventUI& event) {
     }
     if (event.Type == UIEVENT_SCROLLWHEEL) {
         const bool up = LOWORD(event.wParam) == SB_LINEUP;
-        if (m_bScrollSelect) SelectItem(FindSelectable(m_iCurSel + (up ? -1 : 1), !up), true);
-        else if (up) m_pList->LineUp();
-        else m_pList->LineDown();
+        if (m_bScrollSelect) {
+            SelectItem(FindSelectable(m_iCurSel + (up ? -1 : 1), !up), true);
+        } else {
+            m_pList->ScrollByWheel(WheelDeltaOf(event), m_pList->WheelRowHeight());
+        }
         return;
     }
     CVerticalLayoutUI::DoEvent(event);

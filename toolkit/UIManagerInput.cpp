@@ -247,7 +247,11 @@ bool CPaintManagerUI::Impl::OnMouseWheel(WPARAM wParam, LPARAM lParam) {
     CControlUI* control = self.FindControl(pt);
     if (!control) return false;
     const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
-    SendEvent(control, UIEVENT_SCROLLWHEEL, MAKEWPARAM(delta < 0 ? SB_LINEDOWN : SB_LINEUP, 0), lParam);
+    if (delta == 0) return true;
+    // The direction for controls that move a step per turn, the delta for those that
+    // scroll by it (UIWheel.h).
+    SendEvent(control, UIEVENT_SCROLLWHEEL,
+              MAKEWPARAM(delta < 0 ? SB_LINEDOWN : SB_LINEUP, static_cast<WORD>(static_cast<short>(delta))), lParam);
     return true;
 }
 

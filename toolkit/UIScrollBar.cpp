@@ -178,7 +178,12 @@ void CScrollBarUI::DoEvent(TEventUI& event) {
         Invalidate();
         return;
     case UIEVENT_SCROLLWHEEL:
-        ScrollBy(LOWORD(event.wParam) == SB_LINEUP ? -m_nLineSize : m_nLineSize);
+        // Over a container's vertical bar the wheel scrolls as it does over the content.
+        if (m_pOwner && !m_bHorizontal) {
+            m_pOwner->DoEvent(event);
+        } else {
+            ScrollBy(LOWORD(event.wParam) == SB_LINEUP ? -m_nLineSize : m_nLineSize);
+        }
         return;
     default:
         if (m_pOwner) {

@@ -34,11 +34,14 @@ public:
 
     void ShowWindow(bool bShow = true, bool bTakeFocus = true);
     // Shows the window and runs a message loop on this thread until the window is
-    // destroyed or WM_QUIT arrives (posted again for the loops outside). The owner is
-    // disabled meanwhile and enabled and focused again before the window goes away.
-    // Returns the value given to Close (IDCANCEL when the window closed otherwise); at
-    // once, with IDCANCEL, for a window that no longer exists. The object must outlive
-    // the loop (its OnFinalMessage must not delete it).
+    // destroyed, however that happens (also by a message another thread or program sent
+    // while the loop waited), or WM_QUIT arrives (posted again for the loops outside).
+    // The owner is disabled meanwhile and enabled and focused again before the window
+    // goes away. Returns the value given to Close (IDCANCEL when the window closed
+    // otherwise); at once, with IDCANCEL, for a window that no longer exists. An
+    // exception a handler threw during the loop ends it: the window is destroyed (what
+    // its destruction throws is dropped) and the exception is thrown on from here. The
+    // object must outlive the loop (its OnFinalMessage must not delete it).
     UINT ShowModal();
     // Posts WM_CLOSE; ShowModal then returns nRet.
     void Close(UINT nRet = IDOK);
@@ -71,6 +74,7 @@ private:
     void Detach();
 
     HWND m_hModalOwner = nullptr;  // set while ShowModal runs and the owner is disabled
+    bool m_bInModalLoop = false;   // set while ShowModal runs for this window
     UINT m_nModalResult = IDCANCEL;
 };
 

@@ -1,8 +1,6 @@
 // The per-thread slot of an exception thrown inside a window procedure.
 #include "toolkit/UIWindowErrors.h"
 
-#include <exception>
-
 namespace DuiLib {
 namespace {
 
@@ -22,12 +20,16 @@ void KeepWindowCallbackError() noexcept {
     }
 }
 
-void RethrowWindowCallbackError() {
-    if (!t_pending) return;
+std::exception_ptr TakeWindowCallbackError() noexcept {
+    if (!t_pending) return nullptr;
     const std::exception_ptr error = *t_pending;
     delete t_pending;
     t_pending = nullptr;
-    std::rethrow_exception(error);
+    return error;
+}
+
+void RethrowWindowCallbackError() {
+    if (const std::exception_ptr error = TakeWindowCallbackError()) std::rethrow_exception(error);
 }
 
 }  // namespace DuiLib

@@ -153,6 +153,9 @@ LRESULT CALLBACK CWindowWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM
         result = ResultAfterError(uMsg);
     }
     if (uMsg != WM_NCDESTROY) return result;
+    // A loop waiting in GetMessageW while a sent message destroyed its window would
+    // wait on for a posted message that may never come.
+    if (window->m_bInModalLoop) PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
     window->Detach();
     try {
         window->OnFinalMessage(hWnd);

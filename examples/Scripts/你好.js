@@ -1,3 +1,2 @@
-﻿// 示例：在日志里打招呼，并写出脚本所在的位置。
-log('你好, Tessavond!\r\n');
-log('脚本: ' + getCurrentScriptPath() + getCurrentScriptName() + '.js\r\n');
+﻿// 示例：用消息框打招呼，并说出脚本所在的位置。
+alert('你好, Tessavond!\r\n脚本: ' + getCurrentScriptPath() + getCurrentScriptName() + '.js');

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <thread>
+
+#include "base/ScopedHandle_win.h"
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/UIWindowTestSupport.h"
 
@@ -14,6 +18,19 @@ using window_test::TestWindow;
 constexpr wchar_t kPlainLayout[] =
     L"<Window size=\"400,300\" sizebox=\"4,4,4,4\" caption=\"0,0,0,30\"><Container name=\"root\">"
     L"<Control name=\"closebtn\"/></Container></Window>";
+
+// A hidden window and a modal window it owns; the owner (and with it the modal window,
+// when still there) is destroyed with the pair.
+struct OwnedModal {
+    OwnedModal() { created = owner.CreateHidden() && modal.CreateHidden(owner); }
+    ~OwnedModal() { DestroyWindow(owner); }
+    OwnedModal(const OwnedModal&) = delete;
+    OwnedModal& operator=(const OwnedModal&) = delete;
+
+    TestWindow owner{L"<Window><Control/></Window>"};
+    TestWindow modal{kPlainLayout};
+    bool created = false;
+};
 
 DuiLib::TNotifyUI Notification(const wchar_t* type, DuiLib::CControlUI* sender) {
     DuiLib::TNotifyUI msg;
@@ -104,22 +121,20 @@ TEST(WindowTest, ModalLoopEndsOnCloseAndRestoresTheOwner) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.note);
-        TestWindow owner(L"<Window><Control/></Window>");
-        ASSERT_TRUE(owner.CreateHidden());
-        TestWindow modal(kPlainLayout);
-        ASSERT_TRUE(modal.CreateHidden(owner));
+        OwnedModal windows;
+        ASSERT_TRUE(windows.created);
+        TestWindow& modal = windows.modal;
         modal.closeRefusals = row.refusals;
         bool ownerDisabledInLoop = false;
         modal.PostProbe([&] {
-            ownerDisabledInLoop = !IsWindowEnabled(owner);
+            ownerDisabledInLoop = !IsWindowEnabled(windows.owner);
             row.close(modal);
         });
         EXPECT_EQ(modal.ShowModal(), row.result);
         EXPECT_TRUE(ownerDisabledInLoop);
-        EXPECT_TRUE(IsWindowEnabled(owner));
+        EXPECT_TRUE(IsWindowEnabled(windows.owner));
         EXPECT_FALSE(IsWindow(modal.GetHWND()));
         EXPECT_EQ(modal.ShowModal(), static_cast<UINT>(IDCANCEL)) << "a closed window returns at once";
-        DestroyWindow(owner);
     }
 }
 
@@ -134,16 +149,62 @@ TEST(WindowTest, QuitEndsTheModalLoopAndReachesTheLoopsOutside) {
     DestroyWindow(modal);
 }
 
-TEST(WindowTest, AnExceptionInAHandlerIsThrownAfterTheWindowsCall) {
-    TestWindow owner(L"<Window><Control/></Window>");
-    ASSERT_TRUE(owner.CreateHidden());
-    TestWindow modal(kPlainLayout);
-    ASSERT_TRUE(modal.CreateHidden(owner));
-    modal.PostProbe([] { throw std::runtime_error("from a handler"); });
+// A close that another thread (or program) sends is handled inside GetMessageW; the loop
+// must end with its window then, without waiting for a posted message. Closing the
+// owner takes its owned modal window along.
+TEST(WindowTest, ModalLoopEndsWhenAMessageSentFromAnotherThreadDestroysItsWindow) {
+    struct Row {
+        const char* note;
+        bool closeOwner;
+    } rows[] = {{"WM_CLOSE sent to the modal window", false}, {"WM_CLOSE sent to its owner", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        OwnedModal windows;
+        ASSERT_TRUE(windows.created);
+        const HWND target = row.closeOwner ? windows.owner.GetHWND() : windows.modal.GetHWND();
+        const DWORD uiThread = GetCurrentThreadId();
+        const base::ScopedKernelHandle loopRunning(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        const base::ScopedKernelHandle loopEnded(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        bool rescued = false;
+        std::thread closer([&] {
+            WaitForSingleObject(loopRunning.Get(), INFINITE);
+            SendMessageW(target, WM_CLOSE, 0, 0);
+            // Without the loop's own wake-up it would wait for good: wake it, and say so.
+            if (WaitForSingleObject(loopEnded.Get(), 10000) != WAIT_OBJECT_0) {
+                rescued = true;
+                PostThreadMessageW(uiThread, WM_NULL, 0, 0);
+            }
+        });
+        windows.modal.PostProbe([&] { SetEvent(loopRunning.Get()); });
+        EXPECT_EQ(windows.modal.ShowModal(), static_cast<UINT>(IDCANCEL));
+        SetEvent(loopEnded.Get());
+        closer.join();
+        EXPECT_FALSE(rescued) << "the loop went on waiting after its window was destroyed";
+        EXPECT_FALSE(IsWindow(windows.modal.GetHWND()));
+    }
+}
+
+// The error ends the loop with its window and reaches the caller; nested loops end one
+// after the other, each with its window, and every owner is enabled again.
+TEST(WindowTest, AnExceptionInAHandlerEndsTheModalLoopsWithTheirWindows) {
+    OwnedModal windows;
+    ASSERT_TRUE(windows.created);
+    TestWindow& modal = windows.modal;
+    TestWindow inner(kPlainLayout);
+    bool innerReached = false;
+    modal.PostProbe([&] {
+        ASSERT_TRUE(inner.CreateHidden(modal));
+        inner.PostProbe([&] {
+            innerReached = true;
+            throw std::runtime_error("from a handler");
+        });
+        inner.ShowModal();
+    });
     EXPECT_THROW(modal.ShowModal(), std::runtime_error);
-    EXPECT_TRUE(IsWindowEnabled(owner));
-    DestroyWindow(modal);
-    DestroyWindow(owner);
+    EXPECT_TRUE(innerReached);
+    EXPECT_FALSE(IsWindow(inner.GetHWND()));
+    EXPECT_FALSE(IsWindow(modal.GetHWND()));
+    EXPECT_TRUE(IsWindowEnabled(windows.owner));
 }
 
 TEST(WindowTest, FramelessHitTestFollowsSizeBoxAndCaption) {

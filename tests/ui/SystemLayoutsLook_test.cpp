@@ -47,7 +47,7 @@ void ForEachVisibleBelow(CControlUI* control, Visit&& visit) {
 
 TEST(SystemLayoutsLook, NothingPaintsOverTheWindowBorder) {
     const WindowLayout rows[] = {
-        {L"DuiFrameWnd.xml", kCaptionElements, {1000, 640}},
+        {L"DuiFrameWnd.xml", kCaptionElements, {1080, 640}},
         kEditor,
         {L"SettingFrameWnd.xml", kCaptionElements, {380, 230}},
         {L"FileNameFrameWnd.xml", kCaptionElements, {380, 200}},

@@ -100,6 +100,22 @@ TEST(MainWindowEdits, ANewFolderRowCreatesItsFolderWhenTheNameIsAccepted) {
     EXPECT_TRUE(tests::IsFolder(folder / L"其他"));
 }
 
+// A library folder that is missing when the window starts is made, so that a new folder
+// (and a new script) can go into it.
+TEST(MainWindowEdits, AMissingLibraryFolderIsMadeAtStart) {
+    tests::TempFolder folder;
+    const std::wstring root = folder / L"Scripts";
+    tests::BoxLog boxes;
+    tests::MainWindowSession session(root);
+    EXPECT_TRUE(tests::IsFolder(root));
+    session.OnUi([&] {
+        session.SendNotify(session.Find(L"btnAddDir"), L"click");
+        Finish(session, session.RowPart(LastFolderRow(session), L"edtDirName"), L"新建文件夹");
+    });
+    ExpectBox(boxes, {nullptr, nullptr});
+    EXPECT_TRUE(tests::IsFolder(root + L"\\新建文件夹"));
+}
+
 TEST(MainWindowEdits, RenamingAFolderMovesItAndShowsItsScripts) {
     tests::TempFolder folder;
     tests::MakeFolder(folder / L"sub");
@@ -120,6 +136,13 @@ TEST(MainWindowEdits, RenamingAFolderMovesItAndShowsItsScripts) {
         EXPECT_TRUE(editor->IsVisible());
     });
     ExpectBox(boxes, {L"已有同名文件或者没有权限", L"警告"});
+    session.OnUi([&] {
+        DuiLib::CControlUI* editor = session.RowPart(session.FolderRow(L"sub"), L"edtDirName");
+        Finish(session, editor, L"未分类");
+        EXPECT_TRUE(editor->IsVisible()) << "a folder named like the root's row could never be renamed again";
+        EXPECT_TRUE(tests::IsFolder(folder / L"sub"));
+    });
+    ExpectBox(boxes, {L"不能取名为未分类", L""});
     session.OnUi([&] {
         DuiLib::CControlUI* row = session.FolderRow(L"sub");
         Finish(session, session.RowPart(row, L"edtDirName"), L"renamed");

@@ -12,6 +12,8 @@
 #include "tests/workbench/MainWindowSession.h"
 #include "tests/workbench/WorkbenchTestSupport.h"
 #include "toolkit/UIContainer.h"
+#include "toolkit/UIHotKeyText.h"
+#include "toolkit/UILabel.h"
 #include "toolkit/UILayouts.h"
 #include "ui/CWndUI.h"
 
@@ -176,4 +178,41 @@ TEST(MainWindowLists, TheSettingsWindowIsOwnedAndTheRowFollowsIt) {
         EXPECT_TRUE(::IsWindowEnabled(session.Hwnd()));
     });
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Every hotkey text the settings window can write (all four modifiers before any key the
+// hot-key box takes) fits the hotkey labels of a row, in the font they are painted with,
+// at the window's own size.
+TEST(MainWindowLists, HotKeyLabelsHoldEveryHotKeyTextWhole) {
+    tests::TempFolder folder;
+    tests::WriteBytes(folder / L"a.js", "var x = 1;\n");
+    tests::MainWindowSession session(Root(folder));
+    session.OnUi([&] {
+        ::UpdateWindow(session.Hwnd());  // lays the window out
+        DuiLib::CControlUI* row = session.ScriptRow(L"a.js");
+        HDC dc = ::CreateCompatibleDC(nullptr);
+        for (const wchar_t* name : {L"lblSLIStartHotKey", L"lblSLIStopHotKey"}) {
+            auto* label = static_cast<DuiLib::CLabelUI*>(session.RowPart(row, name)->GetInterface(L"Label"));
+            ASSERT_NE(label, nullptr);
+            const RECT pos = label->GetPos();
+            const RECT padding = label->GetTextPadding();
+            const int room = pos.right - pos.left - padding.left - padding.right;
+            const HGDIOBJ saved = ::SelectObject(dc, session.Manager().GetFont(label->GetFont()));
+            const std::wstring prefix = std::wstring(name).find(L"Start") != std::wstring::npos ? L"启动: " : L"停止: ";
+            std::wstring widest;
+            LONG widestWidth = 0;
+            for (int vk = 0; vk < 256; ++vk) {
+                const auto text = DuiLib::HotKeyTextFor(vk, DuiLib::HotKeyModifiers{true, true, true, true});
+                if (!text) continue;
+                const std::wstring shown = prefix + *text;
+                SIZE size{};
+                ::GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+                if (size.cx > widestWidth) widest = shown, widestWidth = size.cx;
+            }
+            ::SelectObject(dc, saved);
+            ASSERT_FALSE(widest.empty());
+            EXPECT_LE(widestWidth, room) << base::WStringToUtf8(widest);
+        }
+        ::DeleteDC(dc);
+    });
 }

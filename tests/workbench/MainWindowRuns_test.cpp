@@ -5,9 +5,11 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 
+#include "app/ScriptHotKeyIds.h"
 #include "tests/support/TempFolder.h"
 #include "tests/workbench/MainWindowSession.h"
 #include "tests/workbench/WorkbenchTestSupport.h"
@@ -81,6 +83,37 @@ TEST(MainWindowRuns, ARunDisablesItsRowUntilItEndsAndRefusesASecondRun) {
     EXPECT_EQ(boxes.TakeTexts(), std::vector<std::wstring>{kRunEnded});
     EXPECT_TRUE(WaitForButtons(session, L"loop.js", L"RSESD"));
     EXPECT_FALSE(tests::IsFile(library.QuickMarker()));
+}
+
+// A held start hotkey repeats while "有脚本正在运行" is up, and the box's own message loop
+// delivers the repeats: they must not stack a box on the box.
+TEST(MainWindowRuns, RepeatsOfTheStartHotKeyShowOneRunPendingBoxAtATime) {
+    Library library;
+    tests::BoxLog boxes;
+    tests::MainWindowSession session(library.root);
+    session.OnUi([&] { session.SendNotify(session.ScriptRow(L"loop.js"), L"itemclick"); });
+    ASSERT_TRUE(StartLoop(session, library));
+    const WPARAM startHotKey = app::AddScriptHotKeyAtoms().start;
+    int depth = 0;
+    int deepest = 0;
+    boxes.WhileShown([&](const tests::RecordedBox& box) {
+        if (box.text != L"有脚本正在运行") return;
+        deepest = std::max(deepest, ++depth);
+        if (depth == 1) {
+            for (int repeat = 0; repeat < 3; ++repeat) ::PostMessageW(session.Hwnd(), WM_HOTKEY, startHotKey, 0);
+            MSG msg{};
+            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
+        }
+        --depth;
+    });
+    session.OnUi([&] { ::SendMessageW(session.Hwnd(), WM_HOTKEY, startHotKey, 0); });
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(boxes.TakeTexts(), std::vector<std::wstring>{L"有脚本正在运行"});
+    boxes.WhileShown(nullptr);
+    session.OnUi([&] { ::SendMessageW(session.Hwnd(), WM_HOTKEY, startHotKey, 0); });
+    EXPECT_EQ(boxes.TakeTexts(), std::vector<std::wstring>{L"有脚本正在运行"}) << "the next press shows it again";
+    session.OnUi([&] { Click(session, L"loop.js", L"btnSLIStop"); });
+    ASSERT_TRUE(boxes.WaitForCount(1));
 }
 
 // A list rebuilt during the run has new rows; the end of the run leaves them as they

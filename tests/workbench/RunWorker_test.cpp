@@ -46,6 +46,18 @@ public:
 
 bool StartsWith(const std::wstring& text, const std::wstring& prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
 
+// A scratch folder with "loop.js", whose first statement creates Marker() (so a test
+// knows that it began) before `loop` runs for good.
+struct LoopingScript {
+    explicit LoopingScript(const std::string& loop = "while (true) {}\n") {
+        tests::WriteBytes(Path(), tests::MarkStatement(Marker()) + loop);
+    }
+    std::wstring Path() const { return folder / L"loop.js"; }
+    std::wstring Marker() const { return folder / L"looping.txt"; }
+
+    tests::TempFolder folder;
+};
+
 }  // namespace
 
 // Every run ends with the end message and frees the slot: a script error adds its report
@@ -118,16 +130,38 @@ TEST(RunWorker, StopEndsAnEndlessLoopAndOnlyThenTakesTheNextRequest) {
 // Ending the worker during an endless run stops it without the end message, still
 // reports the run's end (the row comes back) and returns well within the bound.
 TEST(RunWorker, ShutdownStopsTheRunAndSkipsTheEndMessage) {
-    tests::TempFolder folder;
-    const std::wstring marker = folder / L"looping.txt";
-    tests::WriteBytes(folder / L"loop.js", tests::MarkStatement(marker) + "while (true) { try { while (true) {} } catch (e) {} }\n");
+    const LoopingScript script("while (true) { try { while (true) {} } catch (e) {} }\n");
     tests::BoxLog boxes;
     RecordingWorker recorder;
-    ASSERT_TRUE(recorder.Run(folder / L"loop.js", 7));
-    ASSERT_TRUE(tests::WaitUntil([&] { return tests::IsFile(marker); }));
+    ASSERT_TRUE(recorder.Run(script.Path(), 7));
+    ASSERT_TRUE(tests::WaitUntil([&] { return tests::IsFile(script.Marker()); }));
     const auto start = std::chrono::steady_clock::now();
     recorder.worker.Shutdown(std::chrono::seconds(10));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(recorder.EndedRows(), std::vector<std::uintptr_t>{7});
+}
+
+// A stop that comes before the worker took the request (or before the run's engine
+// exists) cancels the run: the script never starts, the end message follows and the
+// run's end is reported, so the row comes back. Without that, the endless script below
+// would run on and the worker would never be idle again.
+TEST(RunWorker, StopBeforeTheRunBeganCancelsIt) {
+    const LoopingScript script;
+    tests::BoxLog boxes;
+    RecordingWorker recorder;
+    ASSERT_TRUE(recorder.Run(script.Path(), 4));
+    EXPECT_TRUE(recorder.worker.Stop()) << "a pending run is something to stop";
+    EXPECT_FALSE(recorder.worker.Stop()) << "cancelled already";
+    ASSERT_TRUE(recorder.WaitIdle());
+    EXPECT_FALSE(tests::IsFile(script.Marker())) << "the script began after all";
+    EXPECT_EQ(boxes.TakeTexts(), std::vector<std::wstring>{kRunEnded});
+    EXPECT_EQ(recorder.EndedRows(), std::vector<std::uintptr_t>{4});
+
+    const std::wstring plainMarker = script.folder / L"plain.txt";
+    tests::WriteBytes(script.folder / L"plain.js", tests::MarkStatement(plainMarker));
+    ASSERT_TRUE(recorder.Run(script.folder / L"plain.js", 5));
+    ASSERT_TRUE(recorder.WaitIdle());
+    EXPECT_TRUE(tests::IsFile(plainMarker)) << "the cancel stays with the run it was meant for";
+    EXPECT_FALSE(recorder.worker.Stop()) << "nothing pending or running";
 }

@@ -44,6 +44,12 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         answer_ = answer;
     }
+    // Runs `whileShown` for each box from now on after it was recorded, before it is
+    // answered, on the thread that shows it: what happens while a box is up.
+    void WhileShown(std::function<void(const RecordedBox&)> whileShown) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        whileShown_ = std::move(whileShown);
+    }
     std::vector<RecordedBox> Boxes() const {
         std::lock_guard<std::mutex> lock(mutex_);
         return boxes_;
@@ -63,17 +69,25 @@ public:
     }
 
 private:
-    int Record(RecordedBox box) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        boxes_.push_back(std::move(box));
-        changed_.notify_all();
-        return answer_;
+    int Record(const RecordedBox& box) {
+        std::function<void(const RecordedBox&)> whileShown;
+        int answer = IDOK;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            boxes_.push_back(box);
+            changed_.notify_all();
+            whileShown = whileShown_;
+            answer = answer_;
+        }
+        if (whileShown) whileShown(box);
+        return answer;
     }
 
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<RecordedBox> boxes_;
     int answer_ = IDOK;
+    std::function<void(const RecordedBox&)> whileShown_;
 };
 
 // Polls `done` every 10 ms; false when it is still false after `timeout`.

@@ -17,20 +17,29 @@
 
 namespace {
 
-// The boxes shown while it lives, answered with OK.
+// The boxes shown while it lives, answered with OK, and the windows that owned them.
 class BoxLog {
 public:
     BoxLog() {
-        base::SetMessageBoxHandler([this](const wchar_t* text, const wchar_t* caption, unsigned) {
+        base::SetOwnedMessageBoxHandler([this](HWND owner, const wchar_t* text, const wchar_t* caption, unsigned) {
             boxes.push_back(std::wstring(caption) + L"|" + text);
+            owners.push_back(owner);
             return IDOK;
         });
     }
-    ~BoxLog() { base::SetMessageBoxHandler(nullptr); }
+    ~BoxLog() { base::SetOwnedMessageBoxHandler(nullptr); }
     // The boxes since the last call.
     std::vector<std::wstring> Take() { return std::exchange(boxes, {}); }
+    // True when every box so far was owned by `window`: it stays disabled (no second
+    // click, no closing) until the box is answered.
+    bool AllOwnedBy(HWND window) const {
+        for (HWND owner : owners)
+            if (owner != window) return false;
+        return !owners.empty();
+    }
 
     std::vector<std::wstring> boxes;
+    std::vector<HWND> owners;
 };
 
 // Runs `steps` inside the window's modal loop (from a thread timer the loop dispatches)
@@ -105,6 +114,7 @@ TEST(SettingFrameWnd, RefusesEqualHotKeysAndSavesWhatWasAccepted) {
         Click(window, L"btnSettingOK");
         EXPECT_EQ(boxes.Take(), (std::vector<std::wstring>{L"警告|保存成功", L"警告|保存成功"}));
         EXPECT_TRUE(IsWindow(window.GetHWND())) << "the window stays open after saving";
+        EXPECT_TRUE(boxes.AllOwnedBy(window.GetHWND()));
         Click(window, L"closebtn");
     });
     EXPECT_EQ(base::ReadIniString(L"HotKey", L"Start", folder / L"a.ini", 200), L"Ctrl + F5");
@@ -160,6 +170,7 @@ TEST(FileNameFrameWnd, ConfirmCancelAndCloseGiveTheirResultCodes) {
     {
         CFileNameFrameWnd window(folder.Path());
         ASSERT_NE(window.Create(nullptr, CFileNameFrameWnd::kCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW, 0), nullptr);
+        const HWND dialog = window.GetHWND();
         const UINT closedWith = RunModal(window, [&] {
             Click(window, L"btnConfirm");
             EXPECT_EQ(boxes.Take(), std::vector<std::wstring>{L"警告|文件名不能为空"});
@@ -169,6 +180,7 @@ TEST(FileNameFrameWnd, ConfirmCancelAndCloseGiveTheirResultCodes) {
         });
         EXPECT_EQ(closedWith, 1u);
         EXPECT_TRUE(boxes.Take().empty());
+        EXPECT_TRUE(boxes.AllOwnedBy(dialog)) << "the refusal belongs to the dialog";
         EXPECT_EQ(window.GetResultCode(), CFileNameFrameWnd::kConfirmed);
         EXPECT_EQ(window.GetResultPath(), folder / L"脚本.js");
     }

@@ -51,6 +51,7 @@ TEST(FileErrors, EachOutcomeShowsItsMessage) {
         {{FileOpStatus::OutsideLibrary}, L"文件名包含非法字符", L"警告", false, "outside the library"},
         {{FileOpStatus::UncategorisedName}, L"不能取名为未分类", L"", false, "the root row's name"},
         {{FileOpStatus::CreateFailed}, L"创建文件夹失败,换个名称试试", L"", false, "folder not created"},
+        {{FileOpStatus::NameTooLong}, L"名称太长,完整路径须少于260个字符", L"警告", false, "path too long"},
         {{FileOpStatus::MoveFailed, 13}, L"已有同名文件或者没有权限", L"警告", false, "access denied"},
         {{FileOpStatus::MoveFailed, 17}, L"已有同名文件或者没有权限", L"警告", false, "target exists"},
         {{FileOpStatus::MoveFailed, 22}, L"文件名包含非法字符", L"警告", false, "invalid name"},

@@ -30,6 +30,9 @@ struct HotKeyRow {
     const char* note;
 };
 
+// What the hotkey registers: the text's modifiers, never repeating while held.
+HotKeyRegistration Registered(UINT modifiers, UINT key) { return HotKeyRegistration{modifiers | MOD_NOREPEAT, key}; }
+
 // The ';' key of a US layout, which Wine and most Windows installations here use.
 constexpr UINT kSemicolonKey = 0xBA;
 
@@ -37,10 +40,10 @@ TEST(HotKey, ParsesTextsIntoTokensCodesAndRegistration) {
     ASSERT_EQ(base::VirtualKeyOfCharacter(L';'), static_cast<int>(kSemicolonKey)) << "not a US keyboard layout";
     const HotKeyRow rows[] = {
         {L"Ctrl + Alt + A", {L"ctrl", L"alt", L"a"}, 3, Join({kCtrlCodes, kAltCodes, {0x41}}),
-         HotKeyRegistration{MOD_CONTROL | MOD_ALT, 0x41}, "the edit box's form"},
-        {L"  shift+F5  \r\n", {L"shift", L"f5"}, 2, Join({kShiftCodes, {0x74}}), HotKeyRegistration{MOD_SHIFT, 0x74},
+         Registered(MOD_CONTROL | MOD_ALT, 0x41), "the edit box's form"},
+        {L"  shift+F5  \r\n", {L"shift", L"f5"}, 2, Join({kShiftCodes, {0x74}}), Registered(MOD_SHIFT, 0x74),
          "blanks and a line end around the parts"},
-        {L"ctrl+;", {L"ctrl", L";"}, 2, Join({kCtrlCodes, {0xBA}}), HotKeyRegistration{MOD_CONTROL, kSemicolonKey},
+        {L"ctrl+;", {L"ctrl", L";"}, 2, Join({kCtrlCodes, {0xBA}}), Registered(MOD_CONTROL, kSemicolonKey),
          "a character registers the key that types it, not its character code"},
         {L"Ctrl + Shift + Alt + Win + A", {L"ctrl", L"shift", L"alt", L"win"}, 5,
          Join({kCtrlCodes, kShiftCodes, kAltCodes, kWinCodes}), std::nullopt, "the key in a fifth part is dropped"},
@@ -49,11 +52,11 @@ TEST(HotKey, ParsesTextsIntoTokensCodesAndRegistration) {
         {L"Ctrl+Shift", {L"ctrl", L"shift"}, 2, Join({kCtrlCodes, kShiftCodes}), std::nullopt, "modifiers only"},
         {L"", {L""}, 1, {}, std::nullopt, "empty text"},
         {L"CTRL + Shift + F2", {L"ctrl", L"shift", L"f2"}, 3, Join({kCtrlCodes, kShiftCodes, {0x71}}),
-         HotKeyRegistration{MOD_CONTROL | MOD_SHIFT, 0x71}, "modifiers in any letter case"},
-        {L"Control + A", {L"control", L"a"}, 2, {0xA2, 0x41}, HotKeyRegistration{0, 0x41},
+         Registered(MOD_CONTROL | MOD_SHIFT, 0x71), "modifiers in any letter case"},
+        {L"Control + A", {L"control", L"a"}, 2, {0xA2, 0x41}, Registered(0, 0x41),
          "a longer word is a key name, not a modifier"},
-        {L"win+1", {L"win", L"1"}, 2, Join({kWinCodes, {0x31}}), HotKeyRegistration{MOD_WIN, 0x31}, "a digit"},
-        {L"alt+a+b", {L"alt", L"a", L"b"}, 3, Join({kAltCodes, {0x41, 0x42}}), HotKeyRegistration{MOD_ALT, 0x42},
+        {L"win+1", {L"win", L"1"}, 2, Join({kWinCodes, {0x31}}), Registered(MOD_WIN, 0x31), "a digit"},
+        {L"alt+a+b", {L"alt", L"a", L"b"}, 3, Join({kAltCodes, {0x41, 0x42}}), Registered(MOD_ALT, 0x42),
          "the last key decides"},
         {L"alt+a+", {L"alt", L"a", L""}, 3, Join({kAltCodes, {0x41}}), std::nullopt, "an empty last part names no key"},
         {L"ctrl+\tq", {L"ctrl", L"\tq"}, 2, kCtrlCodes, std::nullopt, "a tab is not trimmed"},

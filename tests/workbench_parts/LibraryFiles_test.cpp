@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "app/LibraryFiles.h"
@@ -224,6 +225,7 @@ TEST(LibraryFiles, RenameFolderMovesTheCachesOfItsFiles) {
         const char* note;
     } rows[] = {
         {library.Path(L"新"), L"other", FileOpStatus::MoveFailed, "name taken"},
+        {library.Path(L"新"), L"未分类", FileOpStatus::UncategorisedName, "the root row's name"},
         {library.Path(L"新"), L"a|b", FileOpStatus::InvalidName, "invalid name"},
         {library.Path(L""), L"x", FileOpStatus::OutsideLibrary, "the root"},
         {library.Outside(L"lib2"), L"x", FileOpStatus::OutsideLibrary, "outside"},
@@ -233,6 +235,57 @@ TEST(LibraryFiles, RenameFolderMovesTheCachesOfItsFiles) {
         EXPECT_EQ(library.Files().RenameFolder(row.path, row.name).status, row.status);
     }
     EXPECT_TRUE(IsFolder(library.Path(L"新")));
+}
+
+// A name whose full path, or the path of anything that moves with it, would reach 260
+// characters is refused before anything moves: Windows' plain calls fail on such paths.
+TEST(LibraryFiles, NamesThatMakePathsOf260CharactersAreRefused) {
+    ScratchLibrary library;
+    const std::wstring root = library.Path(L"");  // ends with '\'
+    // A name of `fill` letters that makes root + name (+ `extension`) `length` characters long.
+    const auto nameFor = [&root](size_t length, const std::wstring& extension = L"", wchar_t fill = L'n') {
+        return std::wstring(length - root.size() - extension.size(), fill) + extension;
+    };
+    MakeFolder(library.Path(L"empty"));
+    MakeFolder(library.Path(L"full"));
+    WriteBytes(library.Path(L"full\\a.js"), "a");  // 5 characters below the folder
+    WriteBytes(library.Path(L"s.js"), "s");
+    WriteBytes(library.Path(L"t.js"), "t");
+    MakeFolder(library.Path(L"_t"));
+    WriteBytes(library.Path(L"_t\\layout.xml"), "<Window/>");  // 11 characters below "_t"
+    struct Row {
+        const char* note;
+        std::function<app::FileOpResult()> operation;
+        FileOpStatus status;
+    } rows[] = {
+        {"a new folder of 259", [&] { return library.Files().CreateFolder(nameFor(259)); }, FileOpStatus::Done},
+        {"a new folder of 260", [&] { return library.Files().CreateFolder(nameFor(260)); }, FileOpStatus::NameTooLong},
+        {"an empty folder renamed to 259",
+         [&] { return library.Files().RenameFolder(library.Path(L"empty"), nameFor(259, L"", L'e')); },
+         FileOpStatus::Done},
+        {"a folder whose script would reach 260",
+         [&] { return library.Files().RenameFolder(library.Path(L"full"), nameFor(255)); }, FileOpStatus::NameTooLong},
+        {"a script of 258, its ini 259",
+         [&] { return library.Files().RenameScript(library.Path(L"s.js"), nameFor(258, L".js")); }, FileOpStatus::Done},
+        {"a script of 259, its ini 260",
+         [&] { return library.Files().RenameScript(library.Path(nameFor(258, L".js")), nameFor(259, L".js")); },
+         FileOpStatus::NameTooLong},
+        {"a script whose layout would reach 260",
+         [&] { return library.Files().RenameScript(library.Path(L"t.js"), nameFor(255, L".js")); },
+         FileOpStatus::NameTooLong},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.note);
+        const app::FileOpResult result = row.operation();
+        EXPECT_EQ(result.status, row.status);
+        if (row.status == FileOpStatus::NameTooLong) {
+            EXPECT_EQ(result.newPath, L"");
+        }
+    }
+    EXPECT_TRUE(IsFile(library.Path(L"full\\a.js")));
+    EXPECT_TRUE(IsFile(library.Path(nameFor(258, L".js"))));
+    EXPECT_TRUE(IsFile(library.Path(L"t.js")));
+    EXPECT_TRUE(IsFile(library.Path(L"_t\\layout.xml")));
 }
 
 TEST(LibraryFiles, DeleteScriptFileTakesItsCacheAndLeavesIniAndResources) {
