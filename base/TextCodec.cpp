@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CodePage.h"
+#include "base/TextReadings.h"
 #include "base/Utf.h"
 #include "base/ZText.h"
 
@@ -59,7 +60,11 @@ TextFileEncoding DetectScriptEncoding(std::string_view bytes) {
     const TextFileEncoding marked = DetectTextEncoding(bytes);
     if (marked != TextFileEncoding::Ansi) return marked;
     const std::string_view text = UpToFirstZero(bytes);
-    return !IsAscii(text) && IsValidUtf8(text) ? TextFileEncoding::Utf8NoBom : TextFileEncoding::Ansi;
+    if (IsAscii(text) || !IsValidUtf8(text)) return TextFileEncoding::Ansi;
+    const size_t oddAsUtf8 = OddBytesReadAsUtf8(text);
+    if (oddAsUtf8 == 0) return TextFileEncoding::Utf8NoBom;
+    const std::optional<size_t> oddAsAnsi = OddBytesReadAsAnsi(text);
+    return oddAsAnsi && *oddAsAnsi < oddAsUtf8 ? TextFileEncoding::Ansi : TextFileEncoding::Utf8NoBom;
 }
 
 TextFileEncoding DetectTextEncoding(std::string_view head) {

@@ -27,7 +27,7 @@ struct ScriptText {
 
 // The whole script file, decoded as DetectScriptEncoding decides (a BOM is kept as the
 // leading U+FEFF); nothing when it is missing or cannot be read. Every place that reads
-// a script reads it through here.
+// a script or a module reads it through here.
 std::optional<ScriptText> ReadScriptFile(const std::wstring& path);
 
 // The same, with an empty text for a missing or unreadable file.

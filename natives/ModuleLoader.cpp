@@ -94,8 +94,8 @@ duk_ret_t NativeRequire(duk_context* ctx) {
     const bool isLoading = std::any_of(loading.entries.begin(), loading.entries.end(),
                                        [&](const LoadingModules::Entry& entry) { return entry.identity == identity; });
     if (isLoading) ThrowCycle(ctx, loading, identity, pathUtf8);
-    const std::optional<std::wstring> text = base::ReadTextFile(path);
-    if (!text) {
+    const std::optional<base::ScriptText> module = base::ReadScriptFile(path);
+    if (!module) {
         // A missing module ends the whole run, as a script cannot go on without it; the
         // run has failed.
         engine.ReportError(pathUtf8 + ":file cant to open\r\n");
@@ -104,7 +104,7 @@ duk_ret_t NativeRequire(duk_context* ctx) {
     }
     {
         LoadingScope scope(loading, {identity, pathUtf8});
-        engine::ExecuteString(engine, base::WStringToUtf8(*text), pathUtf8);
+        engine::ExecuteString(engine, base::WStringToUtf8(module->text), pathUtf8);
     }
     engine::ThrowIfStopped(ctx);
     return 0;

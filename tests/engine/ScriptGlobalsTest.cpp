@@ -240,6 +240,19 @@ TEST(Modules, MissingModuleEndsTheRunAsFailed) {
     }
 }
 
+// A module is read as a script is: without a byte-order mark, UTF-8 or the ANSI code
+// page, whichever explains its bytes.
+TEST(Modules, AreReadAsScriptsAre) {
+    tests::TempFolder folder;
+    const std::string dir = base::WStringToUtf8(folder.Path());
+    const std::string origin = dir + "main.js";
+    tests::WriteBytes(folder / L"utf8.js", "var text = '系统状态';");
+    tests::WriteBytes(folder / L"gbk.js", "var text = '\xCF\xB5\xCD\xB3\xD7\xB4\xCC\xAC';");  // 系统状态
+    ExpectLogs({{"UTF-8 without a mark", "require('utf8.js'); log(text);", "系统状态"},
+                {"GBK that is valid UTF-8", "require('gbk.js'); log(text);", "系统状态"}},
+               origin);
+}
+
 TEST(Modules, ACycleIsReportedWithItsFilesAndLoadsNothingTwice) {
     tests::TempFolder folder;
     CreateDirectoryW((folder / L"lib").c_str(), nullptr);

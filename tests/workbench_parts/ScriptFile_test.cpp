@@ -1,5 +1,6 @@
-// Reading scripts: a byte-order mark decides, else valid non-ASCII UTF-8 is UTF-8 and
-// anything else the ANSI code page; a save in the encoding found gives the same bytes.
+// Reading scripts: a byte-order mark decides, else valid non-ASCII UTF-8 is UTF-8 unless
+// the ANSI code page explains it better, and anything else is ANSI; a save in the
+// encoding found gives the same bytes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -37,6 +38,7 @@ const ScriptRow kScripts[] = {
     {"\xF0\x9F\x98\x80", TextFileEncoding::Utf8NoBom, L"\U0001F600", "four-byte sequence"},
     {"\xEF\xBF\xBD", TextFileEncoding::Utf8NoBom, L"\uFFFD", "a real replacement character"},
     {"\xE4\xB8\xAD\0\xFF"s, TextFileEncoding::Utf8NoBom, L"中", "the text ends at a zero byte"},
+    {"log(\"\xCD\xA3\xD6\xB9\");", TextFileEncoding::Ansi, L"log(\"停止\");", "GBK that is valid UTF-8"},
 };
 
 TEST(ScriptFile, ReadingFindsTheEncodingAndASaveKeepsIt) {
