@@ -2,7 +2,8 @@
 // engine, writing the engine's log to standard output as UTF-8.
 // Exit code: 0 when the script ended without an error report (a stop included), 1 when
 // an error was reported anywhere (the prelude, the script, a module it required, a
-// module that is missing or required in a cycle), 2 on bad usage.
+// module that is missing or required in a cycle) or the script cannot be read whole
+// (said on standard error), 2 on bad usage.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -110,6 +111,10 @@ int RunScript(const Options& options) {
     const std::optional<base::ScriptText> script = base::ReadScriptFile(scriptPath);
     if (!script) {
         std::fprintf(stderr, "run-script: cannot read %s\n", base::WStringToUtf8(scriptPath).c_str());
+        return kExitScriptError;
+    }
+    if (script->unreadFrom) {
+        std::fprintf(stderr, "run-script: %s\n", base::UnreadScriptReport(scriptPath, *script->unreadFrom).c_str());
         return kExitScriptError;
     }
     const std::string origin = base::WStringToUtf8(scriptPath);

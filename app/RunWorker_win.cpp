@@ -46,11 +46,14 @@ void ShowEndMessage(const std::string& errorReport) {
     base::ShowMessageBox(text.c_str(), texts::kCaptionNone, base::kMessageBoxOk);
 }
 
-// One run. A script that cannot be read runs nothing but still ends with the message.
+// One run. A script that cannot be read, or not whole, runs nothing but still ends with
+// the message (saying why it was not read whole).
 void RunRequest(RunWorker::Shared& shared, const ScriptRunRequest& request) {
     const std::optional<base::ScriptText> script = base::ReadScriptFile(request.scriptPath);
-    if (!script) {
-        if (!shared.quit) ShowEndMessage(std::string());
+    if (!script || script->unreadFrom) {
+        if (!shared.quit) {
+            ShowEndMessage(script ? base::UnreadScriptReport(request.scriptPath, *script->unreadFrom) : std::string());
+        }
         return;
     }
     engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());

@@ -95,4 +95,14 @@ EncodedText EncodeTextForFile(std::wstring_view text, TextFileEncoding existing)
     return {existing, EncodeUnicode(std::wstring(1, kByteOrderMark).append(text), existing)};
 }
 
+std::optional<size_t> UnreadBytesFrom(std::string_view bytes, TextFileEncoding encoding) {
+    if (encoding != TextFileEncoding::Utf16LE && encoding != TextFileEncoding::Utf16BE) {
+        const size_t zero = bytes.find('\0');
+        return zero == std::string_view::npos ? std::nullopt : std::optional<size_t>(zero);
+    }
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        if (bytes[i] == '\0' && bytes[i + 1] == '\0') return i;
+    return bytes.size() % 2 != 0 ? std::optional<size_t>(bytes.size() - 1) : std::nullopt;
+}
+
 }  // namespace base

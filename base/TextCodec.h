@@ -2,6 +2,7 @@
 // the encoding a rewrite uses. No file access here. Safe on any thread.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -59,5 +60,10 @@ struct EncodedText {
 //  - ANSI text with a character the code page lacks is written as UTF-8 with BOM.
 // Utf8NoBom is written as UTF-8 without adding a BOM.
 EncodedText EncodeTextForFile(std::wstring_view text, TextFileEncoding existing);
+
+// Where DecodeText stops short of the end of `bytes`: the offset of the first zero byte
+// (ANSI, UTF-8) or zero unit (UTF-16), or of a last byte that makes no UTF-16 unit;
+// nothing when the text holds all of the bytes.
+std::optional<size_t> UnreadBytesFrom(std::string_view bytes, TextFileEncoding encoding);
 
 }  // namespace base

@@ -94,11 +94,12 @@ duk_ret_t NativeRequire(duk_context* ctx) {
     const bool isLoading = std::any_of(loading.entries.begin(), loading.entries.end(),
                                        [&](const LoadingModules::Entry& entry) { return entry.identity == identity; });
     if (isLoading) ThrowCycle(ctx, loading, identity, pathUtf8);
+    // A module that is missing, or that cannot be read whole, ends the whole run, as a
+    // script cannot go on without it; the run has failed.
     const std::optional<base::ScriptText> module = base::ReadScriptFile(path);
-    if (!module) {
-        // A missing module ends the whole run, as a script cannot go on without it; the
-        // run has failed.
-        engine.ReportError(pathUtf8 + ":file cant to open\r\n");
+    if (!module || module->unreadFrom) {
+        engine.ReportError(
+            (module ? base::UnreadScriptReport(path, *module->unreadFrom) : pathUtf8 + ":file cant to open") + "\r\n");
         engine.Stop();
         engine::ThrowIfStopped(ctx);
     }
