@@ -48,14 +48,15 @@ std::optional<publish::WorkingFolder> PrepareWorkingFolder(const PublishedStartO
 }
 
 // On a thread with the stack every script thread has, as the workbench's runs; errors
-// are dropped, as nobody is there to read them.
+// are dropped, as nobody is there to read them. A script that cannot be read whole runs
+// as an empty one, as a missing script does: never a part of it.
 void RunDirect(const std::wstring& workingFolder, const publish::PublishedScript& script, std::size_t stackBytes) {
     const std::wstring path = publish::PackagedScriptPath(workingFolder, script.name);
     const std::optional<base::ScriptText> text = base::ReadScriptFile(path);
     const std::string statement = publish::AppDataPathStatement(workingFolder);
     base::RunOnThreadWithStack(stackBytes, [&] {
         engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
-        RunPreludeAndScript(engine, path, text ? text->text : std::wstring(), statement);
+        RunPreludeAndScript(engine, path, text && !text->unreadFrom ? text->text : std::wstring(), statement);
     });
 }
 

@@ -2,8 +2,9 @@
 // engine, writing the engine's log to standard output as UTF-8.
 // Exit code: 0 when the script ended without an error report (a stop included), 1 when
 // an error was reported anywhere (the prelude, the script, a module it required, a
-// module that is missing or required in a cycle) or the runner itself failed (what
-// happened goes to standard error), 2 on bad usage.
+// module that is missing or required in a cycle), the script cannot be read whole (said
+// on standard error) or the runner itself failed (what happened goes to standard
+// error), 2 on bad usage.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -112,6 +113,10 @@ int RunScript(const Options& options) {
     const std::optional<base::ScriptText> script = base::ReadScriptFile(scriptPath);
     if (!script) {
         std::fprintf(stderr, "run-script: cannot read %s\n", base::WStringToUtf8(scriptPath).c_str());
+        return kExitScriptError;
+    }
+    if (script->unreadFrom) {
+        std::fprintf(stderr, "run-script: %s\n", base::UnreadScriptReport(scriptPath, *script->unreadFrom).c_str());
         return kExitScriptError;
     }
     const std::string origin = base::WStringToUtf8(scriptPath);

@@ -67,12 +67,14 @@ bool BeginRun(RunWorker::Shared& shared, engine::ScriptEngine& engine) {
     return true;
 }
 
-// One run. A script that cannot be read, or a run stopped before it began, runs nothing
-// but still ends with the message.
+// One run. A script that cannot be read, or not whole, or a run stopped before it began,
+// runs nothing but still ends with the message (saying why a script was not read whole).
 void RunRequest(RunWorker::Shared& shared, const ScriptRunRequest& request) {
     const std::optional<base::ScriptText> script = base::ReadScriptFile(request.scriptPath);
-    if (!script) {
-        if (!shared.quit) ShowEndMessage(std::string());
+    if (!script || script->unreadFrom) {
+        if (!shared.quit) {
+            ShowEndMessage(script ? base::UnreadScriptReport(request.scriptPath, *script->unreadFrom) : std::string());
+        }
         return;
     }
     engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());

@@ -3,6 +3,7 @@
 // Safe on any thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,13 @@ std::string WStringToAnsi(std::wstring_view text);
 // page (no default character and no look-alike substitute), so callers can choose an
 // encoding that keeps the text.
 std::optional<std::string> WStringToAnsiExact(std::wstring_view text);
+
+// Calls `visit` with each character of `ansi` read in the ANSI code page and the bytes
+// (one, or a lead byte and the one after it) it was read from, in order; a zero byte is
+// a character like any other. False, having visited nothing, when some bytes form no
+// character of the code page or the code page has characters of more than two bytes.
+bool ForEachAnsiCharacter(std::string_view ansi,
+                          const std::function<void(char32_t character, std::string_view bytes)>& visit);
 
 // Zero-terminated buffer forms. A null argument counts as empty.
 std::unique_ptr<wchar_t[]> AnsiToUnicode(const char* ansi);

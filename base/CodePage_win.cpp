@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <limits>
+#include <vector>
 
 #include "base/ZText.h"
 
@@ -39,7 +40,55 @@ std::string WideToMulti(UINT codePage, std::wstring_view text, BOOL* usedDefault
     return out;
 }
 
+// The bytes that begin a character of two bytes in the ANSI code page.
+class LeadBytes {
+public:
+    explicit LeadBytes(const CPINFO& info) {
+        for (size_t i = 0; i + 1 < MAX_LEADBYTES && info.LeadByte[i] != 0; i += 2)
+            for (unsigned byte = info.LeadByte[i]; byte <= info.LeadByte[i + 1]; ++byte) isLead_[byte] = true;
+    }
+    bool Contains(char byte) const { return isLead_[static_cast<unsigned char>(byte)]; }
+
+private:
+    bool isLead_[256] = {};
+};
+
+// The byte length of each character of `ansi`, in order.
+std::vector<size_t> CharacterLengths(std::string_view ansi, const LeadBytes& leads) {
+    std::vector<size_t> lengths;
+    size_t offset = 0;
+    while (offset < ansi.size()) {
+        const size_t length = leads.Contains(ansi[offset]) && offset + 1 < ansi.size() ? 2 : 1;
+        lengths.push_back(length);
+        offset += length;
+    }
+    return lengths;
+}
+
 }  // namespace
+
+bool ForEachAnsiCharacter(std::string_view ansi,
+                          const std::function<void(char32_t character, std::string_view bytes)>& visit) {
+    CPINFO info{};
+    if (!GetCPInfo(CP_ACP, &info) || info.MaxCharSize > 2 || !FitsInt(ansi.size())) return false;
+    if (ansi.empty()) return true;
+    const int size = static_cast<int>(ansi.size());
+    const int needed = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), size, nullptr, 0);
+    if (needed <= 0) return false;
+    std::wstring text(static_cast<size_t>(needed), L'\0');
+    if (MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, ansi.data(), size, text.data(), needed) != needed) {
+        return false;
+    }
+    // Each character of these code pages is one UTF-16 unit.
+    const std::vector<size_t> lengths = CharacterLengths(ansi, LeadBytes(info));
+    if (lengths.size() != text.size()) return false;
+    size_t offset = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        visit(text[i], ansi.substr(offset, lengths[i]));
+        offset += lengths[i];
+    }
+    return true;
+}
 
 std::wstring AnsiToWString(std::string_view ansi) {
     return MultiToWide(CP_ACP, UpToFirstZero(ansi));

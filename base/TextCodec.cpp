@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/CodePage.h"
+#include "base/TextReadings.h"
 #include "base/Utf.h"
 #include "base/ZText.h"
 
@@ -59,7 +60,11 @@ TextFileEncoding DetectScriptEncoding(std::string_view bytes) {
     const TextFileEncoding marked = DetectTextEncoding(bytes);
     if (marked != TextFileEncoding::Ansi) return marked;
     const std::string_view text = UpToFirstZero(bytes);
-    return !IsAscii(text) && IsValidUtf8(text) ? TextFileEncoding::Utf8NoBom : TextFileEncoding::Ansi;
+    if (IsAscii(text) || !IsValidUtf8(text)) return TextFileEncoding::Ansi;
+    const size_t oddAsUtf8 = OddBytesReadAsUtf8(text);
+    if (oddAsUtf8 == 0) return TextFileEncoding::Utf8NoBom;
+    const std::optional<size_t> oddAsAnsi = OddBytesReadAsAnsi(text);
+    return oddAsAnsi && *oddAsAnsi < oddAsUtf8 ? TextFileEncoding::Ansi : TextFileEncoding::Utf8NoBom;
 }
 
 TextFileEncoding DetectTextEncoding(std::string_view head) {
@@ -88,6 +93,16 @@ EncodedText EncodeTextForFile(std::wstring_view text, TextFileEncoding existing)
     }
     if (!text.empty() && text.front() == kByteOrderMark) return {existing, EncodeUnicode(text, existing)};
     return {existing, EncodeUnicode(std::wstring(1, kByteOrderMark).append(text), existing)};
+}
+
+std::optional<size_t> UnreadBytesFrom(std::string_view bytes, TextFileEncoding encoding) {
+    if (encoding != TextFileEncoding::Utf16LE && encoding != TextFileEncoding::Utf16BE) {
+        const size_t zero = bytes.find('\0');
+        return zero == std::string_view::npos ? std::nullopt : std::optional<size_t>(zero);
+    }
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+        if (bytes[i] == '\0' && bytes[i + 1] == '\0') return i;
+    return bytes.size() % 2 != 0 ? std::optional<size_t>(bytes.size() - 1) : std::nullopt;
 }
 
 }  // namespace base

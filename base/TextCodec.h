@@ -2,6 +2,7 @@
 // the encoding a rewrite uses. No file access here. Safe on any thread.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,22 @@ enum class TextFileEncoding : int {
 // count). Fewer than two bytes, or a cut-short UTF-8 BOM, is ANSI.
 TextFileEncoding DetectTextEncoding(std::string_view head);
 
-// The encoding of a whole script file: a BOM decides as in DetectTextEncoding; without
-// one, bytes that are valid UTF-8 (up to the first zero byte) and not all ASCII are
-// Utf8NoBom, anything else ANSI.
+// The encoding of a whole script file. A BOM decides as in DetectTextEncoding. Without
+// one, bytes that are not valid UTF-8 (up to the first zero byte), or plain ASCII, are
+// ANSI. Valid UTF-8 is what editors write today, but some text in a double-byte code page
+// is valid UTF-8 too: GBK 停止 系统状态 未知 and 930 of the 6,763 GB 2312 characters
+// have that shape, and a short script of them would be read as garbage. So
+// both readings are judged by the characters they give (see TextReadings): the one that
+// leaves fewer bytes in characters real text would not hold wins, a tie keeps UTF-8.
+//
+// Why a rule over character classes and not a general encoding detector: a detector
+// chooses among dozens of encodings from letter statistics and needs more text than a
+// script holds. uchardet 0.0.7, tried on GBK scripts, named log("停止 系统状态") UTF-8,
+// forty lines of 停止 系统状态 使用 (not valid UTF-8: 用 is not) UTF-8 as well, and a line of
+// five other Chinese characters WINDOWS-1252. The question here is narrower (UTF-8 or
+// this system's ANSI code page) and the answer has to be stable for a few words. The
+// rule's limit: a text that both readings explain equally well, such as a lone GBK 每
+// that reads as the letter ÿ, stays UTF-8.
 TextFileEncoding DetectScriptEncoding(std::string_view bytes);
 
 // The text of a whole file. The BOM is kept as a leading U+FEFF. ANSI and UTF-8 text
@@ -46,5 +60,10 @@ struct EncodedText {
 //  - ANSI text with a character the code page lacks is written as UTF-8 with BOM.
 // Utf8NoBom is written as UTF-8 without adding a BOM.
 EncodedText EncodeTextForFile(std::wstring_view text, TextFileEncoding existing);
+
+// Where DecodeText stops short of the end of `bytes`: the offset of the first zero byte
+// (ANSI, UTF-8) or zero unit (UTF-16), or of a last byte that makes no UTF-16 unit;
+// nothing when the text holds all of the bytes.
+std::optional<size_t> UnreadBytesFrom(std::string_view bytes, TextFileEncoding encoding);
 
 }  // namespace base

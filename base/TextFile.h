@@ -23,12 +23,24 @@ std::optional<std::wstring> ReadTextFile(const std::wstring& path);
 struct ScriptText {
     std::wstring text;
     TextFileEncoding encoding;
+    // Where the text stops short of the file (see UnreadBytesFrom): a zero byte, for
+    // example, or a UTF-16 file without its BOM. Such a text must neither run, which
+    // would run part of the script, nor be saved, which would cut the file.
+    std::optional<size_t> unreadFrom;
 };
 
 // The whole script file, decoded as DetectScriptEncoding decides (a BOM is kept as the
 // leading U+FEFF); nothing when it is missing or cannot be read. Every place that reads
-// a script reads it through here.
+// a script or a module reads it through here.
 std::optional<ScriptText> ReadScriptFile(const std::wstring& path);
+
+// Why a script is not read whole, for the places that refuse it:
+// "文件从第 N 个字节起无法读成文字", the byte counted from 1.
+std::wstring UnreadScriptText(size_t unreadFrom);
+
+// The error report of a runner that does not run such a script (UTF-8, no line end):
+// "<path>: <UnreadScriptText>,没有运行".
+std::string UnreadScriptReport(const std::wstring& path, size_t unreadFrom);
 
 // The same, with an empty text for a missing or unreadable file.
 std::wstring ReadTextFileString(const std::wstring& path);

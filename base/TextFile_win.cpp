@@ -7,6 +7,7 @@
 
 #include "base/FileWrite.h"
 #include "base/ScopedHandle_win.h"
+#include "base/Utf.h"
 
 namespace base {
 namespace {
@@ -53,7 +54,15 @@ std::optional<ScriptText> ReadScriptFile(const std::wstring& path) {
     const auto bytes = ReadFileBytes(path, SIZE_MAX);
     if (!bytes) return std::nullopt;
     const TextFileEncoding encoding = DetectScriptEncoding(*bytes);
-    return ScriptText{DecodeText(*bytes, encoding), encoding};
+    return ScriptText{DecodeText(*bytes, encoding), encoding, UnreadBytesFrom(*bytes, encoding)};
+}
+
+std::wstring UnreadScriptText(size_t unreadFrom) {
+    return L"文件从第 " + std::to_wstring(unreadFrom + 1) + L" 个字节起无法读成文字";
+}
+
+std::string UnreadScriptReport(const std::wstring& path, size_t unreadFrom) {
+    return WStringToUtf8(path + L": " + UnreadScriptText(unreadFrom) + L",没有运行");
 }
 
 std::wstring ReadTextFileString(const std::wstring& path) {

@@ -146,6 +146,15 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
+void ForEachUtf8Character(std::string_view utf8,
+                          const std::function<void(char32_t character, std::string_view bytes)>& visit) {
+    for (size_t i = 0; i < utf8.size();) {
+        const Decoded decoded = DecodeOne(utf8.substr(i), false);
+        visit(decoded.codePoint, utf8.substr(i, decoded.length));
+        i += decoded.length;
+    }
+}
+
 std::string WStringToUtf8(std::wstring_view text) {
     return EncodeUnits(UpToFirstZero(text), true);
 }

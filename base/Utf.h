@@ -2,6 +2,7 @@
 // Portable: no Windows headers. All functions are pure and safe on any thread.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,6 +24,12 @@ std::string WStringToUtf8(std::wstring_view text);
 // sequence: no stray continuation bytes, overlong forms, surrogates or values above
 // U+10FFFF, and no sequence cut short at the end.
 bool IsValidUtf8(std::string_view bytes);
+
+// Calls `visit` with each character of `utf8` and the bytes it was read from, in order;
+// a zero byte is a character like any other, and an invalid sequence comes as the
+// U+FFFD that Utf8ToWString puts in its place.
+void ForEachUtf8Character(std::string_view utf8,
+                          const std::function<void(char32_t character, std::string_view bytes)>& visit);
 
 // Zero-terminated buffer forms of the two above. A null argument counts as empty.
 std::unique_ptr<wchar_t[]> Utf8ToUnicode(const char* utf8);

@@ -4,7 +4,9 @@
 // switches between the script page and the help page. A new script (see IsNewScriptPath)
 // is named through the namer on its first save. Whatever way the window closes, a script
 // modified since its last load or save (and a new one) gets the question whether to
-// save it.
+// save it. A script file that cannot be read whole (a zero byte, a UTF-16 file without
+// its byte-order mark) opens read-only and is neither saved nor debugged; the console
+// says why.
 //
 // Debugging: the window's debug worker (DebugScriptThread) runs the script under the
 // debugger; "btnDebug" starts a run or continues a paused one, "btnStepInto"/F7 and
@@ -81,7 +83,8 @@ public:
 
     // Writes the text to the script (asking a new script's name first). False, with a
     // message for a failure, when nothing was written: no editing window, the name was
-    // not given, or the file could not be written.
+    // not given, or the file could not be written; for a script that was not read whole
+    // (opened read-only), the console says so.
     bool SaveScript();
 
     // The script's path with '/' separators; a new script's changes when it is named.
@@ -101,6 +104,8 @@ protected:
 
 private:
     void LoadScript();
+    // True, after the notice in the console, for a script not read whole.
+    bool ReportIfNotReadWhole();
     void OnScintillaNotify(const NMHDR& header);
     void OnLeftMenu(DuiLib::CControlUI* option);
     void OnDebugPanel(DuiLib::CControlUI* option);
@@ -141,6 +146,9 @@ private:
     // The encoding the script was read in, used again when it is written (ANSI for a
     // new or unreadable script); a byte-order mark is part of it, never of the text.
     base::TextFileEncoding m_encoding = base::TextFileEncoding::Ansi;
+    // Set when the file could not be read whole (a zero byte, say): the text is then
+    // read-only and is neither saved nor debugged, so that the file keeps all it holds.
+    std::optional<size_t> m_unreadFrom;
     editor::SciSender m_sci;  // no window until InitWindow found one
     editor::EditingAids m_aids{editor::SciSender()};
 

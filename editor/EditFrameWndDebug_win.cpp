@@ -56,8 +56,9 @@ void CEditFrameWnd::OnDebugClick() {
     }
 }
 
-// An empty script is not debugged.
+// An empty script is not debugged, nor one that was not read whole.
 void CEditFrameWnd::StartDebugRun() {
+    if (ReportIfNotReadWhole()) return;
     auto job = std::make_unique<editor::DebugJob>();
     job->scriptText = editor::ReadEditorText(m_sci);
     if (job->scriptText.empty() || !m_debugTasks) return;

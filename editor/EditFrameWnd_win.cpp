@@ -96,6 +96,7 @@ void CEditFrameWnd::InitWindow() {
 }
 
 // A new script shows the text it was opened with; any other its file, when it can be read.
+// A file that cannot be read whole shows what was read, read-only.
 void CEditFrameWnd::LoadScript() {
     std::string text;
     if (editor::IsNewScriptPath(m_strPath)) {
@@ -103,13 +104,22 @@ void CEditFrameWnd::LoadScript() {
     } else if (std::optional<editor::ScriptFileText> file = editor::ReadScriptFileText(m_strPath)) {
         text = std::move(file->utf8);
         m_encoding = file->encoding;
+        m_unreadFrom = file->unreadFrom;
     }
     m_loadingText = true;
     editor::LoadEditorText(m_sci, text);
     m_loadingText = false;
+    if (m_unreadFrom) m_sci.Send(SCI_SETREADONLY, 1);
+    ReportIfNotReadWhole();
+}
+
+bool CEditFrameWnd::ReportIfNotReadWhole() {
+    if (m_unreadFrom) m_console.AppendLog(editor::NotReadWholeNotice(*m_unreadFrom));
+    return m_unreadFrom.has_value();
 }
 
 bool CEditFrameWnd::SaveScript() {
+    if (ReportIfNotReadWhole()) return false;
     // Without its editing window the editor holds no text: a save would empty the script.
     if (!m_sci.HasWindow() || !::IsWindow(m_sci.Window())) {
         base::ShowMessageBox(m_hWnd, kSaveFailedText, kErrorCaption, MB_OK);

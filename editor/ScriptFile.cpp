@@ -18,7 +18,11 @@ std::optional<ScriptFileText> ReadScriptFileText(const std::wstring& path) {
     if (file->encoding != base::TextFileEncoding::Ansi && !body.empty() && body.front() == kByteOrderMark) {
         body.remove_prefix(1);
     }
-    return ScriptFileText{base::WStringToUtf8(body), file->encoding};
+    return ScriptFileText{base::WStringToUtf8(body), file->encoding, file->unreadFrom};
+}
+
+std::string NotReadWholeNotice(size_t unreadFrom) {
+    return base::WStringToUtf8(base::UnreadScriptText(unreadFrom) + L",脚本以只读方式打开,不能保存,也不能调试\r\n");
 }
 
 bool WriteScriptFileText(const std::wstring& path, std::string_view utf8, base::TextFileEncoding encoding) {

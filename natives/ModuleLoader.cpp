@@ -94,17 +94,18 @@ duk_ret_t NativeRequire(duk_context* ctx) {
     const bool isLoading = std::any_of(loading.entries.begin(), loading.entries.end(),
                                        [&](const LoadingModules::Entry& entry) { return entry.identity == identity; });
     if (isLoading) ThrowCycle(ctx, loading, identity, pathUtf8);
-    const std::optional<std::wstring> text = base::ReadTextFile(path);
-    if (!text) {
-        // A missing module ends the whole run, as a script cannot go on without it; the
-        // run has failed.
-        engine.ReportError(pathUtf8 + ":file cant to open\r\n");
+    // A module that is missing, or that cannot be read whole, ends the whole run, as a
+    // script cannot go on without it; the run has failed.
+    const std::optional<base::ScriptText> module = base::ReadScriptFile(path);
+    if (!module || module->unreadFrom) {
+        engine.ReportError(
+            (module ? base::UnreadScriptReport(path, *module->unreadFrom) : pathUtf8 + ":file cant to open") + "\r\n");
         engine.Stop();
         engine::ThrowIfStopped(ctx);
     }
     {
         LoadingScope scope(loading, {identity, pathUtf8});
-        engine::ExecuteString(engine, base::WStringToUtf8(*text), pathUtf8);
+        engine::ExecuteString(engine, base::WStringToUtf8(module->text), pathUtf8);
     }
     engine::ThrowIfStopped(ctx);
     return 0;

@@ -68,6 +68,31 @@ TEST(CodePage, BufferFormsAcceptNull) {
     EXPECT_EQ(std::wstring(base::AnsiToUnicode(nullptr).get()), L"");
 }
 
+// Reading character by character gives each character with the bytes it came from; bytes
+// that form no character of code page 936 give nothing at all.
+TEST(CodePage, AnsiTextReadsCharacterByCharacter) {
+    const struct {
+        std::string ansi;
+        bool read;
+        std::wstring characters;  // each followed by its byte count
+        const char* note;
+    } rows[] = {
+        {"", true, L"", "empty"},
+        {"a\xD6\xD0\x80\0b"s, true, L"a1中2€1\0" L"1b1"s, "ASCII, two bytes, the euro sign, a zero byte"},
+        {"\x81\x40", true, L"丂2", "a GBK extension character"},
+        {"a\xD6", false, L"", "a lead byte at the end"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        std::wstring characters;
+        const bool read = base::ForEachAnsiCharacter(row.ansi, [&](char32_t character, std::string_view bytes) {
+            characters += static_cast<wchar_t>(character) + std::to_wstring(bytes.size());
+        });
+        EXPECT_EQ(read, row.read);
+        EXPECT_EQ(characters, row.characters);
+    }
+}
+
 // The portable UTF-8 codec must give what the system's own conversion gives.
 TEST(CodePage, Utf8CodecAgreesWithTheSystem) {
     const std::wstring texts[] = {L"中文 and ASCII", L"\U0001F600 emoji", {L'a', 0xD800, L'b'}, {0xDC00}};

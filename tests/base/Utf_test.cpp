@@ -3,6 +3,8 @@
 
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Utf.h"
 
@@ -91,6 +93,21 @@ TEST(Utf, StandardConversionsStopAtTheFirstZero) {
     EXPECT_EQ(base::Utf8ToWString("ab\0cd"s), L"ab");
     EXPECT_EQ(base::WStringToUtf8(L"中\0文"s), "\xE4\xB8\xAD");
     EXPECT_EQ(base::Utf8ToWString("\0x"s), L"");
+}
+
+// Reading character by character gives each character with the bytes it came from, the
+// zero byte included; an ill-formed sequence gives U+FFFD for the bytes it covers.
+TEST(Utf, Utf8ReadsCharacterByCharacter) {
+    std::vector<std::pair<char32_t, std::string>> characters;
+    base::ForEachUtf8Character("a\0\xE4\xB8\xAD\xF0\x9F\x98\x80\xE4\xB8z"s,
+                               [&characters](char32_t character, std::string_view bytes) {
+                                   characters.emplace_back(character, std::string(bytes));
+                               });
+    const std::vector<std::pair<char32_t, std::string>> expected = {
+        {U'a', "a"}, {0, "\0"s}, {U'中', "\xE4\xB8\xAD"}, {0x1F600, "\xF0\x9F\x98\x80"},
+        {0xFFFD, "\xE4\xB8"}, {U'z', "z"},
+    };
+    EXPECT_EQ(characters, expected);
 }
 
 TEST(Utf, EveryCodePointRoundTrips) {

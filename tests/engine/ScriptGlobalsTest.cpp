@@ -240,6 +240,24 @@ TEST(Modules, MissingModuleEndsTheRunAsFailed) {
     }
 }
 
+// A module is read as a script is: without a byte-order mark, UTF-8 or the ANSI code
+// page, whichever explains its bytes; one that cannot be read whole ends the run.
+TEST(Modules, AreReadAsScriptsAre) {
+    tests::TempFolder folder;
+    const std::string dir = base::WStringToUtf8(folder.Path());
+    const std::string origin = dir + "main.js";
+    tests::WriteBytes(folder / L"utf8.js", "var text = '系统状态';");
+    tests::WriteBytes(folder / L"gbk.js", "var text = '\xCF\xB5\xCD\xB3\xD7\xB4\xCC\xAC';");  // 系统状态
+    ExpectLogs({{"UTF-8 without a mark", "require('utf8.js'); log(text);", "系统状态"},
+                {"GBK that is valid UTF-8", "require('gbk.js'); log(text);", "系统状态"}},
+               origin);
+
+    tests::WriteBytes(folder / L"zero.js", std::string("log(1);\0log(2);", 15));
+    const tests::ScriptRun cut = RunScript("try { require('zero.js'); } catch (e) {} log('not reached');", origin);
+    EXPECT_EQ(cut.result, RunResult::Failed);
+    EXPECT_EQ(cut.log, dir + "zero.js: 文件从第 8 个字节起无法读成文字,没有运行\r\n");
+}
+
 TEST(Modules, ACycleIsReportedWithItsFilesAndLoadsNothingTwice) {
     tests::TempFolder folder;
     CreateDirectoryW((folder / L"lib").c_str(), nullptr);

@@ -205,6 +205,20 @@ TEST(PublishedStart, ALaterStartRemovesOnlyWhatEarlierStartsLeft) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// A script that cannot be read whole runs as an empty one: not the part before its zero
+// byte, which here would write the result.
+TEST(PublishedStart, TheDirectModeRunsNoPartOfAScriptNotReadWhole) {
+    tests::BoxLog boxes;
+    tests::TempFolder results;
+    tests::PublishedCopyPlan plan = ResultCopy(results / L"result.txt", L"true");
+    plan.script += std::string("\0log(2);", 8);
+    const LoadedCopy cut(plan);
+    app::RunPublishedScript(cut.Options());
+    ASSERT_EQ(cut.WorkingFolderNames().size(), 1u) << "the package was unpacked";
+    EXPECT_FALSE(tests::IsFile(results / L"result.txt"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 BOOL CALLBACK FindOwnLoaderWindow(HWND window, LPARAM parameter) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "app/RunWorker.h"
@@ -62,20 +64,22 @@ struct LoopingScript {
 
 // Every run ends with the end message and frees the slot: a script error adds its report
 // (with the script's path as origin, + "common" for the prelude's), a script that cannot
-// be read runs nothing.
+// be read runs nothing, nor one that cannot be read whole, which says so.
 TEST(RunWorker, EveryRunEndsWithTheEndMessageAndFreesTheSlot) {
     tests::TempFolder folder;
     const struct {
         const char* note;
         const wchar_t* file;
-        const char* source;  // null: no such file
+        std::optional<std::string> source;  // nothing: no such file
         const wchar_t* reportPart;  // null: the end message alone
     } rows[] = {
         {"a script that returns", L"plain.js", "var x = 1;\n", nullptr},
         {"a script error", L"throws.js", "var a = 1;\nthrow new Error('boom');\n", L"boom"},
         {"a compile error", L"broken.js", "var = ;\n", L"broken.js:1"},
         {"an error in the prelude's code", L"keys.js", "__virtual_key__('nosuchkey');\n", L"keys.jscommon:"},
-        {"a file that does not exist", L"missing.js", nullptr, nullptr},
+        {"a file that does not exist", L"missing.js", std::nullopt, nullptr},
+        {"a file with a zero byte: not a part of it", L"zero.js", std::string("alert(1);\0alert(2);", 19),
+         L"zero.js: 文件从第 10 个字节起无法读成文字,没有运行"},
         {"prelude functions are there", L"prelude.js", "if (typeof VQWindow === 'undefined') throw 'no prelude';\n",
          nullptr},
     };
@@ -85,7 +89,7 @@ TEST(RunWorker, EveryRunEndsWithTheEndMessageAndFreesTheSlot) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.note);
         const std::wstring path = folder / row.file;
-        if (row.source != nullptr) tests::WriteBytes(path, row.source);
+        if (row.source) tests::WriteBytes(path, *row.source);
         ASSERT_TRUE(recorder.Run(path, ++rowId));
         ASSERT_TRUE(recorder.WaitIdle());
         const std::vector<tests::RecordedBox> shown = boxes.Boxes();

@@ -1,7 +1,9 @@
-// Reading scripts: a byte-order mark decides, else valid non-ASCII UTF-8 is UTF-8 and
-// anything else the ANSI code page; a save in the encoding found gives the same bytes.
+// Reading scripts: a byte-order mark decides, else valid non-ASCII UTF-8 is UTF-8 unless
+// the ANSI code page explains it better, and anything else is ANSI; a save in the
+// encoding found gives the same bytes. A text that stops short of its file says where.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "base/CodePage.h"
@@ -18,25 +20,32 @@ struct ScriptRow {
     std::string bytes;
     TextFileEncoding encoding;
     const wchar_t* text;  // nullptr: whatever the ANSI code page makes of the bytes
+    std::optional<size_t> unreadFrom;
     const char* note;
 };
 
 const ScriptRow kScripts[] = {
-    {"log('a');\r\n", TextFileEncoding::Ansi, L"log('a');\r\n", "plain ASCII stays ANSI"},
-    {"", TextFileEncoding::Ansi, L"", "empty file"},
-    {"log('\xE4\xBD\xA0\xE5\xA5\xBD');\n", TextFileEncoding::Utf8NoBom, L"log('你好');\n", "UTF-8 without mark"},
-    {"\xEF\xBB\xBF" "a\xE4\xB8\xAD", TextFileEncoding::Utf8, L"\uFEFFa中", "UTF-8 with mark keeps it"},
-    {"\xFF\xFE" "a\0"s, TextFileEncoding::Utf16LE, L"\uFEFFa", "UTF-16 with mark"},
-    {"log('\xC4\xE3\xBA\xC3');", TextFileEncoding::Ansi, L"log('你好');", "GBK is no valid UTF-8"},
-    {"\xD6\xD0", TextFileEncoding::Ansi, L"中", "two GBK bytes"},
-    {"a\x80", TextFileEncoding::Ansi, nullptr, "stray continuation byte"},
-    {"\xC0\xAF", TextFileEncoding::Ansi, nullptr, "overlong form"},
-    {"\xED\xA0\x80", TextFileEncoding::Ansi, nullptr, "encoded surrogate"},
-    {"a\xE4\xB8", TextFileEncoding::Ansi, nullptr, "sequence cut short at the end"},
-    {"\xF4\x90\x80\x80", TextFileEncoding::Ansi, nullptr, "above U+10FFFF"},
-    {"\xF0\x9F\x98\x80", TextFileEncoding::Utf8NoBom, L"\U0001F600", "four-byte sequence"},
-    {"\xEF\xBF\xBD", TextFileEncoding::Utf8NoBom, L"\uFFFD", "a real replacement character"},
-    {"\xE4\xB8\xAD\0\xFF"s, TextFileEncoding::Utf8NoBom, L"中", "the text ends at a zero byte"},
+    {"log('a');\r\n", TextFileEncoding::Ansi, L"log('a');\r\n", std::nullopt, "plain ASCII stays ANSI"},
+    {"", TextFileEncoding::Ansi, L"", std::nullopt, "empty file"},
+    {"log('\xE4\xBD\xA0\xE5\xA5\xBD');\n", TextFileEncoding::Utf8NoBom, L"log('你好');\n", std::nullopt,
+     "UTF-8 without mark"},
+    {"\xEF\xBB\xBF" "a\xE4\xB8\xAD", TextFileEncoding::Utf8, L"\uFEFFa中", std::nullopt, "UTF-8 with mark keeps it"},
+    {"\xFF\xFE" "a\0"s, TextFileEncoding::Utf16LE, L"\uFEFFa", std::nullopt, "UTF-16 with mark"},
+    {"log('\xC4\xE3\xBA\xC3');", TextFileEncoding::Ansi, L"log('你好');", std::nullopt, "GBK is no valid UTF-8"},
+    {"\xD6\xD0", TextFileEncoding::Ansi, L"中", std::nullopt, "two GBK bytes"},
+    {"a\x80", TextFileEncoding::Ansi, nullptr, std::nullopt, "stray continuation byte"},
+    {"\xC0\xAF", TextFileEncoding::Ansi, nullptr, std::nullopt, "overlong form"},
+    {"\xED\xA0\x80", TextFileEncoding::Ansi, nullptr, std::nullopt, "encoded surrogate"},
+    {"a\xE4\xB8", TextFileEncoding::Ansi, nullptr, std::nullopt, "sequence cut short at the end"},
+    {"\xF4\x90\x80\x80", TextFileEncoding::Ansi, nullptr, std::nullopt, "above U+10FFFF"},
+    {"\xF0\x9F\x98\x80", TextFileEncoding::Utf8NoBom, L"\U0001F600", std::nullopt, "four-byte sequence"},
+    {"\xEF\xBF\xBD", TextFileEncoding::Utf8NoBom, L"\uFFFD", std::nullopt, "a real replacement character"},
+    {"\xE4\xB8\xAD\0\xFF"s, TextFileEncoding::Utf8NoBom, L"中", 3, "the text ends at a zero byte"},
+    {"log(1);\0log(2);"s, TextFileEncoding::Ansi, L"log(1);", 7, "ASCII with a zero byte"},
+    {"l\0o\0g\0"s, TextFileEncoding::Ansi, L"l", 1, "UTF-16 without its mark"},
+    {"\xFF\xFE" "a\0\0\0b\0"s, TextFileEncoding::Utf16LE, L"\uFEFFa", 4, "UTF-16 with a zero unit"},
+    {"\xFF\xFE" "a\0b"s, TextFileEncoding::Utf16LE, L"\uFEFFa", 4, "UTF-16 with a byte too many"},
+    {"log(\"\xCD\xA3\xD6\xB9\");", TextFileEncoding::Ansi, L"log(\"停止\");", std::nullopt, "GBK that is valid UTF-8"},
 };
 
 TEST(ScriptFile, ReadingFindsTheEncodingAndASaveKeepsIt) {
@@ -49,7 +58,8 @@ TEST(ScriptFile, ReadingFindsTheEncodingAndASaveKeepsIt) {
         ASSERT_TRUE(script.has_value());
         EXPECT_EQ(script->encoding, row.encoding);
         EXPECT_EQ(script->text, row.text != nullptr ? std::wstring(row.text) : base::AnsiToWString(row.bytes));
-        if (row.bytes.find('\0') != std::string::npos) continue;  // a save writes up to the zero
+        EXPECT_EQ(script->unreadFrom, row.unreadFrom);
+        if (row.unreadFrom) continue;  // such a text is never saved
         ASSERT_TRUE(base::WriteTextFile(path, script->text, script->encoding));
         EXPECT_EQ(tests::ReadBytes(path), row.bytes) << "saved back in the encoding found";
     }
@@ -65,6 +75,32 @@ TEST(ScriptFile, RunScriptReadsUtf8WithoutMark) {
     const auto result = tests::RunChild(L"\"" + tests::BinFolder() + L"run-script.exe\" \"" + path + L"\"");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_NE(result.output.find("\xE4\xBD\xA0\xE5\xA5\xBD"), std::string::npos) << result.output;
+}
+
+// run-script.exe runs a GBK script that is valid UTF-8 as GBK, and refuses a script it
+// cannot read whole, saying where, instead of running the part before a zero byte.
+TEST(ScriptFile, RunScriptRunsWholeScriptsOnly) {
+    const struct {
+        const char* note;
+        std::string bytes;
+        int exitCode;
+        const char* output;  // UTF-8
+        const char* error;   // part of the standard error, UTF-8
+    } rows[] = {
+        {"GBK", "log(\"\xCD\xA3\xD6\xB9 \xCF\xB5\xCD\xB3\xD7\xB4\xCC\xAC\");", 0, "停止 系统状态", ""},
+        {"a zero byte", "log(1);\0log(2);"s, 1, "", "cut.js: 文件从第 8 个字节起无法读成文字,没有运行"},
+        {"UTF-16 without its mark", "l\0o\0g\0(\0" "1\0)\0"s, 1, "", "cut.js: 文件从第 2 个字节起无法读成文字"},
+    };
+    tests::TempFolder folder;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        const std::wstring path = folder / L"cut.js";
+        tests::WriteBytes(path, row.bytes);
+        const auto result = tests::RunChild(L"\"" + tests::BinFolder() + L"run-script.exe\" \"" + path + L"\"");
+        EXPECT_EQ(result.exitCode, row.exitCode);
+        EXPECT_EQ(result.output, row.output);
+        EXPECT_NE(result.errors.find(row.error), std::string::npos) << result.errors;
+    }
 }
 
 }  // namespace
