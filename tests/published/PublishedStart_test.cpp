@@ -206,17 +206,30 @@ TEST(PublishedStart, ALaterStartRemovesOnlyWhatEarlierStartsLeft) {
 }
 
 // A script that cannot be read whole runs as an empty one: not the part before its zero
-// byte, which here would write the result.
+// byte, which alone would write the result, as the same script without the zero byte
+// shows. No box: the package was unpacked and the script was read.
 TEST(PublishedStart, TheDirectModeRunsNoPartOfAScriptNotReadWhole) {
-    tests::BoxLog boxes;
-    tests::TempFolder results;
-    tests::PublishedCopyPlan plan = ResultCopy(results / L"result.txt", L"true");
-    plan.script += std::string("\0log(2);", 8);
-    const LoadedCopy cut(plan);
-    app::RunPublishedScript(cut.Options());
-    ASSERT_EQ(cut.WorkingFolderNames().size(), 1u) << "the package was unpacked";
-    EXPECT_FALSE(tests::IsFile(results / L"result.txt"));
-    EXPECT_TRUE(boxes.Boxes().empty());
+    const struct {
+        const char* note;
+        const char* tail;
+        size_t tailSize;
+        bool written;
+    } rows[] = {
+        {"read whole", "log(2);", 7, true},
+        {"a zero byte", "\0log(2);", 8, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        tests::BoxLog boxes;
+        tests::TempFolder results;
+        tests::PublishedCopyPlan plan = ResultCopy(results / L"result.txt", L"true");
+        plan.script += std::string(row.tail, row.tailSize);
+        const LoadedCopy copy(plan);
+        app::RunPublishedScript(copy.Options());
+        EXPECT_EQ(tests::IsFile(results / L"result.txt"), row.written);
+        EXPECT_TRUE(boxes.Boxes().empty());
+        EXPECT_TRUE(copy.Entries().empty()) << "nothing left below Velquarin";
+    }
 }
 
 BOOL CALLBACK FindOwnLoaderWindow(HWND window, LPARAM parameter) {
