@@ -94,7 +94,9 @@ public:
 
 protected:
     // Every way of closing: refused while the debug worker has a job ("有脚本在运行,不能关闭");
-    // otherwise the closing question, then the editing window is destroyed.
+    // otherwise the closing question, then the editing window is destroyed. A save the
+    // answer asked for that writes nothing (failed, or the name not given) keeps the
+    // window open with its text.
     LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
     // However the window goes: the worker gets its quit job, F7 and F8 are released.
     LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;

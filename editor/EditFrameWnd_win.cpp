@@ -224,8 +224,12 @@ LRESULT CEditFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bH
         bHandled = true;
         return 0;
     }
-    if (m_sci.HasWindow() && (editor::IsNewScriptPath(m_strPath) || editor::IsEditorTextModified(m_sci))) {
-        if (base::ShowMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) == IDYES) SaveScript();
+    // The user asked for a save that did not happen (it failed, or the name was not
+    // given): the window stays with its text.
+    if (m_sci.HasWindow() && (editor::IsNewScriptPath(m_strPath) || editor::IsEditorTextModified(m_sci)) &&
+        base::ShowMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) == IDYES && !SaveScript()) {
+        bHandled = true;
+        return 0;
     }
     if (m_sci.HasWindow()) ::DestroyWindow(m_sci.Window());
     m_sci = editor::SciSender();
