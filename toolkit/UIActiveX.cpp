@@ -103,6 +103,23 @@ void CActiveXUI::ActivateInPlace() {
         ole->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, m_pSite, 0, host, &rc);
     }
     ole->Release();
+    ShowInPlaceWindow();
+}
+
+// The in-place window is a native child of the host window: left shown while the
+// control is hidden, it would cover (and take the clicks of) whatever the layout shows
+// in its place.
+void CActiveXUI::ShowInPlaceWindow() const {
+    IOleInPlaceObject* inPlace = nullptr;
+    if (!m_object || FAILED(m_object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace))) ||
+        !inPlace) {
+        return;
+    }
+    HWND window = nullptr;
+    if (SUCCEEDED(inPlace->GetWindow(&window)) && window != nullptr) {
+        ::ShowWindow(window, IsVisible() ? SW_SHOWNA : SW_HIDE);
+    }
+    inPlace->Release();
 }
 
 void CActiveXUI::ReleaseControl() {
@@ -141,6 +158,16 @@ void CActiveXUI::SetPos(RECT rc, bool bNeedInvalidate) {
     const RECT pos = GetPos();
     inPlace->SetObjectRects(&pos, &pos);
     inPlace->Release();
+}
+
+void CActiveXUI::SetVisible(bool bVisible) {
+    CControlUI::SetVisible(bVisible);
+    ShowInPlaceWindow();
+}
+
+void CActiveXUI::SetInternVisible(bool bVisible) {
+    CControlUI::SetInternVisible(bVisible);
+    ShowInPlaceWindow();
 }
 
 void CActiveXUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {

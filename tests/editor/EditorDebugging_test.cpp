@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <ole2.h>
+
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "tests/editor/BoxAnswers.h"
 #include "tests/editor/EditorTestWindow.h"
 #include "tests/support/TempFolder.h"
+#include "toolkit/UIActiveX.h"
 #include "toolkit/UILayouts.h"
 #include "toolkit/UIOption.h"
 #include "toolkit/UIRichEdit.h"
@@ -199,6 +202,60 @@ TEST(EditorDebugging, LogAndErrorsReachTheConsole) {
     tests::BoxAnswers answers(IDNO);
     editor.Close();
     EXPECT_FALSE(::IsWindow(editor.Window().GetHWND())) << "no job keeps it open";
+}
+
+// The native window a hosted COM control shows itself in; null when it has none.
+HWND InPlaceWindow(DuiLib::CActiveXUI& host) {
+    IOleInPlaceObject* inPlace = nullptr;
+    if (FAILED(host.GetControl(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace))) || inPlace == nullptr) {
+        return nullptr;
+    }
+    HWND window = nullptr;
+    inPlace->GetWindow(&window);
+    inPlace->Release();
+    return window;
+}
+
+// A click of the mouse on the middle of the control `name`, delivered to whichever
+// shown window of the editor lies there, as the mouse would.
+void ClickWhereShown(tests::EditorTestWindow& editor, const wchar_t* name) {
+    const RECT& pos = Control(editor, name)->GetPos();
+    const HWND window = editor.Window().GetHWND();
+    POINT at{(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
+    const HWND target = ::ChildWindowFromPointEx(window, at, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+    ::MapWindowPoints(window, target, &at, 1);
+    ::PostMessageW(target, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    ::PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    ::PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    tests::PumpUntilIdle();
+}
+
+// The help page's browser window goes with its page: once the help page has been shown,
+// the script page's buttons take the clicks that land on them again. The pages are
+// switched as the left menu does, without the navigation to the help page's address,
+// which under the tests' Wine settings (no HTML engine) waits 10 s for nothing.
+TEST(EditorDebugging, AfterTheHelpPageTheScriptPageTakesClicks) {
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(folder / L"newemptyscript.js", "log('ran\\r\\n');");
+    auto* help = dynamic_cast<DuiLib::CActiveXUI*>(Control(editor, L"ActiveXCourse"));
+    auto* pages = dynamic_cast<DuiLib::CTabLayoutUI*>(Control(editor, L"switch"));
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(pages, nullptr);
+    const HWND browser = InPlaceWindow(*help);
+    ASSERT_NE(browser, nullptr) << "the browser of the help page is in place";
+    EXPECT_FALSE(::IsWindowVisible(browser)) << "the script page is shown first";
+    const struct {
+        int page;
+        bool browserShown;
+    } steps[] = {{1, true}, {0, false}};
+    for (const auto& step : steps) {
+        pages->SelectItem(step.page);
+        tests::PumpUntilIdle();
+        EXPECT_EQ(::IsWindowVisible(browser) != FALSE, step.browserShown) << "page " << step.page;
+    }
+    ClickWhereShown(editor, L"btnDebug");
+    EXPECT_TRUE(tests::PumpUntil([&] { return ConsoleText(editor).find(L"ran") != std::wstring::npos; }));
+    EXPECT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
 }
 
 TEST(EditorDebugging, TheDebugPanelsOptionsChooseItsPage) {
