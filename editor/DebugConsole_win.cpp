@@ -3,6 +3,8 @@
 
 #include <richedit.h>
 
+#include <algorithm>
+
 #include "base/Utf.h"
 #include "editor/ConsoleText.h"
 
@@ -30,19 +32,18 @@ void DebugConsole::MoveCaretToEnd() {
     box_->SetFocus();
 }
 
+// Read from the text, not from the box's lines: those are the rows a long line wraps into.
 std::string DebugConsole::EnteredLine() const {
     const HWND native = box_ != nullptr ? box_->GetNativeWindow() : nullptr;
     if (native == nullptr) return std::string();
     CHARRANGE selection{};
     ::SendMessageW(native, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&selection));
-    const LRESULT caretLine = ::SendMessageW(native, EM_EXLINEFROMCHAR, 0, selection.cpMin);
-    if (caretLine <= 0) return std::string();
-    const int line = static_cast<int>(caretLine - 1);
-    const LRESULT start = ::SendMessageW(native, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
-    const LRESULT length = ::SendMessageW(native, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
-    // Room for the line end too, so that nothing of the line itself is cut.
-    const std::wstring text = box_->GetLine(line, static_cast<int>(length) + 2);
-    return base::WStringToUtf8(WithoutLineEnd(text));
+    if (selection.cpMin <= 0) return std::string();
+    std::wstring beforeCaret(static_cast<size_t>(selection.cpMin) + 1, L'\0');
+    TEXTRANGEW range{{0, selection.cpMin}, beforeCaret.data()};
+    const LRESULT copied = ::SendMessageW(native, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range));
+    beforeCaret.resize(static_cast<size_t>(std::clamp<LRESULT>(copied, 0, selection.cpMin)));
+    return base::WStringToUtf8(EnteredLineOf(beforeCaret));
 }
 
 }  // namespace editor

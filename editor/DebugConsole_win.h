@@ -29,8 +29,8 @@ public:
     // kConsoleCaretToEndMessage.
     void MoveCaretToEnd();
 
-    // After Enter: the whole line that Enter has just ended (the line above the caret's),
-    // without its line end, as UTF-8.
+    // After Enter: the whole line that Enter has just ended (up to the paragraph end
+    // before it, however many rows the box wraps it into), without its line end, as UTF-8.
     std::string EnteredLine() const;
 
 private:

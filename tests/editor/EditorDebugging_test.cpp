@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <ole2.h>
+#include <richedit.h>
 
 #include <string>
 #include <vector>
@@ -88,7 +89,10 @@ std::wstring Evaluate(tests::EditorTestWindow& editor, const std::string& expres
     auto* console = static_cast<DuiLib::CRichEditUI*>(Control(editor, L"reDebugCmdLine"));
     const std::wstring typed = ConsoleLines(editor) + base::Utf8ToWString(expression) + L"\n";
     ::SetFocus(console->GetNativeWindow());
-    editor.Type(expression + "\n", console->GetNativeWindow());
+    // Put in at once (typed character by character a long line takes seconds); Enter is typed.
+    ::SendMessageW(console->GetNativeWindow(), EM_REPLACESEL, TRUE,
+                   reinterpret_cast<LPARAM>(base::Utf8ToWString(expression).c_str()));
+    editor.Type("\n", console->GetNativeWindow());
     const auto answered = [&] {
         const std::wstring text = ConsoleLines(editor);
         return text.size() > typed.size() && text.back() == L'\n';
@@ -169,6 +173,30 @@ TEST(EditorDebugging, ARunStopsStepsEvaluatesAndEnds) {
     EXPECT_TRUE(answers.boxes.empty());
     EXPECT_FALSE(::IsWindow(editor.Window().GetHWND()));
     EXPECT_FALSE(HoldsF7());
+}
+
+// However many rows the console wraps a long line into, Enter evaluates all of it.
+TEST(EditorDebugging, TheConsoleEvaluatesALongLineWhole) {
+    std::string ones = "1";
+    for (int i = 1; i < 150; ++i) ones += "+1";
+    const struct {
+        const char* note;
+        std::string expression;
+        std::wstring answer;
+    } rows[] = {
+        {"a sum of 150 ones, 299 characters", ones, L"150"},
+        {"a string of 300 characters", "'" + std::string(300, 'x') + "'.length", L"300"},
+    };
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(WriteScript(folder, {1}));
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 1));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        EXPECT_EQ(Evaluate(editor, row.expression), row.answer);
+    }
+    editor.Click(L"btnStop");
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
 }
 
 // Were the stop lost, the loop after the pause would never end.
