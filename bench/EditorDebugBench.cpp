@@ -15,6 +15,7 @@
 #include "base/MessageBox.h"
 #include "base/Utf.h"
 #include "bench/BenchFigures.h"
+#include "bench/FirstStatementBeacon.h"
 #include "editor/BreakPointCacheFile.h"
 #include "editor/EditFrameWnd.h"
 #include "editor/ScriptPath.h"
@@ -86,15 +87,15 @@ private:
     std::unique_ptr<CEditFrameWnd> window_;
 };
 
-// Lines per second from the first logged line in the console to the end of the run,
-// which comes after the last line has been shown.
-double ConsoleLinesPerSecond(const std::wstring& script) {
+// Lines per second from the script's first statement (before its first line is logged)
+// to the end of the run, which comes after the last line has been shown.
+double ConsoleLinesPerSecond(const std::wstring& script, bench::FirstStatementBeacon& beacon) {
     Editor editor(script);
+    beacon.Reset();
     editor.Click(L"btnDebug");
-    WaitFor([&] { return editor.ConsoleLength() > 0; }, "the first logged line");
-    const bench::Clock::time_point first = bench::Clock::now();
-    WaitFor([&] { return editor.IsIdle(); }, "the end of the logging run");
-    const double seconds = bench::MicrosecondsSince(first) / 1e6;
+    WaitFor([&] { return beacon.Arrived(); }, "the script's first statement");
+    WaitFor([&] { return editor.ConsoleLength() > 0 && editor.IsIdle(); }, "the end of the logging run");
+    const double seconds = std::chrono::duration<double>(bench::Clock::now() - beacon.ArrivedAt()).count();
     return kLoggedLines / seconds;
 }
 
@@ -109,9 +110,9 @@ double MillisecondsToFirstPause(const std::wstring& script) {
     return ms;
 }
 
-std::wstring WriteLoggingScript(const std::wstring& folder) {
+std::wstring WriteLoggingScript(const std::wstring& folder, const bench::FirstStatementBeacon& beacon) {
     const std::wstring path = folder + L"logging.js";
-    WriteFileBytes(path, "for (var i = 0; i < " + std::to_string(kLoggedLines) +
+    WriteFileBytes(path, beacon.Statement() + "for (var i = 0; i < " + std::to_string(kLoggedLines) +
                              "; i++) log('logged line ' + i + '\\r\\n');\r\n");
     return path;
 }
@@ -135,12 +136,13 @@ int main() {
     base::SetMessageBoxHandler([](const wchar_t*, const wchar_t*, unsigned) { return IDNO; });
     ::OleInitialize(nullptr);  // the help page's browser is a COM control
     const std::wstring folder = ScratchFolder();
-    const std::wstring logging = WriteLoggingScript(folder);
+    bench::FirstStatementBeacon beacon;
+    const std::wstring logging = WriteLoggingScript(folder, beacon);
     const std::wstring breakPoints = WriteScriptWithBreakPoints(folder);
     std::vector<double> linesPerSecond;
     std::vector<double> pauseMs;
     for (int i = 0; i < kRepeats; ++i) {
-        linesPerSecond.push_back(ConsoleLinesPerSecond(logging));
+        linesPerSecond.push_back(ConsoleLinesPerSecond(logging, beacon));
         pauseMs.push_back(MillisecondsToFirstPause(breakPoints));
     }
     for (const std::wstring& file : {logging, breakPoints, CacheOf(editor::WithForwardSlashes(breakPoints))})
