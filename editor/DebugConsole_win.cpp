@@ -10,17 +10,31 @@
 
 namespace editor {
 
-void DebugConsole::Append(const std::string& utf8, int scrollLines) {
+DebugConsole::DebugConsole(DuiLib::CRichEditUI* box, HWND window)
+    : box_(box), window_(window),
+      log_(box != nullptr ? std::make_shared<ConsoleLogQueue>(window, kConsoleFlushMessage) : nullptr) {}
+
+void DebugConsole::Append(const std::wstring& text, int scrollLines) {
     if (box_ == nullptr) return;
-    box_->AppendText(base::Utf8ToWString(utf8).c_str(), false);
+    box_->AppendText(text.c_str(), false);
     box_->LineScroll(scrollLines);
 }
 
-void DebugConsole::AppendLog(const std::string& utf8) { Append(utf8, LineFeedCount(utf8)); }
+void DebugConsole::Flush() {
+    if (log_ == nullptr) return;
+    const std::string text = log_->Take();
+    if (!text.empty()) Append(base::Utf8ToWString(text), LineFeedCount(text));
+}
+
+void DebugConsole::AppendNotice(const std::wstring& text) {
+    Flush();
+    Append(text + L"\r\n", 1);
+}
 
 void DebugConsole::AppendAnswer(const std::string& utf8) {
     if (box_ == nullptr) return;
-    Append(utf8 + "\r\n", LineFeedCount(utf8) + 1);
+    Flush();
+    Append(base::Utf8ToWString(utf8 + "\r\n"), LineFeedCount(utf8) + 1);
     box_->SetFocus();
     ::SendMessageW(window_, kConsoleCaretToEndMessage, 0, 0);
 }

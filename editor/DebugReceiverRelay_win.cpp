@@ -9,7 +9,7 @@
 namespace editor {
 
 void DebugReceiverRelay::OnLogInfo(const char* utf8) {
-    Deliver([this, text = std::string(utf8 != nullptr ? utf8 : "")] { log_.OnLogInfo(text.c_str()); });
+    if (log_ != nullptr && utf8 != nullptr) log_->Put(utf8);
 }
 
 void DebugReceiverRelay::OnDebugCommand(Json::Value message, const char* text) {

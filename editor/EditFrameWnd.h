@@ -127,7 +127,6 @@ private:
     enum class DebugButtons { Running, Paused, Idle };
     void SetDebugButtons(DebugButtons state);
     // editor::IDebugRunHost, on this window's thread.
-    void OnLogInfo(const char* utf8) override;
     void OnDebugCommand(Json::Value message, const char* text) override;
     void OnDebugRunStarting() override;
     std::vector<int> OnDebugEngineReachable() override;

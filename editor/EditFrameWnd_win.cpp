@@ -194,6 +194,10 @@ LRESULT CEditFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         m_console.MoveCaretToEnd();
         return 0;
     }
+    if (uMsg == editor::kConsoleFlushMessage) {
+        m_console.Flush();
+        return 0;
+    }
     const LRESULT result = CXMLWnd::HandleMessage(uMsg, wParam, lParam);
     if (uMsg == WM_HOTKEY) OnDebugHotKey(wParam);
     if (uMsg == WM_NOTIFY) {

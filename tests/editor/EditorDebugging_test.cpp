@@ -199,6 +199,40 @@ TEST(EditorDebugging, TheConsoleEvaluatesALongLineWhole) {
     ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
 }
 
+// A script that logs does not wait for the console: its lines are kept while the
+// editor's thread is busy and shown together, in order, nothing lost; a pause shows the
+// lines logged before it.
+TEST(EditorDebugging, LoggingDoesNotWaitForTheConsole) {
+    tests::TempFolder folder;
+    const std::wstring go = folder / L"go";
+    const std::wstring done = folder / L"done";
+    const std::string script =
+        "log('start\\r\\n');\r\n"
+        "while (readFile('" + base::WStringToUtf8(editor::WithForwardSlashes(go)) + "') === '') _sleep(5);\r\n"
+        "for (var i = 0; i < 300; i++) log('line ' + i + '\\r\\n');\r\n"
+        "writeFile('" + base::WStringToUtf8(editor::WithForwardSlashes(done)) + "', 'done');\r\n"
+        "var paused = i;\r\n"  // 4: breakpoint
+        "log('after\\r\\n');\r\n";
+    tests::EditorTestWindow editor(WriteScript(folder, {4}, script.c_str()));
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(tests::PumpUntil([&] { return ConsoleLines(editor) == L"start\n"; })) << "the run goes";
+    // This thread now takes no messages at all, as if busy, while the script logs.
+    tests::WriteBytes(go, "go");
+    bool finished = false;
+    for (int waited = 0; waited < 30000 && !finished; waited += 10) {
+        ::Sleep(10);
+        finished = tests::IsFile(done);
+    }
+    EXPECT_TRUE(finished) << "the script logged on while the console's thread was busy";
+    ASSERT_TRUE(WaitForPauses(editor, 1));
+    std::wstring lines = L"start\n";
+    for (int i = 0; i < 300; ++i) lines += L"line " + std::to_wstring(i) + L"\n";
+    EXPECT_EQ(ConsoleLines(editor), lines) << "all shown by the pause";
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
+    EXPECT_EQ(ConsoleLines(editor), lines + L"after\n");
+}
+
 // Were the stop lost, the loop after the pause would never end.
 TEST(EditorDebugging, StopEndsAPausedRun) {
     tests::TempFolder folder;
