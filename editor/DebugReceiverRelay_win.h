@@ -27,7 +27,8 @@ public:
     void OnDebugCommand(Json::Value message, const char* text) override;
 
     // While held, debugger messages are kept instead of carried over: the worker holds a
-    // lock the window's thread may be waiting for. Release carries the kept ones over.
+    // lock the window's thread may be waiting for. Release carries the kept ones over,
+    // all in one hand-over.
     void Hold() { held_ = true; }
     void Release();
 

@@ -66,8 +66,7 @@ void CEditFrameWnd::SendBreakPointRequests(const editor::BreakPointRequests& req
 }
 
 void CEditFrameWnd::RecordBreakPointAnswer(const editor::SetBreakPointAnswer& answer) {
-    editor::BreakPointLines lines = m_breakPoints.GetBreakPoints(m_strPath);
-    const std::optional<int> unwanted = editor::RecordSetBreakPointAnswer(lines, answer.line, answer.detail);
-    m_breakPoints.SetBreakPoints(m_strPath, std::move(lines));
+    const std::optional<int> unwanted =
+        editor::RecordSetBreakPointAnswer(m_breakPoints.LinesOf(m_strPath), answer.line, answer.detail);
     if (unwanted) SendBreakPointRequests({{*unwanted}, {}});
 }
