@@ -52,6 +52,10 @@ public:
     static constexpr wchar_t kThreadFailedText[] = L"Thread Creat Failed";
     static constexpr wchar_t kDebugText[] = L"调试";
     static constexpr wchar_t kContinueText[] = L"继续";
+    // Console notices for breakpoints beyond what the debugger can hold (printf formats:
+    // the limit, then how many were left out, or the line counted from 1).
+    static constexpr wchar_t kBreakPointsLeftOutText[] = L"断点最多 %u 个,其余 %u 个断点未设置";
+    static constexpr wchar_t kBreakPointRefusedText[] = L"断点最多 %u 个,第 %u 行的断点未设置";
 
     // Asks the name of a new script that goes into `folder` (ending with a separator),
     // in a dialog owned by `parent`: the new script's full path, or nothing when the

@@ -8,6 +8,7 @@
 #include "base/Utf.h"
 #include "duktape.h"
 #include "engine/CodeLines.h"
+#include "engine/DebugSession.h"
 #include "engine/ScriptEngine.h"
 
 namespace engine {
@@ -60,9 +61,6 @@ struct DebugCallbacks {
 
 namespace {
 
-// The engine's breakpoint list holds this many (raised in cmake/Duktape.cmake).
-constexpr size_t kEngineBreakpoints = TV_DUK_MAX_BREAKPOINTS;
-
 struct StepAction {
     const char* name;
     DebugCommandCode command;
@@ -98,7 +96,7 @@ std::string JsonText(const Json::Value& message) {
 
 }  // namespace
 
-DebugConnection::DebugConnection(ScriptEngine& engine) : engine_(engine), breakpoints_(kEngineBreakpoints) {}
+DebugConnection::DebugConnection(ScriptEngine& engine) : engine_(engine), breakpoints_(MaxDebugBreakpoints()) {}
 
 bool DebugConnection::Attach() {
     engineThread_ = std::this_thread::get_id();

@@ -17,6 +17,7 @@
 #include "editor/BreakPointCacheFile.h"
 #include "editor/BreakPointMap.h"
 #include "editor/ScriptPath.h"
+#include "engine/DebugSession.h"
 #include "tests/editor/BoxAnswers.h"
 #include "tests/editor/EditorTestWindow.h"
 #include "tests/support/TempFolder.h"
@@ -231,6 +232,49 @@ TEST(EditorDebugging, LoggingDoesNotWaitForTheConsole) {
     editor.Click(L"btnDebug");
     ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
     EXPECT_EQ(ConsoleLines(editor), lines + L"after\n");
+}
+
+// Breakpoints beyond what the debugger holds are refused where the user sees it: left
+// out of a cache that has more, with a notice, and a click beyond the limit sets none;
+// every breakpoint that shows stops the run, the last one kept too.
+TEST(EditorDebugging, BreakPointsBeyondTheLimitAreRefusedVisibly) {
+    const int limit = static_cast<int>(engine::MaxDebugBreakpoints());
+    const int extra = 40;
+    // Lines 1 ... limit - 2 inside a function that never runs, then two that run.
+    std::string script = "function never() {\r\n";
+    for (int line = 1; line <= limit - 2; ++line) script += "var x" + std::to_string(line) + " = 1;\r\n";
+    script += "}\r\n";
+    const int last = limit;  // the last breakpoint kept
+    script += "var a = 1;\r\nvar b = 2;\r\n";
+    for (int line = 0; line < extra + 1; ++line) script += "var c" + std::to_string(line) + " = 3;\r\n";
+    std::vector<int> lines;
+    for (int line = 1; line <= limit - 2; ++line) lines.push_back(line);
+    for (int line = last; line < last + 2 + extra; ++line) lines.push_back(line);  // 2 kept, `extra` left out
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(WriteScript(folder, lines, script.c_str()));
+    const std::wstring leftOut = L"断点最多 " + std::to_wstring(limit) + L" 个,其余 " + std::to_wstring(extra) +
+                                 L" 个断点未设置\n";
+    EXPECT_EQ(ConsoleLines(editor), leftOut);
+    EXPECT_EQ(editor.Window().GetBreakPoints().size(), static_cast<size_t>(limit));
+    EXPECT_EQ(editor.Sci(SCI_MARKERGET, last + 1), 1) << "the last one kept shows";
+    EXPECT_EQ(editor.Sci(SCI_MARKERGET, last + 2), 0) << "the first one left out does not";
+
+    editor.ClickBreakPointMargin(last + 3);
+    EXPECT_EQ(editor.Sci(SCI_MARKERGET, last + 3), 0);
+    EXPECT_EQ(ConsoleLines(editor), leftOut + L"断点最多 " + std::to_wstring(limit) + L" 个,第 " +
+                                        std::to_wstring(last + 4) + L" 行的断点未设置\n");
+    editor.ClickBreakPointMargin(last);
+    editor.ClickBreakPointMargin(last + 3);
+    EXPECT_EQ(editor.Sci(SCI_MARKERGET, last + 3), 1) << "room again after one was removed";
+
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 1));
+    EXPECT_EQ(editor.Pauses().back(), last + 1);
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 2));
+    EXPECT_EQ(editor.Pauses().back(), last + 3) << "the one set after the click";
+    editor.Click(L"btnStop");
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
 }
 
 // Were the stop lost, the loop after the pause would never end.
