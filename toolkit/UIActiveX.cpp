@@ -110,16 +110,19 @@ void CActiveXUI::ActivateInPlace() {
 // control is hidden, it would cover (and take the clicks of) whatever the layout shows
 // in its place.
 void CActiveXUI::ShowInPlaceWindow() const {
-    IOleInPlaceObject* inPlace = nullptr;
-    if (!m_object || FAILED(m_object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace))) ||
-        !inPlace) {
-        return;
-    }
+    const auto inPlace = InPlaceObject();
     HWND window = nullptr;
-    if (SUCCEEDED(inPlace->GetWindow(&window)) && window != nullptr) {
+    if (inPlace && SUCCEEDED(inPlace->GetWindow(&window)) && window != nullptr) {
         ::ShowWindow(window, IsVisible() ? SW_SHOWNA : SW_HIDE);
     }
-    inPlace->Release();
+}
+
+std::unique_ptr<IOleInPlaceObject, CActiveXUI::ComRelease> CActiveXUI::InPlaceObject() const {
+    IOleInPlaceObject* inPlace = nullptr;
+    if (m_object && FAILED(m_object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace)))) {
+        inPlace = nullptr;
+    }
+    return std::unique_ptr<IOleInPlaceObject, ComRelease>(inPlace);
 }
 
 void CActiveXUI::ReleaseControl() {
@@ -150,14 +153,10 @@ void CActiveXUI::DoInit() {
 void CActiveXUI::SetPos(RECT rc, bool bNeedInvalidate) {
     CControlUI::SetPos(rc, bNeedInvalidate);
     if (!m_object && !m_bTried && m_bDelayCreate && m_bHasClsid && GetHostWindow()) CreateControl();
-    IOleInPlaceObject* inPlace = nullptr;
-    if (!m_object || FAILED(m_object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace))) ||
-        !inPlace) {
-        return;
+    if (const auto inPlace = InPlaceObject()) {
+        const RECT pos = GetPos();
+        inPlace->SetObjectRects(&pos, &pos);
     }
-    const RECT pos = GetPos();
-    inPlace->SetObjectRects(&pos, &pos);
-    inPlace->Release();
 }
 
 void CActiveXUI::SetVisible(bool bVisible) {

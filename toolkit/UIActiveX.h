@@ -69,6 +69,8 @@ private:
     HRESULT CreateObject(IUnknown** ppUnk);
     void ActivateInPlace();
     void ShowInPlaceWindow() const;
+    // The object's in-place interface; null without an object or when it has none.
+    std::unique_ptr<IOleInPlaceObject, ComRelease> InPlaceObject() const;
     void ReleaseControl();
 
     CLSID m_clsid{};
