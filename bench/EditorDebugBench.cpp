@@ -46,7 +46,9 @@ void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
     ::CloseHandle(file);
 }
 
-std::wstring CacheOf(const std::wstring& script) { return script + L".bpc"; }
+std::wstring CacheOf(const std::wstring& script) {
+    return script + L".bpc";
+}
 
 void WaitFor(const std::function<bool()>& done, const char* what) {
     if (tests::PumpUntil(done, kTimeout)) return;
@@ -149,8 +151,9 @@ int main() {
         ::DeleteFileW(file.c_str());
     ::RemoveDirectoryW(folder.c_str());
     ::OleUninitialize();
-    bench::PrintRow("editor console: lines shown per second while a script logs 2,000", bench::Summarize(linesPerSecond),
-                    "lines/s");
-    bench::PrintRow("editor: 调试 click to first pause, 5,000 breakpoints in the cache", bench::Summarize(pauseMs), "ms");
+    bench::PrintRow("editor console: lines shown per second while a script logs 2,000",
+                    bench::Summarize(linesPerSecond), "lines/s");
+    bench::PrintRow("editor: 调试 click to first pause, 5,000 breakpoints in the cache", bench::Summarize(pauseMs),
+                    "ms");
     return 0;
 }

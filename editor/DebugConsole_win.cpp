@@ -11,7 +11,8 @@
 namespace editor {
 
 DebugConsole::DebugConsole(DuiLib::CRichEditUI* box, HWND window)
-    : box_(box), window_(window),
+    : box_(box),
+      window_(window),
       log_(box != nullptr ? std::make_shared<ConsoleLogQueue>(window, kConsoleFlushMessage) : nullptr) {}
 
 void DebugConsole::Append(const std::wstring& text, int scrollLines) {

@@ -18,7 +18,8 @@ namespace editor {
 class DebugReceiverRelay final : public engine::ILogInfoReceiver, public engine::IDebugCommandReceiver {
 public:
     // `debug` is used only through `editor`; `log` may be null (log text is dropped).
-    DebugReceiverRelay(ui::TaskTarget editor, engine::IDebugCommandReceiver& debug, std::shared_ptr<ConsoleLogQueue> log)
+    DebugReceiverRelay(ui::TaskTarget editor, engine::IDebugCommandReceiver& debug,
+                       std::shared_ptr<ConsoleLogQueue> log)
         : editor_(editor), debug_(debug), log_(std::move(log)) {}
     DebugReceiverRelay(const DebugReceiverRelay&) = delete;
     DebugReceiverRelay& operator=(const DebugReceiverRelay&) = delete;
