@@ -1,6 +1,7 @@
 // Toggling, line following and answers of the breakpoints.
 #include "editor/BreakPointEdits.h"
 
+#include <iterator>
 #include <utility>
 
 namespace editor {
@@ -53,6 +54,15 @@ std::optional<int> RecordSetBreakPointAnswer(BreakPointLines& lines, int line, c
     if (entry == lines.end() || BreakPointNumber(entry->second)) return number;
     entry->second = detail;
     return std::nullopt;
+}
+
+std::vector<int> KeepFirstBreakPoints(BreakPointLines& lines, size_t limit) {
+    std::vector<int> removed;
+    if (lines.size() <= limit) return removed;
+    const auto first = std::next(lines.begin(), static_cast<std::ptrdiff_t>(limit));
+    for (auto entry = first; entry != lines.end(); ++entry) removed.push_back(entry->first);
+    lines.erase(first, lines.end());
+    return removed;
 }
 
 std::vector<int> StartBreakPointRun(BreakPointLines& lines) {

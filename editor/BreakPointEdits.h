@@ -5,6 +5,7 @@
 // a breakpoint set or moved is in the lines at once (without detail), and the answer
 // fills its detail in, so a lost or failed answer loses no breakpoint.
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,5 +49,9 @@ std::optional<int> RecordSetBreakPointAnswer(BreakPointLines& lines, int line, c
 // The lines, ascending, that a new debug run sets; their details are forgotten, since
 // numbers belong to the run that gave them.
 std::vector<int> StartBreakPointRun(BreakPointLines& lines);
+
+// Keeps the first `limit` lines (ascending) and gives the others, which are removed: no
+// more can be set in the debugger.
+std::vector<int> KeepFirstBreakPoints(BreakPointLines& lines, size_t limit);
 
 }  // namespace editor

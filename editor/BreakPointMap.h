@@ -19,6 +19,9 @@ public:
     BreakPointLines GetBreakPoints(const std::wstring& path) const;
     // Replaces the path's lines, creating its entry when needed.
     void SetBreakPoints(const std::wstring& path, BreakPointLines lines);
+    // The path's lines, to change in place (an answer among thousands need not copy
+    // them all); an empty entry is made when the path has none.
+    BreakPointLines& LinesOf(const std::wstring& path) { return entries_[path]; }
 
     const Entries& GetEntries() const { return entries_; }
 

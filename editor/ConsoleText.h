@@ -8,8 +8,10 @@ namespace editor {
 // The number of line feeds in a text: the lines it adds to the console.
 int LineFeedCount(std::string_view text);
 
-// The line without the line end it may carry ("\r\n", "\r" or "\n", and the vertical
-// tab a rich edit may give for a soft break).
-std::wstring WithoutLineEnd(std::wstring line);
+// The line that Enter has just ended, from the console's text before the caret (which
+// ends with the line end Enter put there: "\r", "\n" or "\r\n"): everything after the
+// paragraph end before it, without that line end. A paragraph is a logical line, however
+// many rows the console wraps it into.
+std::wstring EnteredLineOf(std::wstring_view beforeCaret);
 
 }  // namespace editor

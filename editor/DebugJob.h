@@ -1,18 +1,20 @@
 // What the editor hands to its debug worker: one run of the script under the debugger,
 // or the job that ends the worker; and what a run asks of the editor in return.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "editor/ConsoleLogQueue_win.h"
 #include "engine/Receivers.h"
 #include "ui/WindowThreadTasks.h"
 
 namespace editor {
 
-// The editor's side of a debug run: the engine's log texts and debugger messages, and
-// the run's milestones. Called only on the editor window's thread, through the job's
-// task target, which fails once the window is gone.
-class IDebugRunHost : public engine::ILogInfoReceiver, public engine::IDebugCommandReceiver {
+// The editor's side of a debug run: the engine's debugger messages and the run's
+// milestones. Called only on the editor window's thread, through the job's task target,
+// which fails once the window is gone.
+class IDebugRunHost : public engine::IDebugCommandReceiver {
 public:
     // The run begins.
     virtual void OnDebugRunStarting() = 0;
@@ -32,6 +34,9 @@ struct DebugJob {
     std::string scriptText;         // UTF-8, as the editor held it when the job was made
     ui::TaskTarget editor;          // where every call to the host is carried
     IDebugRunHost* host = nullptr;  // not owned; used only through `editor`
+    // Where the run's log texts and error reports go, from the worker's thread without
+    // waiting for the editor's; null: they are dropped. Shared with the editor's console.
+    std::shared_ptr<ConsoleLogQueue> log;
     bool quit = false;              // the job that ends the worker; the rest is empty
 };
 

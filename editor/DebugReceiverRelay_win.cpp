@@ -9,7 +9,7 @@
 namespace editor {
 
 void DebugReceiverRelay::OnLogInfo(const char* utf8) {
-    Deliver([this, text = std::string(utf8 != nullptr ? utf8 : "")] { log_.OnLogInfo(text.c_str()); });
+    if (log_ != nullptr && utf8 != nullptr) log_->Put(utf8);
 }
 
 void DebugReceiverRelay::OnDebugCommand(Json::Value message, const char* text) {
@@ -18,11 +18,22 @@ void DebugReceiverRelay::OnDebugCommand(Json::Value message, const char* text) {
     });
 }
 
+// In one hand-over: a send to the editor's thread costs milliseconds under Wine, and a
+// run with thousands of breakpoints has as many answers kept.
 void DebugReceiverRelay::Release() {
     held_ = false;
-    std::vector<std::function<void()>> kept = std::move(kept_);
-    kept_.clear();
-    for (const auto& action : kept) Carry(action);
+    std::vector<std::function<void()>> kept;
+    kept.swap(kept_);
+    if (kept.empty()) return;
+    Carry([&kept] {
+        for (const auto& action : kept) {
+            try {
+                action();
+            } catch (...) {
+                // As when carried alone: this item is lost, the others still arrive.
+            }
+        }
+    });
 }
 
 void DebugReceiverRelay::Deliver(std::function<void()> action) {

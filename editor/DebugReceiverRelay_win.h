@@ -1,12 +1,15 @@
-// The receivers a debug run gives its engine: each log text and debugger message is
-// carried to the editor window's thread (a synchronous send) and handed to the editor's
-// own receivers there, in the order they arise. Engine (debug worker) thread only. The
-// editor's receivers are reached only through its task target, so an editor that is
-// gone gets nothing and no object of it is touched.
+// The receivers a debug run gives its engine: each log text goes into the console's log
+// queue, and each debugger message is carried to the editor window's thread (a
+// synchronous send) and handed to the editor's receiver there, which shows the log text
+// that came before it first. Engine (debug worker) thread only. The editor's receiver
+// is reached only through its task target, so an editor that is gone gets nothing and
+// no object of it is touched.
 #pragma once
 #include <functional>
+#include <memory>
 #include <vector>
 
+#include "editor/ConsoleLogQueue_win.h"
 #include "engine/Receivers.h"
 #include "ui/WindowThreadTasks.h"
 
@@ -14,17 +17,19 @@ namespace editor {
 
 class DebugReceiverRelay final : public engine::ILogInfoReceiver, public engine::IDebugCommandReceiver {
 public:
-    // `log` and `debug` are used only through `editor`.
-    DebugReceiverRelay(ui::TaskTarget editor, engine::ILogInfoReceiver& log, engine::IDebugCommandReceiver& debug)
-        : editor_(editor), log_(log), debug_(debug) {}
+    // `debug` is used only through `editor`; `log` may be null (log text is dropped).
+    DebugReceiverRelay(ui::TaskTarget editor, engine::IDebugCommandReceiver& debug,
+                       std::shared_ptr<ConsoleLogQueue> log)
+        : editor_(editor), debug_(debug), log_(std::move(log)) {}
     DebugReceiverRelay(const DebugReceiverRelay&) = delete;
     DebugReceiverRelay& operator=(const DebugReceiverRelay&) = delete;
 
     void OnLogInfo(const char* utf8) override;
     void OnDebugCommand(Json::Value message, const char* text) override;
 
-    // While held, what arrives is kept instead of carried over: the worker holds a lock
-    // the window's thread may be waiting for. Release carries the kept items over.
+    // While held, debugger messages are kept instead of carried over: the worker holds a
+    // lock the window's thread may be waiting for. Release carries the kept ones over,
+    // all in one hand-over.
     void Hold() { held_ = true; }
     void Release();
 
@@ -33,8 +38,8 @@ private:
     void Carry(const std::function<void()>& action) const;
 
     const ui::TaskTarget editor_;
-    engine::ILogInfoReceiver& log_;
     engine::IDebugCommandReceiver& debug_;
+    const std::shared_ptr<ConsoleLogQueue> log_;
     bool held_ = false;
     std::vector<std::function<void()>> kept_;
 };

@@ -39,7 +39,7 @@ void SetBreakPoints(engine::PublishedEngine& reachable, DebugReceiverRelay& rela
 }
 
 void RunUnderDebugger(engine::PublishedEngine& reachable, const std::atomic<bool>& quitting, const DebugJob& job) {
-    DebugReceiverRelay relay(job.editor, *job.host, *job.host);
+    DebugReceiverRelay relay(job.editor, *job.host, job.log);
     engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
     const Publication publication(reachable);
     engine.SetLogReceiver(&relay);

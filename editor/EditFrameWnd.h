@@ -54,6 +54,10 @@ public:
     static constexpr wchar_t kThreadFailedText[] = L"Thread Creat Failed";
     static constexpr wchar_t kDebugText[] = L"调试";
     static constexpr wchar_t kContinueText[] = L"继续";
+    // Console notices for breakpoints beyond what the debugger can hold (printf formats:
+    // the limit, then how many were left out, or the line counted from 1).
+    static constexpr wchar_t kBreakPointsLeftOutText[] = L"断点最多 %u 个,其余 %u 个断点未设置";
+    static constexpr wchar_t kBreakPointRefusedText[] = L"断点最多 %u 个,第 %u 行的断点未设置";
 
     // Asks the name of a new script that goes into `folder` (ending with a separator),
     // in a dialog owned by `parent`: the new script's full path, or nothing when the
@@ -97,7 +101,9 @@ public:
 
 protected:
     // Every way of closing: refused while the debug worker has a job ("有脚本在运行,不能关闭");
-    // otherwise the closing question, then the editing window is destroyed.
+    // otherwise the closing question, then the editing window is destroyed. A save the
+    // answer asked for that writes nothing (failed, or the name not given) keeps the
+    // window open with its text.
     LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
     // However the window goes: the worker gets its quit job, F7 and F8 are released.
     LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
@@ -130,7 +136,6 @@ private:
     enum class DebugButtons { Running, Paused, Idle };
     void SetDebugButtons(DebugButtons state);
     // editor::IDebugRunHost, on this window's thread.
-    void OnLogInfo(const char* utf8) override;
     void OnDebugCommand(Json::Value message, const char* text) override;
     void OnDebugRunStarting() override;
     std::vector<int> OnDebugEngineReachable() override;

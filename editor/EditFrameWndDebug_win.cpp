@@ -65,6 +65,7 @@ void CEditFrameWnd::StartDebugRun() {
     job->scriptPath = m_strPath;
     job->editor = m_debugTasks->Target();
     job->host = this;
+    job->log = m_console.LogQueue();
     m_debugOrigin = base::WStringToUtf8(m_strPath);
     m_debugWorker.Submit(std::move(job));
 }
@@ -124,9 +125,9 @@ void CEditFrameWnd::ShowBreak(const editor::BreakEvent& pause) {
     }
 }
 
-void CEditFrameWnd::OnLogInfo(const char* utf8) { m_console.AppendLog(utf8 != nullptr ? utf8 : ""); }
-
+// The log text that came before the message is shown before it has its effect.
 void CEditFrameWnd::OnDebugCommand(Json::Value message, const char*) {
+    m_console.Flush();
     const editor::DebugMessage read = editor::ReadDebugMessage(message);
     if (const auto* answer = std::get_if<editor::SetBreakPointAnswer>(&read)) RecordBreakPointAnswer(*answer);
     if (const auto* answer = std::get_if<editor::EvaluateAnswer>(&read)) m_console.AppendAnswer(answer->text);
@@ -142,8 +143,10 @@ std::vector<int> CEditFrameWnd::OnDebugEngineReachable() {
     return sent;
 }
 
-// Marker 1 goes wherever edits have moved it.
+// The run's last log text shows before the buttons say it is over. Marker 1 goes
+// wherever edits have moved it.
 void CEditFrameWnd::OnDebugRunEnded() {
+    m_console.Flush();
     SetDebugButtons(DebugButtons::Idle);
     m_sci.Send(SCI_MARKERDELETEALL, kCurrentLineMarker);
 }

@@ -204,6 +204,10 @@ LRESULT CEditFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         m_console.MoveCaretToEnd();
         return 0;
     }
+    if (uMsg == editor::kConsoleFlushMessage) {
+        m_console.Flush();
+        return 0;
+    }
     const LRESULT result = CXMLWnd::HandleMessage(uMsg, wParam, lParam);
     if (uMsg == WM_HOTKEY) OnDebugHotKey(wParam);
     if (uMsg == WM_NOTIFY) {
@@ -234,8 +238,12 @@ LRESULT CEditFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bH
         bHandled = true;
         return 0;
     }
-    if (m_sci.HasWindow() && (editor::IsNewScriptPath(m_strPath) || editor::IsEditorTextModified(m_sci))) {
-        if (base::ShowMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) == IDYES) SaveScript();
+    // The user asked for a save that did not happen (it failed, or the name was not
+    // given): the window stays with its text.
+    if (m_sci.HasWindow() && (editor::IsNewScriptPath(m_strPath) || editor::IsEditorTextModified(m_sci)) &&
+        base::ShowMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) == IDYES && !SaveScript()) {
+        bHandled = true;
+        return 0;
     }
     if (m_sci.HasWindow()) ::DestroyWindow(m_sci.Window());
     m_sci = editor::SciSender();

@@ -41,6 +41,12 @@ std::vector<RearmStep> BreakpointTable::KnowSource(const std::string& origin, st
     return steps;
 }
 
+bool BreakpointTable::HasCodeAt(const std::string& origin, int line) const {
+    const auto known = linesWithCode_.find(origin);
+    if (known == linesWithCode_.end()) return true;
+    return line >= 0 && line < static_cast<int>(known->second.size()) && known->second[static_cast<size_t>(line)];
+}
+
 std::vector<Breakpoint>::iterator BreakpointTable::Find(int number) {
     return std::find_if(engineOrder_.begin(), engineOrder_.end(),
                         [number](const Breakpoint& breakpoint) { return breakpoint.number == number; });

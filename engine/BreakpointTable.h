@@ -42,6 +42,9 @@ public:
     // The source of `origin` is about to be compiled: remembers which of its lines hold
     // code and gives the steps that move its breakpoints onto such lines.
     std::vector<RearmStep> KnowSource(const std::string& origin, std::vector<bool> linesWithCode);
+    // Whether `line` of the known source of `origin` holds code; true for a source not
+    // known, false for a line past its end.
+    bool HasCodeAt(const std::string& origin, int line) const;
 
 private:
     std::vector<Breakpoint>::iterator Find(int number);

@@ -8,6 +8,7 @@
 #include "base/Utf.h"
 #include "duktape.h"
 #include "engine/CodeLines.h"
+#include "engine/DebugSession.h"
 #include "engine/ScriptEngine.h"
 
 namespace engine {
@@ -60,18 +61,18 @@ struct DebugCallbacks {
 
 namespace {
 
-// The engine's breakpoint list holds this many (raised in cmake/Duktape.cmake).
-constexpr size_t kEngineBreakpoints = TV_DUK_MAX_BREAKPOINTS;
-
+// `onward`: how a pause of the step on a line without code goes on (none for a resume);
+// a step out goes on as a step over, so as not to leave the function it came back to.
 struct StepAction {
     const char* name;
     DebugCommandCode command;
+    std::optional<DebugCommandCode> onward;
 };
-constexpr StepAction kStepActions[] = {
-    {"", DebugCommandCode::Resume},
-    {"in", DebugCommandCode::StepInto},
-    {"next", DebugCommandCode::StepOver},
-    {"out", DebugCommandCode::StepOut},
+const StepAction kStepActions[] = {
+    {"", DebugCommandCode::Resume, std::nullopt},
+    {"in", DebugCommandCode::StepInto, DebugCommandCode::StepInto},
+    {"next", DebugCommandCode::StepOver, DebugCommandCode::StepOver},
+    {"out", DebugCommandCode::StepOut, DebugCommandCode::StepOver},
 };
 
 // A request that the engine answers without doing anything. A request the session refuses
@@ -98,7 +99,7 @@ std::string JsonText(const Json::Value& message) {
 
 }  // namespace
 
-DebugConnection::DebugConnection(ScriptEngine& engine) : engine_(engine), breakpoints_(kEngineBreakpoints) {}
+DebugConnection::DebugConnection(ScriptEngine& engine) : engine_(engine), breakpoints_(MaxDebugBreakpoints()) {}
 
 bool DebugConnection::Attach() {
     engineThread_ = std::this_thread::get_id();
@@ -163,8 +164,11 @@ void DebugConnection::ClearBreakpoint(int number) {
 
 void DebugConnection::Continue(const std::string& action) {
     Queue(DebugRequestKind::Continue, [&](PendingRequest& request) {
-        for (const StepAction& step : kStepActions)
-            if (action == step.name) return RequestBytes(step.command).Finish();
+        for (const StepAction& step : kStepActions) {
+            if (action != step.name) continue;
+            stepOnward_ = step.onward;
+            return RequestBytes(step.command).Finish();
+        }
         request.refusal = "unknown step action: " + action;
         return NoEffectRequest();
     });
@@ -266,6 +270,13 @@ std::optional<Json::Value> DebugConnection::Translate(const DebugMessage& messag
         return std::nullopt;
     }
     if (status->origin.empty() || paused_ || state_ != State::Active) return std::nullopt;
+    // A step ends wherever the engine's line changes, also on a function's closing brace
+    // and at the end of the source: there it goes on, unseen, to a line with code.
+    // Breakpoints are armed on lines with code, so this pause is not one of theirs.
+    if (stepOnward_ && !breakpoints_.HasCodeAt(status->origin, status->line)) {
+        QueueLocked(PendingRequest{}, RequestBytes(*stepOnward_).Finish());
+        return std::nullopt;
+    }
     paused_ = true;
     return BreakEvent(*status);
 }

@@ -90,6 +90,9 @@ private:
     BreakpointTable breakpoints_;         // guarded by mutex_
     std::deque<PendingRequest> pending_;  // guarded by mutex_: sent, in the engine's order
     bool paused_ = false;                 // guarded by mutex_: a break was reported and no run followed
+    // guarded by mutex_: how the step the last continue asked for goes on from a line
+    // without code; none after a plain resume.
+    std::optional<DebugCommandCode> stepOnward_;
 };
 
 }  // namespace engine

@@ -18,6 +18,9 @@ bool AttachDebugger(ScriptEngine& engine) {
 
 bool IsDebuggerAttached(const ScriptEngine& engine) { return engine.Debugger() && engine.Debugger()->IsAttached(); }
 
+// The size of the engine's list, raised in cmake/Duktape.cmake.
+size_t MaxDebugBreakpoints() { return TV_DUK_MAX_BREAKPOINTS; }
+
 void DebugSetBreakpoint(ScriptEngine& engine, const std::string& target, int line) {
     if (DebugConnection* debugger = engine.Debugger()) debugger->SetBreakpoint(target, line);
 }

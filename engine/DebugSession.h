@@ -35,6 +35,7 @@
 // Breakpoint numbers K are the session's own: 1, 2, 3 ... per engine, never reused
 // and stable when another breakpoint is cleared.
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -46,6 +47,10 @@ class ScriptEngine;
 // nothing. False when the engine has no context or already had a session (one per engine).
 bool AttachDebugger(ScriptEngine& engine);
 bool IsDebuggerAttached(const ScriptEngine& engine);
+
+// How many breakpoints a session holds at once (the engine's list has room for no more);
+// a "setbreakpoint" beyond that fails.
+size_t MaxDebugBreakpoints();
 
 // Each request takes the engine's next `seq` (the first request of an engine carries 1).
 // `target` is the origin name under which the source runs (UTF-8, as given to Run).

@@ -103,6 +103,26 @@ void CActiveXUI::ActivateInPlace() {
         ole->DoVerb(OLEIVERB_INPLACEACTIVATE, nullptr, m_pSite, 0, host, &rc);
     }
     ole->Release();
+    ShowInPlaceWindow();
+}
+
+// The in-place window is a native child of the host window: left shown while the
+// control is hidden, it would cover (and take the clicks of) whatever the layout shows
+// in its place.
+void CActiveXUI::ShowInPlaceWindow() const {
+    const auto inPlace = InPlaceObject();
+    HWND window = nullptr;
+    if (inPlace && SUCCEEDED(inPlace->GetWindow(&window)) && window != nullptr) {
+        ::ShowWindow(window, IsVisible() ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+std::unique_ptr<IOleInPlaceObject, CActiveXUI::ComRelease> CActiveXUI::InPlaceObject() const {
+    IOleInPlaceObject* inPlace = nullptr;
+    if (m_object && FAILED(m_object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace)))) {
+        inPlace = nullptr;
+    }
+    return std::unique_ptr<IOleInPlaceObject, ComRelease>(inPlace);
 }
 
 void CActiveXUI::ReleaseControl() {
@@ -133,14 +153,20 @@ void CActiveXUI::DoInit() {
 void CActiveXUI::SetPos(RECT rc, bool bNeedInvalidate) {
     CControlUI::SetPos(rc, bNeedInvalidate);
     if (!m_object && !m_bTried && m_bDelayCreate && m_bHasClsid && GetHostWindow()) CreateControl();
-    IOleInPlaceObject* inPlace = nullptr;
-    if (!m_object || FAILED(m_object->QueryInterface(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace))) ||
-        !inPlace) {
-        return;
+    if (const auto inPlace = InPlaceObject()) {
+        const RECT pos = GetPos();
+        inPlace->SetObjectRects(&pos, &pos);
     }
-    const RECT pos = GetPos();
-    inPlace->SetObjectRects(&pos, &pos);
-    inPlace->Release();
+}
+
+void CActiveXUI::SetVisible(bool bVisible) {
+    CControlUI::SetVisible(bVisible);
+    ShowInPlaceWindow();
+}
+
+void CActiveXUI::SetInternVisible(bool bVisible) {
+    CControlUI::SetInternVisible(bVisible);
+    ShowInPlaceWindow();
 }
 
 void CActiveXUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {

@@ -3,7 +3,9 @@
 // window where the object supports it. A class that cannot be created leaves the control
 // empty; "showactivex" is sent once the object exists. With "delaycreate" (the default)
 // the object is created when the control is first placed in a window, else when the
-// control is initialised. UI thread of the owning window, which must have initialised COM.
+// control is initialised. The object's in-place window is shown exactly while the control
+// is visible through all its parents (a page of a tab layout that is not selected hides
+// it). UI thread of the owning window, which must have initialised COM.
 // The control owns the object, its site and the library it came from.
 #pragma once
 #include <windows.h>
@@ -45,6 +47,8 @@ public:
 
     void DoInit() override;
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+    void SetVisible(bool bVisible = true) override;
+    void SetInternVisible(bool bVisible = true) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
 
     // Used by the site: the window the object is placed in (null before there is one).
@@ -64,6 +68,9 @@ private:
 
     HRESULT CreateObject(IUnknown** ppUnk);
     void ActivateInPlace();
+    void ShowInPlaceWindow() const;
+    // The object's in-place interface; null without an object or when it has none.
+    std::unique_ptr<IOleInPlaceObject, ComRelease> InPlaceObject() const;
     void ReleaseControl();
 
     CLSID m_clsid{};

@@ -122,6 +122,27 @@ TEST(BreakPointEdits, ARunSetsEveryLineAndForgetsTheLastRunsNumbers) {
     EXPECT_EQ(lines, (BreakPointLines{{2, ""}, {7, ""}}));
 }
 
+// No more than the debugger holds: the first ones by line are kept, the rest given back.
+TEST(BreakPointEdits, OnlyTheFirstBreakPointsUpToTheLimitAreKept) {
+    const struct {
+        const char* note;
+        BreakPointLines before;
+        size_t limit;
+        BreakPointLines kept;
+        std::vector<int> removed;
+    } rows[] = {
+        {"within the limit", {{2, ""}, {7, Detail(1)}}, 2, {{2, ""}, {7, Detail(1)}}, {}},
+        {"beyond it: the last lines go", {{9, ""}, {2, ""}, {7, Detail(1)}, {4, ""}}, 2, {{2, ""}, {4, ""}}, {7, 9}},
+        {"a limit of none", {{1, ""}}, 0, {}, {1}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        BreakPointLines lines = row.before;
+        EXPECT_EQ(editor::KeepFirstBreakPoints(lines, row.limit), row.removed);
+        EXPECT_EQ(lines, row.kept);
+    }
+}
+
 TEST(BreakPointEdits, TheNumberIsReadFromTheDetail) {
     const struct {
         std::string detail;

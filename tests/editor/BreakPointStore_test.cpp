@@ -67,7 +67,8 @@ TEST(BreakPointStore, ACacheGivesItsLinesWithoutDetails) {
 }
 
 // Written in the ANSI code page when it holds the text, in UTF-8 otherwise, and read
-// back either way; a folder that is missing takes nothing.
+// back either way; a folder that is missing is made first, and where no folder can be
+// made nothing is written.
 TEST(BreakPointStore, TheFileRoundTrips) {
     tests::TempFolder folder;
     const std::wstring cache = folder / L"cache.bpc";
@@ -83,10 +84,35 @@ TEST(BreakPointStore, TheFileRoundTrips) {
               "            \"line\" : 2\n         }\n      ],\n      \"ScriptName\" : \"C:/\xBD\xC5\xB1\xBE/a.js\"\n"
               "   }\n]\n");
 
-    EXPECT_FALSE(editor::SaveBreakPointCache(MapOf(entries), folder / L"missing\\cache.bpc"));
-    EXPECT_TRUE(editor::LoadBreakPointCache(folder / L"missing\\cache.bpc").GetEntries().empty());
+    EXPECT_TRUE(editor::LoadBreakPointCache(folder / L"Caches\\BreakPoints\\cache.bpc").GetEntries().empty());
+    ASSERT_TRUE(editor::SaveBreakPointCache(MapOf(entries), folder / L"Caches\\BreakPoints\\cache.bpc"));
+    EXPECT_EQ(editor::LoadBreakPointCache(folder / L"Caches\\BreakPoints\\cache.bpc").GetEntries(),
+              editor::LoadBreakPointCache(cache).GetEntries());
+    EXPECT_FALSE(editor::SaveBreakPointCache(MapOf(entries), cache + L"\\under a file\\cache.bpc"));
     tests::WriteBytes(folder / L"damaged.bpc", std::string("\x00\xFF[{", 4));
     EXPECT_TRUE(editor::LoadBreakPointCache(folder / L"damaged.bpc").GetEntries().empty());
+}
+
+// A cache file larger than any real one is taken for damaged: it is not read, so that
+// its size cannot hold up the editor or exhaust its memory.
+TEST(BreakPointStore, AnOversizedCacheIsDamaged) {
+    tests::TempFolder folder;
+    const std::string text = editor::WriteBreakPointCache({{"C:/s/a.js", {{1, ""}}}});
+    const auto size = static_cast<size_t>(editor::kLargestBreakPointCacheBytes);
+    const struct {
+        const char* note;
+        size_t bytes;
+        BreakPointMap::Entries read;
+    } rows[] = {
+        {"at the limit", size, {{L"C:/s/a.js", {{1, ""}}}}},
+        {"one byte beyond", size + 1, {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        const std::wstring cache = folder / L"large.bpc";
+        tests::WriteBytes(cache, text + std::string(row.bytes - text.size(), ' '));  // blanks: still valid JSON
+        EXPECT_EQ(editor::LoadBreakPointCache(cache).GetEntries(), row.read);
+    }
 }
 
 }  // namespace

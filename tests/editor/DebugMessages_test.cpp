@@ -60,15 +60,32 @@ TEST(DebugMessages, TheEditorReadsAnswersAndBreaks) {
     }
 }
 
-TEST(DebugMessages, ConsoleLinesLoseTheirLineEnd) {
+// The line Enter has just ended is the whole logical line before the caret, however
+// the console wraps it, without the line end Enter put there.
+TEST(DebugMessages, TheEnteredLineIsTheWholeLineBeforeTheCaret) {
+    const std::wstring longLine = L"1" + [] {
+        std::wstring ones;
+        for (int i = 0; i < 149; ++i) ones += L"+1";
+        return ones;
+    }();
     const struct {
-        std::wstring line;
-        std::wstring kept;
+        const char* note;
+        std::wstring beforeCaret;
+        std::wstring entered;
     } rows[] = {
-        {L"a + b\r\n", L"a + b"}, {L"a + b\r", L"a + b"}, {L"a + b\n", L"a + b"},
-        {L"a\v", L"a"},           {L"", L""},             {std::wstring(300, L'x') + L"\r", std::wstring(300, L'x')},
+        {"CR", L"log\ra + b\r", L"a + b"},
+        {"CR LF", L"log\r\na + b\r\n", L"a + b"},
+        {"LF", L"log\na + b\n", L"a + b"},
+        {"the first line", L"a + b\r", L"a + b"},
+        {"an empty line", L"a + b\r\r", L""},
+        {"nothing", L"", L""},
+        {"a soft break stays inside its line", L"x\ra\vb\r", L"a\vb"},
+        {"299 characters, wrapped by the console", L"sum 3\r" + longLine + L"\r", longLine},
     };
-    for (const auto& row : rows) EXPECT_EQ(editor::WithoutLineEnd(row.line), row.kept);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        EXPECT_EQ(editor::EnteredLineOf(row.beforeCaret), row.entered);
+    }
     EXPECT_EQ(editor::LineFeedCount("a\r\nb\nc"), 2);
     EXPECT_EQ(editor::LineFeedCount(""), 0);
 }

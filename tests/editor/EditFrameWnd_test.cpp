@@ -128,47 +128,79 @@ TEST(EditFrameWnd, NewScriptIsNamedOnItsFirstSave) {
 }
 
 // Every way of closing asks whether to save a script changed since it was loaded or
-// saved, and a new one; Yes saves. The editing window goes with the editor.
+// saved, and a new one; Yes saves. The editing window goes with the editor. When Yes
+// asked for a save that wrote nothing (it failed, or the new script's name was not
+// given), the window stays open with the text, and No closes it afterwards.
 TEST(EditFrameWnd, ClosingAsksForUnsavedChanges) {
+    enum class Before { Nothing, MakeReadOnly, MoveFolderAway };
     const struct {
         const char* note;
         const wchar_t* name;
+        const char* initialText;  // of a new script
+        Before before;            // done after the editor has opened
         const char* typed;
         bool saveFirst;
         int answer;
         bool bySystemMenu;
-        bool asked;
+        std::vector<std::wstring> boxes;
+        bool staysOpen;
         std::string fileAfter;
     } rows[] = {
-        {"unchanged", L"a.js", "", false, IDYES, false, false, "old"},
-        {"changed, No", L"a.js", "x", false, IDNO, false, true, "old"},
-        {"changed, Yes", L"a.js", "x", false, IDYES, false, true, "xold"},
-        {"changed and saved", L"a.js", "x", true, IDYES, false, false, "xold"},
-        {"changed, closed by Alt+F4 or the system menu", L"a.js", "x", false, IDYES, true, true, "xold"},
-        {"new and unchanged", L"newemptyscript.js", "", false, IDNO, false, true, ""},
+        {"unchanged", L"a.js", nullptr, Before::Nothing, "", false, IDYES, false, {}, false, "old"},
+        {"changed, No", L"a.js", nullptr, Before::Nothing, "x", false, IDNO, false, {kUnsavedBox}, false, "old"},
+        {"changed, Yes", L"a.js", nullptr, Before::Nothing, "x", false, IDYES, false, {kUnsavedBox}, false, "xold"},
+        {"changed and saved", L"a.js", nullptr, Before::Nothing, "x", true, IDYES, false, {}, false, "xold"},
+        {"changed, closed by Alt+F4 or the system menu", L"a.js", nullptr, Before::Nothing, "x", false, IDYES, true,
+         {kUnsavedBox}, false, "xold"},
+        {"new and unchanged, No", L"newemptyscript.js", nullptr, Before::Nothing, "", false, IDNO, false,
+         {kUnsavedBox}, false, ""},
+        {"changed, Yes, the file read-only", L"a.js", nullptr, Before::MakeReadOnly, "x", false, IDYES, false,
+         {kUnsavedBox, kSaveFailedBox}, true, "old"},
+        {"changed, Yes, the folder moved away", L"sub\\a.js", nullptr, Before::MoveFolderAway, "x", false, IDYES,
+         false, {kUnsavedBox, kSaveFailedBox}, true, ""},
+        {"new, Yes, the name dialog cancelled", L"newemptyscript.js", nullptr, Before::Nothing, "x", false, IDYES,
+         false, {kUnsavedBox}, true, ""},
+        {"recorded, Yes, the name dialog cancelled", L"newemptyscript.js", "var recorded;", Before::Nothing, "", false,
+         IDYES, true, {kUnsavedBox}, true, ""},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.note);
         tests::TempFolder folder;
+        tests::MakeFolder(folder / L"sub");
         const std::wstring path = folder / row.name;
-        const bool isNew = editor::IsNewScriptPath(path);
-        if (!isNew) tests::WriteBytes(path, "old");
-        tests::EditorTestWindow editor(path);
+        if (!editor::IsNewScriptPath(path)) tests::WriteBytes(path, "old");
+        auto cancelledNamer = [](HWND, const std::wstring&) { return std::optional<std::wstring>(); };
+        tests::EditorTestWindow editor(path, row.initialText, cancelledNamer);
+        if (row.before == Before::MakeReadOnly) folder.MakeReadOnly(path);
+        if (row.before == Before::MoveFolderAway) {
+            ASSERT_TRUE(::MoveFileW((folder / L"sub").c_str(), (folder / L"moved").c_str()));
+        }
         editor.FocusEditing();
         editor.Type(row.typed);
         if (row.saveFirst) editor.Window().SaveScript();
+        const std::string text = editor.Text();
         const HWND editing = editor.Editing();
-        BoxAnswers answers(row.answer);
-        if (row.bySystemMenu) {
-            ::SendMessageW(editor.Window().GetHWND(), WM_SYSCOMMAND, SC_CLOSE, 0);
-            tests::PumpUntilIdle();
-        } else {
-            editor.Close();
+        {
+            BoxAnswers answers(row.answer);
+            if (row.bySystemMenu) {
+                ::SendMessageW(editor.Window().GetHWND(), WM_SYSCOMMAND, SC_CLOSE, 0);
+                tests::PumpUntilIdle();
+            } else {
+                editor.Close();
+            }
+            EXPECT_EQ(answers.boxes, row.boxes);
         }
-        EXPECT_EQ(answers.boxes, row.asked ? std::vector<std::wstring>{kUnsavedBox} : std::vector<std::wstring>{});
-        EXPECT_FALSE(::IsWindow(editing));
-        EXPECT_FALSE(::IsWindow(editor.Window().GetHWND()));
+        EXPECT_EQ(::IsWindow(editor.Window().GetHWND()) != FALSE, row.staysOpen);
+        EXPECT_EQ(::IsWindow(editing) != FALSE, row.staysOpen);
         EXPECT_EQ(tests::ReadBytes(path), row.fileAfter);
+        if (row.before == Before::MoveFolderAway) {
+            EXPECT_EQ(tests::ReadBytes(folder / L"moved\\a.js"), "old");
+        }
+        if (!row.staysOpen) continue;
+        EXPECT_EQ(editor.Text(), text);
+        BoxAnswers answers(IDNO);
+        editor.Close();
+        EXPECT_FALSE(::IsWindow(editor.Window().GetHWND())) << "No closes it";
     }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Scintilla.h"
+#include "base/Paths.h"
 #include "base/Utf.h"
 #include "editor/BreakPointCacheFile.h"
 #include "editor/ScriptPath.h"
@@ -117,6 +118,29 @@ TEST(EditorBreakPoints, ANamedScriptTakesOverItsBreakPoints) {
     ASSERT_TRUE(editor.Window().SaveScript());
     EXPECT_EQ(CachedLines(named), std::vector<int>{1});
     EXPECT_FALSE(tests::IsFile(folder / L"newemptyscript.js.bpc"));
+}
+
+// Where the product keeps the caches: the build ships the folder beside the executables,
+// so breakpoints saved in one editor are there when the script is opened again.
+TEST(EditorBreakPoints, TheBuildOutputKeepsBreakPointsAcrossAReopen) {
+    ASSERT_TRUE(tests::IsFolder(base::GetModuleDirString() + L"Caches\\BreakPoints")) << "shipped by the build";
+    tests::TempFolder folder;
+    const std::wstring script = folder / L"kept.js";
+    tests::WriteBytes(script, "a();\r\nb();\r\nc();\r\n");
+    const std::wstring cache = base::GetBreakPointCachePath(editor::WithForwardSlashes(script));
+    struct Removal {
+        const std::wstring& file;
+        ~Removal() { ::DeleteFileW(file.c_str()); }  // the folder is shared: leave nothing in it
+    } removal{cache};
+    {
+        tests::EditorTestWindow editor(script, nullptr, nullptr, &base::GetBreakPointCachePath);
+        editor.ClickBreakPointMargin(1);
+        ASSERT_TRUE(editor.Window().SaveScript());
+    }
+    EXPECT_TRUE(tests::IsFile(cache));
+    tests::EditorTestWindow reopened(script, nullptr, nullptr, &base::GetBreakPointCachePath);
+    EXPECT_EQ(BreakPointLines(reopened), std::vector<int>{1});
+    EXPECT_EQ(MarkedLines(reopened), std::vector<int>{1});
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <windows.h>
 
+#include <ole2.h>
+#include <richedit.h>
+
 #include <string>
 #include <vector>
 
@@ -14,9 +17,11 @@
 #include "editor/BreakPointCacheFile.h"
 #include "editor/BreakPointMap.h"
 #include "editor/ScriptPath.h"
+#include "engine/DebugSession.h"
 #include "tests/editor/BoxAnswers.h"
 #include "tests/editor/EditorTestWindow.h"
 #include "tests/support/TempFolder.h"
+#include "toolkit/UIActiveX.h"
 #include "toolkit/UILayouts.h"
 #include "toolkit/UIOption.h"
 #include "toolkit/UIRichEdit.h"
@@ -85,7 +90,10 @@ std::wstring Evaluate(tests::EditorTestWindow& editor, const std::string& expres
     auto* console = static_cast<DuiLib::CRichEditUI*>(Control(editor, L"reDebugCmdLine"));
     const std::wstring typed = ConsoleLines(editor) + base::Utf8ToWString(expression) + L"\n";
     ::SetFocus(console->GetNativeWindow());
-    editor.Type(expression + "\n", console->GetNativeWindow());
+    // Put in at once (typed character by character a long line takes seconds); Enter is typed.
+    ::SendMessageW(console->GetNativeWindow(), EM_REPLACESEL, TRUE,
+                   reinterpret_cast<LPARAM>(base::Utf8ToWString(expression).c_str()));
+    editor.Type("\n", console->GetNativeWindow());
     const auto answered = [&] {
         const std::wstring text = ConsoleLines(editor);
         return text.size() > typed.size() && text.back() == L'\n';
@@ -168,6 +176,107 @@ TEST(EditorDebugging, ARunStopsStepsEvaluatesAndEnds) {
     EXPECT_FALSE(HoldsF7());
 }
 
+// However many rows the console wraps a long line into, Enter evaluates all of it.
+TEST(EditorDebugging, TheConsoleEvaluatesALongLineWhole) {
+    std::string ones = "1";
+    for (int i = 1; i < 150; ++i) ones += "+1";
+    const struct {
+        const char* note;
+        std::string expression;
+        std::wstring answer;
+    } rows[] = {
+        {"a sum of 150 ones, 299 characters", ones, L"150"},
+        {"a string of 300 characters", "'" + std::string(300, 'x') + "'.length", L"300"},
+    };
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(WriteScript(folder, {1}));
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 1));
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        EXPECT_EQ(Evaluate(editor, row.expression), row.answer);
+    }
+    editor.Click(L"btnStop");
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
+}
+
+// A script that logs does not wait for the console: its lines are kept while the
+// editor's thread is busy and shown together, in order, nothing lost; a pause shows the
+// lines logged before it.
+TEST(EditorDebugging, LoggingDoesNotWaitForTheConsole) {
+    tests::TempFolder folder;
+    const std::wstring go = folder / L"go";
+    const std::wstring done = folder / L"done";
+    const std::string script =
+        "log('start\\r\\n');\r\n"
+        "while (readFile('" + base::WStringToUtf8(editor::WithForwardSlashes(go)) + "') === '') _sleep(5);\r\n"
+        "for (var i = 0; i < 300; i++) log('line ' + i + '\\r\\n');\r\n"
+        "writeFile('" + base::WStringToUtf8(editor::WithForwardSlashes(done)) + "', 'done');\r\n"
+        "var paused = i;\r\n"  // 4: breakpoint
+        "log('after\\r\\n');\r\n";
+    tests::EditorTestWindow editor(WriteScript(folder, {4}, script.c_str()));
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(tests::PumpUntil([&] { return ConsoleLines(editor) == L"start\n"; })) << "the run goes";
+    // This thread now takes no messages at all, as if busy, while the script logs.
+    tests::WriteBytes(go, "go");
+    bool finished = false;
+    for (int waited = 0; waited < 30000 && !finished; waited += 10) {
+        ::Sleep(10);
+        finished = tests::IsFile(done);
+    }
+    EXPECT_TRUE(finished) << "the script logged on while the console's thread was busy";
+    ASSERT_TRUE(WaitForPauses(editor, 1));
+    std::wstring lines = L"start\n";
+    for (int i = 0; i < 300; ++i) lines += L"line " + std::to_wstring(i) + L"\n";
+    EXPECT_EQ(ConsoleLines(editor), lines) << "all shown by the pause";
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
+    EXPECT_EQ(ConsoleLines(editor), lines + L"after\n");
+}
+
+// Breakpoints beyond what the debugger holds are refused where the user sees it: left
+// out of a cache that has more, with a notice, and a click beyond the limit sets none;
+// every breakpoint that shows stops the run, the last one kept too.
+TEST(EditorDebugging, BreakPointsBeyondTheLimitAreRefusedVisibly) {
+    const int limit = static_cast<int>(engine::MaxDebugBreakpoints());
+    const int extra = 40;
+    // Lines 1 ... limit - 2 inside a function that never runs, then two that run.
+    std::string script = "function never() {\r\n";
+    for (int line = 1; line <= limit - 2; ++line) script += "var x" + std::to_string(line) + " = 1;\r\n";
+    script += "}\r\n";
+    const int last = limit;  // the last breakpoint kept
+    script += "var a = 1;\r\nvar b = 2;\r\n";
+    for (int line = 0; line < extra + 1; ++line) script += "var c" + std::to_string(line) + " = 3;\r\n";
+    std::vector<int> lines;
+    for (int line = 1; line <= limit - 2; ++line) lines.push_back(line);
+    for (int line = last; line < last + 2 + extra; ++line) lines.push_back(line);  // 2 kept, `extra` left out
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(WriteScript(folder, lines, script.c_str()));
+    const std::wstring leftOut = L"断点最多 " + std::to_wstring(limit) + L" 个,其余 " + std::to_wstring(extra) +
+                                 L" 个断点未设置\n";
+    EXPECT_EQ(ConsoleLines(editor), leftOut);
+    EXPECT_EQ(editor.Window().GetBreakPoints().size(), static_cast<size_t>(limit));
+    EXPECT_EQ(editor.Sci(SCI_MARKERGET, last + 1), 1) << "the last one kept shows";
+    EXPECT_EQ(editor.Sci(SCI_MARKERGET, last + 2), 0) << "the first one left out does not";
+
+    editor.ClickBreakPointMargin(last + 3);
+    EXPECT_EQ(editor.Sci(SCI_MARKERGET, last + 3), 0);
+    EXPECT_EQ(ConsoleLines(editor), leftOut + L"断点最多 " + std::to_wstring(limit) + L" 个,第 " +
+                                        std::to_wstring(last + 4) + L" 行的断点未设置\n");
+    editor.ClickBreakPointMargin(last);
+    editor.ClickBreakPointMargin(last + 3);
+    EXPECT_EQ(editor.Sci(SCI_MARKERGET, last + 3), 1) << "room again after one was removed";
+
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 1));
+    EXPECT_EQ(editor.Pauses().back(), last + 1);
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 2));
+    EXPECT_EQ(editor.Pauses().back(), last + 3) << "the one set after the click";
+    editor.Click(L"btnStop");
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
+}
+
 // Were the stop lost, the loop after the pause would never end.
 TEST(EditorDebugging, StopEndsAPausedRun) {
     tests::TempFolder folder;
@@ -199,6 +308,60 @@ TEST(EditorDebugging, LogAndErrorsReachTheConsole) {
     tests::BoxAnswers answers(IDNO);
     editor.Close();
     EXPECT_FALSE(::IsWindow(editor.Window().GetHWND())) << "no job keeps it open";
+}
+
+// The native window a hosted COM control shows itself in; null when it has none.
+HWND InPlaceWindow(DuiLib::CActiveXUI& host) {
+    IOleInPlaceObject* inPlace = nullptr;
+    if (FAILED(host.GetControl(IID_IOleInPlaceObject, reinterpret_cast<void**>(&inPlace))) || inPlace == nullptr) {
+        return nullptr;
+    }
+    HWND window = nullptr;
+    inPlace->GetWindow(&window);
+    inPlace->Release();
+    return window;
+}
+
+// A click of the mouse on the middle of the control `name`, delivered to whichever
+// shown window of the editor lies there, as the mouse would.
+void ClickWhereShown(tests::EditorTestWindow& editor, const wchar_t* name) {
+    const RECT& pos = Control(editor, name)->GetPos();
+    const HWND window = editor.Window().GetHWND();
+    POINT at{(pos.left + pos.right) / 2, (pos.top + pos.bottom) / 2};
+    const HWND target = ::ChildWindowFromPointEx(window, at, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+    ::MapWindowPoints(window, target, &at, 1);
+    ::PostMessageW(target, WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+    ::PostMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    ::PostMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    tests::PumpUntilIdle();
+}
+
+// The help page's browser window goes with its page: once the help page has been shown,
+// the script page's buttons take the clicks that land on them again. The pages are
+// switched as the left menu does, without the navigation to the help page's address,
+// which under the tests' Wine settings (no HTML engine) waits 10 s for nothing.
+TEST(EditorDebugging, AfterTheHelpPageTheScriptPageTakesClicks) {
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(folder / L"newemptyscript.js", "log('ran\\r\\n');");
+    auto* help = dynamic_cast<DuiLib::CActiveXUI*>(Control(editor, L"ActiveXCourse"));
+    auto* pages = dynamic_cast<DuiLib::CTabLayoutUI*>(Control(editor, L"switch"));
+    ASSERT_NE(help, nullptr);
+    ASSERT_NE(pages, nullptr);
+    const HWND browser = InPlaceWindow(*help);
+    ASSERT_NE(browser, nullptr) << "the browser of the help page is in place";
+    EXPECT_FALSE(::IsWindowVisible(browser)) << "the script page is shown first";
+    const struct {
+        int page;
+        bool browserShown;
+    } steps[] = {{1, true}, {0, false}};
+    for (const auto& step : steps) {
+        pages->SelectItem(step.page);
+        tests::PumpUntilIdle();
+        EXPECT_EQ(::IsWindowVisible(browser) != FALSE, step.browserShown) << "page " << step.page;
+    }
+    ClickWhereShown(editor, L"btnDebug");
+    EXPECT_TRUE(tests::PumpUntil([&] { return ConsoleText(editor).find(L"ran") != std::wstring::npos; }));
+    EXPECT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
 }
 
 TEST(EditorDebugging, TheDebugPanelsOptionsChooseItsPage) {

@@ -10,7 +10,9 @@
 #include "Scintilla.h"
 #include "app/FileNameFrameWnd.h"
 #include "app/ScriptEditorOpening.h"
+#include "base/Paths.h"
 #include "editor/EditFrameWnd.h"
+#include "editor/ScriptPath.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -77,6 +79,10 @@ TEST(ScriptEditorOpening, NewScriptNamedThroughTheNameDialog) {
     EXPECT_EQ(stage, Stage::Closing);
     EXPECT_EQ(tests::ReadBytes(folder + L"脚本一.js"), "var n;");
     EXPECT_FALSE(tests::IsFile(folder + L"newemptyscript.js"));
+    // The save wrote the named script's cache beside the executable; the folder is shared.
+    const std::wstring cache = base::GetBreakPointCachePath(editor::WithForwardSlashes(folder + L"脚本一.js"));
+    EXPECT_TRUE(tests::IsFile(cache));
+    ::DeleteFileW(cache.c_str());
 }
 
 }  // namespace

@@ -276,6 +276,48 @@ TEST(DebugSession, StepsInOverAndOutOfThePrelude) {
     EXPECT_EQ(run.recorder.Log(), "ihend");
 }
 
+// A step pauses only on lines with code: the engine's line also changes on a function's
+// closing brace and at the end of the source, and the step goes on from there unseen.
+TEST(DebugSession, AStepPausesOnlyOnLinesWithCode) {
+    const char* script =
+        "function f() {\n"  // 0
+        "  log('x');\n"     // 1
+        "}\n"               // 2: no code
+        "f();\n"            // 3
+        "var o = {\n"       // 4
+        "  a: 1\n"          // 5
+        "};\n"              // 6: no code
+        "log('y');\n"       // 7
+        "\n";               // 8 and the empty line after it: no code
+    const struct {
+        const char* note;
+        int breakpoint;
+        const char* action;
+        std::vector<int> pauses;  // after the breakpoint's, until the run ends
+    } rows[] = {
+        {"over, from inside a function to the end", 1, "next", {3, 4, 5, 7}},
+        {"into, through the function", 3, "in", {1, 3, 4, 5, 7}},
+        {"out of the function, then on at the next line with code", 1, "out", {3}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        DebugRun run(script, [&](engine::ScriptEngine& engine) { SetBreakpoints(engine, {row.breakpoint}); });
+        ASSERT_TRUE(IsAnswer(run.recorder.Next(), "setbreakpoint", true));
+        ASSERT_TRUE(IsBreakAt(run.recorder.Next(), kScript, row.breakpoint));
+        for (int line : row.pauses) {
+            run.Continue(row.action);
+            ASSERT_TRUE(IsAnswer(run.recorder.Next(), "continue", true));
+            ASSERT_TRUE(IsBreakAt(run.recorder.Next(), kScript, line));
+        }
+        run.Continue(row.action);
+        ASSERT_TRUE(IsAnswer(run.recorder.Next(), "continue", true));
+        ASSERT_TRUE(run.WaitForEnd());
+        EXPECT_EQ(run.Result(), RunResult::Completed);
+        EXPECT_EQ(run.recorder.Untaken(), 0u) << "no pause after the last line with code";
+        EXPECT_EQ(run.recorder.Log(), "xy");
+    }
+}
+
 // The editor steps out of a break in another origin from inside its receiver, on the
 // engine thread, while the engine is paused inside its debugger.
 TEST(DebugSession, TheReceiverMayRequestWhileItIsHandedAMessage) {
