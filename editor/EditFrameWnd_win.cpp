@@ -114,7 +114,7 @@ void CEditFrameWnd::LoadScript() {
 }
 
 bool CEditFrameWnd::ReportIfNotReadWhole() {
-    if (m_unreadFrom) m_console.AppendLog(editor::NotReadWholeNotice(*m_unreadFrom));
+    if (m_unreadFrom) m_console.AppendNotice(editor::NotReadWholeNotice(*m_unreadFrom));
     return m_unreadFrom.has_value();
 }
 

@@ -21,8 +21,8 @@ std::optional<ScriptFileText> ReadScriptFileText(const std::wstring& path) {
     return ScriptFileText{base::WStringToUtf8(body), file->encoding, file->unreadFrom};
 }
 
-std::string NotReadWholeNotice(size_t unreadFrom) {
-    return base::WStringToUtf8(base::UnreadScriptText(unreadFrom) + L",脚本以只读方式打开,不能保存,也不能调试\r\n");
+std::wstring NotReadWholeNotice(size_t unreadFrom) {
+    return base::UnreadScriptText(unreadFrom) + L",脚本以只读方式打开,不能保存,也不能调试";
 }
 
 bool WriteScriptFileText(const std::wstring& path, std::string_view utf8, base::TextFileEncoding encoding) {

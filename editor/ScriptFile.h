@@ -24,8 +24,8 @@ struct ScriptFileText {
 // is missing or cannot be read.
 std::optional<ScriptFileText> ReadScriptFileText(const std::wstring& path);
 
-// The console's notice for a script that is not read whole (UTF-8, with a line end).
-std::string NotReadWholeNotice(size_t unreadFrom);
+// The console's notice for a script that is not read whole.
+std::wstring NotReadWholeNotice(size_t unreadFrom);
 
 // Replaces the script with `utf8` in `encoding` (which WriteTextFile may widen to UTF-8
 // with a byte-order mark when the ANSI code page cannot hold the text). False, with the
