@@ -12,6 +12,7 @@
 #include "app/ScriptRun.h"
 #include "base/MessageBox.h"
 #include "base/TextFile.h"
+#include "base/UnexpectedError.h"
 #include "base/Utf.h"
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
@@ -58,6 +59,19 @@ void ShowEndMessage(const std::string& errorReport) {
     base::ShowMessageBox(text.c_str(), texts::kCaptionNone, base::kMessageBoxOk);
 }
 
+// Withdraws the run's engine however the run ends, before the engine goes: a stop from
+// another thread never reaches a destroyed engine.
+class Publication {
+public:
+    explicit Publication(engine::PublishedEngine& running) : running_(running) {}
+    ~Publication() { running_.Withdraw(); }
+    Publication(const Publication&) = delete;
+    Publication& operator=(const Publication&) = delete;
+
+private:
+    engine::PublishedEngine& running_;
+};
+
 // Publishes the engine unless a stop cancelled the run first; false when it did.
 bool BeginRun(RunWorker::Shared& shared, engine::ScriptEngine& engine) {
     std::lock_guard<std::mutex> lock(shared.startMutex);
@@ -82,10 +96,24 @@ void RunRequest(RunWorker::Shared& shared, const ScriptRunRequest& request) {
         if (!shared.quit) ShowEndMessage(std::string());
         return;
     }
+    const Publication publication(shared.running);
     if (shared.quit) engine.Stop();  // a Shutdown that came before the publication
     const std::string report = RunPreludeAndScript(engine, request.scriptPath, script->text, request.preamble);
     if (!shared.quit) ShowEndMessage(report);
-    shared.running.Withdraw();
+}
+
+// Anything thrown while a request is served (memory running out while a huge script is
+// read, say) ends that run, not the worker: the end message says what happened, and the
+// slot is emptied as after any run, so the next run can start.
+void ServeRequest(RunWorker::Shared& shared, const ScriptRunRequest& request) {
+    base::RunReportingExceptions(
+        [&] {
+            RunRequest(shared, request);
+            return 0;
+        },
+        [&](const std::wstring& what) {
+            if (!shared.quit) ShowEndMessage(base::WStringToUtf8(what));
+        });
 }
 
 // The next request may be stored from here on; it starts as not yet begun.
@@ -108,7 +136,7 @@ void ScriptRunThread(const std::shared_ptr<RunWorker::Shared>& shared) {
             WaitForPoll(*shared);
             continue;
         }
-        RunRequest(*shared, *request);
+        ServeRequest(*shared, *request);
         if (shared->onRunEnded) shared->onRunEnded(*request);
         EmptySlot(*shared);
         delete request;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -168,4 +169,25 @@ TEST(RunWorker, StopBeforeTheRunBeganCancelsIt) {
     ASSERT_TRUE(recorder.WaitIdle());
     EXPECT_TRUE(tests::IsFile(plainMarker)) << "the cancel stays with the run it was meant for";
     EXPECT_FALSE(recorder.worker.Stop()) << "nothing pending or running";
+}
+
+// Whatever is thrown while a run is served (here by the end message itself) ends that run,
+// not the worker: the end message says what happened, the run's end is reported and the
+// next run starts as usual.
+TEST(RunWorker, AnExceptionDuringARunEndsThatRunOnly) {
+    tests::TempFolder folder;
+    tests::WriteBytes(folder / L"plain.js", "var x = 1;\n");
+    tests::BoxLog boxes;
+    std::atomic<bool> thrown{false};
+    boxes.WhileShown([&](const tests::RecordedBox&) {
+        if (!thrown.exchange(true)) throw std::runtime_error("out of luck");
+    });
+    RecordingWorker recorder;
+    ASSERT_TRUE(recorder.Run(folder / L"plain.js", 1));
+    ASSERT_TRUE(recorder.WaitIdle()) << "the worker went with the exception";
+    EXPECT_EQ(boxes.TakeTexts(), (std::vector<std::wstring>{kRunEnded, std::wstring(kRunEnded) + L"\r\n\r\nout of luck"}));
+    ASSERT_TRUE(recorder.Run(folder / L"plain.js", 2));
+    ASSERT_TRUE(recorder.WaitIdle());
+    EXPECT_EQ(boxes.TakeTexts(), std::vector<std::wstring>{kRunEnded});
+    EXPECT_EQ(recorder.EndedRows(), (std::vector<std::uintptr_t>{1, 2}));
 }
