@@ -437,6 +437,50 @@ TEST(DebugSession, ABreakpointOnALineWithoutCodeStopsAtTheNextCode) {
     }
 }
 
+// An ES2015 script runs lowered, line for line: breakpoints stop on its own lines, also
+// in class methods, generator bodies (which run as coroutines) and arrow functions, and a
+// step goes to the next line of the script.
+TEST(DebugSession, StopsAndStepsOnTheLinesOfAnEs2015Script) {
+    const char* script =
+        "class Counter {\n"               // 0
+        "  constructor() { this.n = 0; }\n"  // 1
+        "  add(k) {\n"                    // 2
+        "    this.n += k;\n"              // 3
+        "    return this;\n"              // 4
+        "  }\n"                           // 5
+        "}\n"                             // 6
+        "function* steps() {\n"           // 7
+        "  yield 1;\n"                    // 8
+        "  yield 2;\n"                    // 9
+        "}\n"                             // 10
+        "const c = new Counter();\n"      // 11
+        "for (const s of steps()) {\n"    // 12
+        "  c.add(s);\n"                   // 13
+        "}\n"                             // 14
+        "const f = x =>\n"                // 15
+        "  x * 2;\n"                      // 16
+        "log(`${f(c.n)}`);\n";            // 17
+    {
+        DebugRun run(script, [](engine::ScriptEngine& engine) { SetBreakpoints(engine, {3, 9, 16}); });
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(IsAnswer(run.recorder.Next(), "setbreakpoint", true));
+        ExpectBreaksThenEnd(run, {3, 9, 3, 16});
+        EXPECT_EQ(run.recorder.Log(), "6");
+    }
+    DebugRun run(script, [](engine::ScriptEngine& engine) { SetBreakpoints(engine, {11}); });
+    ASSERT_TRUE(IsAnswer(run.recorder.Next(), "setbreakpoint", true));
+    ASSERT_TRUE(IsBreakAt(run.recorder.Next(), kScript, 11));
+    for (int line : {12, 13}) {
+        SCOPED_TRACE(line);
+        run.Continue("next");
+        ASSERT_TRUE(IsAnswer(run.recorder.Next(), "continue", true));
+        ASSERT_TRUE(IsBreakAt(run.recorder.Next(), kScript, line));
+    }
+    run.Continue();
+    ASSERT_TRUE(IsAnswer(run.recorder.Next(), "continue", true));
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.Result(), RunResult::Completed);
+}
+
 // Set while the script is paused, when its source is known: armed on the next code at once.
 TEST(DebugSession, ABreakpointSetDuringTheRunOnABlankLineStops) {
     DebugRun run("log('a');\n\n\nlog('b');\n", [](engine::ScriptEngine& engine) { SetBreakpoints(engine, {0}); });
