@@ -62,8 +62,9 @@ int main() {
     bench::PrintRow("ES5 script: run start (engine, prelude, first statement)",
                     bench::Summarize(Repeat(kStartRuns, prelude, es5Start)), "ms");
 
-    const std::string es5 = bench::RepeatedProgram(bench::kEs5Block, 1000);
-    const std::string es2015 = bench::RepeatedProgram(bench::kEs2015Block, 1000);
+    const int blocks = bench::BlocksFor(bench::kEs2015Block, 1000);
+    const std::string es5 = bench::RepeatedProgram(bench::kEs5Block, blocks);
+    const std::string es2015 = bench::RepeatedProgram(bench::kEs2015Block, blocks);
     std::string es5Log, es2015Log;
     TimedRun(prelude, es5, &es5Log);
     const bench::Summary es5Runs = bench::Summarize(Repeat(kProgramRuns, prelude, es5));

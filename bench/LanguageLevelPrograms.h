@@ -1,6 +1,6 @@
 // One program written twice, in ES2015 and in ES5, for measuring what the newer language
-// costs: a block of about 45 lines repeated with its names numbered until the program
-// has 1,000 lines. Both versions log the same report lines.
+// costs: a block of about 45 lines repeated with its names numbered, as often as the
+// ES2015 program needs to have 1,000 lines. Both versions log the same report lines.
 #pragma once
 #include <string>
 
@@ -100,16 +100,21 @@ log([
 ].join('\n') + '\n');
 )js";
 
-// The block repeated with "_N" numbered until the program has at least `lines` lines.
-inline std::string RepeatedProgram(const char* block, int lines) {
+// How many copies of a block make a program of at least `lines` lines.
+inline int BlocksFor(const char* block, int lines) {
+    int blockLines = 0;
+    for (const char* c = block; *c; ++c) blockLines += *c == '\n';
+    return (lines + blockLines - 1) / blockLines;
+}
+
+// The block repeated `count` times, "_N" numbered 1, 2, ... in the copies.
+inline std::string RepeatedProgram(const char* block, int count) {
     std::string program;
-    int count = 0;
-    for (int n = 1; count < lines; ++n) {
+    for (int n = 1; n <= count; ++n) {
         std::string copy = block;
         const std::string suffix = "_" + std::to_string(n);
         for (size_t at = copy.find("_N"); at != std::string::npos; at = copy.find("_N", at + suffix.size()))
             copy.replace(at, 2, suffix);
-        for (char c : copy) count += c == '\n';
         program += copy;
     }
     return program;

@@ -25,6 +25,12 @@ extern "C" int tv_duk_exec_timeout_check(void* udata) {
     return udata && static_cast<const engine::ScriptEngine*>(udata)->IsStopRequested();
 }
 
+// Called by the compiler at a const declaration: false while the engine compiles a
+// script's own source, which is then lowered (see ExecuteString).
+extern "C" int tv_duk_const_is_var(void* udata) {
+    return !udata || !static_cast<const engine::ScriptEngine*>(udata)->CompilingSource();
+}
+
 // Called by the engine before it recurses (regular expressions, the compiler, JSON,
 // nested calls): nonzero makes it throw a RangeError instead of overflowing the stack.
 extern "C" int tv_duk_native_stack_check(int buildingError) {
@@ -68,6 +74,7 @@ duk_ret_t CallRegistrars(duk_context* ctx, void* udata) {
 }
 
 struct ExecuteCall {
+    ScriptEngine* engine;
     const std::string* source;
     const std::string* origin;
     bool compiled = false;  // the source compiled: a failure came from running it
@@ -78,7 +85,10 @@ duk_ret_t CompileAndRun(duk_context* ctx, void* udata) {
     auto* call = static_cast<ExecuteCall*>(udata);
     duk_push_lstring(ctx, call->source->data(), call->source->size());
     duk_push_lstring(ctx, call->origin->data(), call->origin->size());
-    if (duk_pcompile(ctx, 0) != DUK_EXEC_SUCCESS) return duk_throw(ctx);
+    call->engine->SetCompilingSource(true);
+    const bool compiled = duk_pcompile(ctx, 0) == DUK_EXEC_SUCCESS;
+    call->engine->SetCompilingSource(false);
+    if (!compiled) return duk_throw(ctx);
     call->compiled = true;
     duk_call(ctx, 0);
     return 1;
@@ -87,9 +97,10 @@ duk_ret_t CompileAndRun(duk_context* ctx, void* udata) {
 enum class Outcome { Ran, CompileFailed, RunFailed };
 
 // [ ] -> [ result-or-error ]
-Outcome CompileAndRunText(duk_context* ctx, const std::string& text, const std::string& cesuOrigin) {
+Outcome CompileAndRunText(ScriptEngine& engine, const std::string& text, const std::string& cesuOrigin) {
+    duk_context* ctx = engine.Context();
     const std::string cesuText = base::Utf8ToCesu8(text);
-    ExecuteCall call{&cesuText, &cesuOrigin};
+    ExecuteCall call{&engine, &cesuText, &cesuOrigin};
     if (duk_safe_call(ctx, CompileAndRun, &call, 0, 1) == DUK_EXEC_SUCCESS) return Outcome::Ran;
     return call.compiled ? Outcome::RunFailed : Outcome::CompileFailed;
 }
@@ -104,24 +115,23 @@ std::optional<std::string> TryLower(const std::string& source, std::optional<es2
     }
 }
 
-// Runs the source, or its lowering when it needs one. [ ] -> [ result-or-error ]; the
-// outcome says which. A source the lowering rejects leaves its error in `lowerError`.
+// Runs the source; when it does not compile as ES5.1 (a const declaration does not
+// either), runs its lowering, kept from an earlier run or made now. [ ] ->
+// [ result-or-error ]; the outcome says which. A source the lowering rejects leaves its
+// error in `lowerError`.
 Outcome RunSource(ScriptEngine& engine, const std::string& source, const std::string& origin,
                   std::optional<es2015::SyntaxError>& lowerError) {
     duk_context* ctx = engine.Context();
     const std::string cesuOrigin = base::Utf8ToCesu8(origin);
+    const Outcome outcome = CompileAndRunText(engine, source, cesuOrigin);
+    if (outcome != Outcome::CompileFailed || duk_get_error_code(ctx, -1) != DUK_ERR_SYNTAX_ERROR ||
+        engine.IsStopRequested())
+        return outcome;
     std::optional<std::string> lowered = KeptLowering(source);
-    if (!lowered && MustLower(source)) lowered = TryLower(source, lowerError);
-    Outcome outcome = CompileAndRunText(ctx, lowered ? *lowered : source, cesuOrigin);
-    const bool syntaxError = outcome == Outcome::CompileFailed && duk_get_error_code(ctx, -1) == DUK_ERR_SYNTAX_ERROR;
-    if (syntaxError && !lowered && !lowerError && !engine.IsStopRequested()) {
-        lowered = TryLower(source, lowerError);
-        if (lowered) {
-            duk_pop(ctx);
-            outcome = CompileAndRunText(ctx, *lowered, cesuOrigin);
-        }
-    }
-    return outcome;
+    if (!lowered) lowered = TryLower(source, lowerError);
+    if (!lowered) return outcome;
+    duk_pop(ctx);
+    return CompileAndRunText(engine, *lowered, cesuOrigin);
 }
 
 }  // namespace

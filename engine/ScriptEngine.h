@@ -80,6 +80,11 @@ public:
     void EnterRun() { ++runDepth_; }
     bool LeaveRun() { return --runDepth_ == 0; }
 
+    // While the engine compiles a source given to Run (or a module): its const
+    // declarations are syntax errors then, so that the source is lowered.
+    void SetCompilingSource(bool compiling) { compilingSource_ = compiling; }
+    bool CompilingSource() const { return compilingSource_; }
+
     // The language runtime queued promise jobs (LanguageRuntime.h).
     void NoteJobsWaiting() { jobsWaiting_ = true; }
     // Runs the promise jobs that wait, also those they queue, until none is left or the
@@ -117,6 +122,7 @@ private:
     unsigned errorReports_ = 0;  // reports so far; a run that adds one failed
     int runDepth_ = 0;           // sources running now (nested by modules)
     bool jobsWaiting_ = false;   // the runtime queued promise jobs that have not run
+    bool compilingSource_ = false;
     ILogInfoReceiver* logReceiver_ = nullptr;
     IDebugCommandReceiver* debugReceiver_ = nullptr;
     std::map<std::string, std::string> sources_;  // origin name (UTF-8) -> UTF-8 source

@@ -53,10 +53,6 @@ std::string LowerSource(const std::string& source) {
     return lowered;
 }
 
-bool MustLower(const std::string& source) {
-    return es2015::MayUseConst(source);
-}
-
 void ForgetLanguageCaches() {
     {
         std::lock_guard<std::mutex> lock(gMutex);

@@ -1,8 +1,6 @@
-// Which text the engine compiles for a source. A source that compiles as ES5.1 runs as it
-// is; one that does not (or that may declare constants, which the engine would take for
-// var) is lowered from ES2015 (engine/es2015/Lowering.h). The lowered texts are kept per
-// process by the source's MD5, so a second run of a script lowers nothing.
-// Any thread; the cache is shared under a lock.
+// The lowered texts of the sources that did not compile as ES5.1 (engine/es2015/
+// Lowering.h), kept per process by the source's MD5, so that a second run of a script
+// lowers nothing. Any thread; the cache is shared under a lock.
 #pragma once
 #include <optional>
 #include <string>
@@ -14,9 +12,6 @@ std::optional<std::string> KeptLowering(const std::string& source);
 
 // Lowers a source and keeps the result; throws es2015::SyntaxError.
 std::string LowerSource(const std::string& source);
-
-// Whether a source must be lowered even when it compiles as ES5.1.
-bool MustLower(const std::string& source);
 
 // Forgets the kept lowerings and the compiled language runtime (LanguageRuntime.h), so
 // that the next run is like the first of a process: for measuring.

@@ -143,14 +143,15 @@ void Lowerer::LowerForOf(Node* loop) {
     Walk(body);
 }
 
-// Whether the body assigns one of the names (outside inner functions).
-static bool Assigns(const Node* node, const std::vector<std::string>& names) {
+// Whether the body assigns a binding of the loop's head (outside inner functions).
+bool Lowerer::AssignsHead(const Node* node, const Node* loop) const {
     if (node->IsFunction()) return false;
-    if ((node->kind == Kind::Assign || node->kind == Kind::Update) && node->a->kind == Kind::Identifier &&
-        std::find(names.begin(), names.end(), std::string(node->a->text)) != names.end())
-        return true;
+    if (node->kind == Kind::Assign || node->kind == Kind::Update) {
+        const Binding* binding = node->a->kind == Kind::Identifier ? scopes_->BindingOf(node->a) : nullptr;
+        if (binding && binding->scope->node == loop) return true;
+    }
     bool found = false;
-    ForEachChild(*node, [&](Node* child) { found = found || Assigns(child, names); });
+    ForEachChild(*node, [&](Node* child) { found = found || AssignsHead(child, loop); });
     return found;
 }
 
@@ -163,7 +164,7 @@ void Lowerer::WrapLoopBody(Node* loop, const std::function<void(uint32_t)>& bind
     exits.result = Temp("$r");
     // The loop updates its bindings between iterations: what the body assigned to them
     // comes back after the call.
-    const bool copyBack = loop->kind == Kind::For && !heads.empty() && Assigns(body, heads);
+    const bool copyBack = loop->kind == Kind::For && !heads.empty() && AssignsHead(body, loop);
     std::string copied;
     if (copyBack) copied = Temp("$copied");
     std::string open = "{ " + exits.result + " = (function (" + names + ") ";

@@ -91,13 +91,12 @@ void Lowerer::DecideRenames() {
         const Binding* binding = scopes_->BindingOf(reference);
         const Node* bindingNode = binding ? binding->scope->node : nullptr;
         bool passed = false;
-        for (const Node *child = reference, *node = reference; node; child = node, node = node->parent) {
+        for (const Node* node = reference; node; node = node->parent) {
             if (node == bindingNode) passed = true;
             const bool target = node->IsFunction() || node->kind == Kind::Program;
             const bool loopBody = node->parent && node->parent->d == node && wrappedLoops_.count(node->parent);
             if (!passed && target) taken[node].insert(reference->text);
             if (!passed && loopBody) taken[node->parent].insert(reference->text);
-            (void)child;
         }
     }
     std::unordered_map<const Node*, std::vector<const Binding*>> nested;
@@ -117,8 +116,11 @@ void Lowerer::DecideRenames() {
     for (auto& [target, bindings] : nested) {
         std::unordered_set<std::string_view>& names = taken[target];
         names.insert("arguments");
+        // Moved to the program, an inner binding would become a global that the prelude
+        // or a later script may use: it always gets a name of its own there.
+        const bool global = target->kind == Kind::Program;
         for (const Binding* binding : bindings) {
-            if (names.insert(binding->name).second) continue;
+            if (!global && names.insert(binding->name).second) continue;
             renames_[binding] = FreshName(binding->name);
             names.insert(renames_[binding]);
         }

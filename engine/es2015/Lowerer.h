@@ -101,6 +101,7 @@ private:
     Node* JumpTarget(const Node* jump) const;
     Node* LabelTarget(const Node* from, std::string_view label) const;
     std::vector<std::string> HeadNames(const Node* loop) const;
+    bool AssignsHead(const Node* node, const Node* loop) const;
 
     // ---- expressions (LowerExpressions.cpp)
     void LowerTemplate(Node* node);

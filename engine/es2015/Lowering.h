@@ -19,9 +19,4 @@ inline constexpr char kRuntimeOriginPrefix[] = "es2015 runtime/";
 // uses what the engine cannot run.
 std::string LowerToEs5(std::string_view source);
 
-// Whether the source may declare block-scoped constants: the engine compiles "const"
-// as it compiles "var", so such a source is lowered even when it compiles. Tokens only:
-// a "const" in a comment or a string does not count.
-bool MayUseConst(std::string_view source);
-
 }  // namespace engine::es2015

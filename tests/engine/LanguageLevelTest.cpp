@@ -59,6 +59,8 @@ const Program kPrograms[] = {
      "out.push(u); }\n"
      "log(out.map(v => typeof v === 'function' ? v() : String(v)).join());",
      "0,s,2,undefined,3,undefined"},
+    {"let in a block at the top level leaves the global of that name alone", "{ let log = 'mine'; }\nlog(typeof log);",
+     "function"},
     {"const: assigning throws",
      "const c = 1;\ntry { c = 2; } catch (e) { log(e instanceof TypeError); }\ntry { c++; } catch (e) { log(c); }",
      "true1"},
@@ -105,6 +107,10 @@ const Program kPrograms[] = {
      "function* args() { yield arguments.length + this; }\n"
      "out.push([...o.items()], [...new C()], args.call('x', 1, 2).next().value);\nlog(out.join());",
      "i1,ir,7,caught E,self,c,2x"},
+    {"yield in a loop whose body is a function per iteration",
+     "function* g() {\n  for (let i = 0; i < 3; i++) { keep.push(() => i); yield i; }\n}\nvar keep = [];\n"
+     "log([...g()].join() + ' ' + keep.map(f => f()).join());",
+     "0,1,2 0,1,2"},
     {"shorthand properties and methods, computed names",
      "var a = 1, k = 'c';\nvar o = { a, m() { return this.a; }, [k + 1]: 2, [k]() { return 3; } };\n"
      "log([o.a, o.m(), o.c1, o.c()].join());",
@@ -127,6 +133,8 @@ const Program kPrograms[] = {
      "1,3,4,5,6,78,129,2,1"},
     {"numbers and strings ES2015 writes", "log([0o17, 0b101, '\\u{1F600}'.length].join());", "15,5,2"},
     {"eval of ES2015 text in a script that uses ES2015", "let s = 'local';\nlog(eval('`eval ${s}`'));", "eval local"},
+    {"eval in an ES5.1 script: const is var there, as the engine always took it",
+     "var r = eval('const k = 5; k');\nlog(r);", "5"},
     {"Map and Set",
      "var m = new Map([[NaN, 'nan']]);\nm.set(0, 'zero').set('k', 'v');\nvar s = new Set([1, '1', 1]);\n"
      "m.delete('k');\nvar keys = [];\nm.forEach((v, k) => keys.push(k));\n"

@@ -1,5 +1,5 @@
-// The ES2015 lowering on its own: edits that keep lines, the lowered text of the
-// constructs (line for line), and the test for sources that declare constants.
+// The ES2015 lowering on its own: edits that keep lines, and the lowered text of the
+// constructs, line for line.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -66,7 +66,8 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
         {"let a = 1;\n{ let a = 2; }", "var a = 1;\n{ var a$1 = 2; }"},
         {"f(x =>\n  x + 1);", "f(function (x) {\n  return x + 1; });"},
         {"for (const v of list)\n  log(v);",
-         "for (var $it = __es2015.iterator(list), $st; !($st = $it.next()).done; )\n  { var v = $st.value; log(v); }"},
+         "for (var $it = __es2015.iterator(list), $st; !($st = $it.next()).done; )\n  { var v$1 = $st.value; log(v$1); "
+         "}"},
         {"class A extends B {\n  m() {}\n}",
          "var A = __es2015.cls(__es2015.parent(B), function ($super) { __es2015.inherits(A, $super); function A() { "
          "__es2015.checkNew(this, A); return __es2015.superCall(this, $super, arguments); } \n  "
@@ -79,24 +80,6 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
         const std::string lowered = engine::es2015::LowerToEs5(row.source);
         EXPECT_EQ(lowered, row.lowered);
         EXPECT_EQ(CountLineBreaks(lowered), CountLineBreaks(row.source));
-    }
-}
-
-TEST(Lowering, ConstantsAreDeclarationsNotWords) {
-    struct Case {
-        const char* source;
-        bool mayUseConst;
-    } const cases[] = {
-        {"const a = 1;", true},
-        {"for (const x of y) {}", true},
-        {"var constant = 1; obj.const = 2;", false},
-        {"// const in a comment\nvar s = 'const';", false},
-        {"var s = \"const", true},  // unclear tokens: lowered to be sure
-        {"var a = 1;", false},
-    };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.source);
-        EXPECT_EQ(engine::es2015::MayUseConst(row.source), row.mayUseConst);
     }
 }
 
