@@ -145,11 +145,6 @@ void ForEachChild(const Node& node, Visit visit) {
         if (node.a) visit(node.a);
         return;
     }
-    if (node.kind == Kind::For || node.kind == Kind::ForIn || node.kind == Kind::ForOf || node.kind == Kind::While) {
-        for (Node* field : fields)
-            if (field) visit(field);
-        return;
-    }
     // Functions and classes: name, then parameters or members, then body.
     if (node.IsFunction() || node.IsClass()) {
         if (node.a) visit(node.a);

@@ -19,7 +19,6 @@ void Lowerer::LowerFunction(Node* function) {
     if (function->pos1 != kNoPos) edits_.Remove(function->pos1, function->pos1 + 1);  // function* -> function
     if (arrow) LowerArrowHead(function);
     Frame frame;
-    frame.ownsThis = !arrow;
     frame.derivedConstructor = IsDerivedConstructor(function);
     const uint32_t bodyStart =
         expressionBody ? function->b->start : AfterDirectives(function->b->list, function->b->start + 1);
@@ -78,10 +77,11 @@ void Lowerer::LowerParameters(Node* function, uint32_t at) {
             edits_.Open(at, "; ");
         } else if (parameter->kind == Kind::RestElement) {
             const uint32_t from = i == 0 ? parameter->start : function->list[i - 1]->end;
-            edits_.Remove(from, parameter->end);
             if (IsPattern(parameter->a)) {
+                edits_.Remove(from, parameter->a->start);  // the pattern's own text goes with it
                 LowerPatternParameter(parameter, at);
             } else {
+                edits_.Remove(from, parameter->end);
                 edits_.Open(at, "var " + std::string(parameter->a->text) + " = [].slice.call(arguments, " +
                                     std::to_string(i) + "); ");
             }

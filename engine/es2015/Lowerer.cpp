@@ -28,7 +28,6 @@ std::string Lowerer::Run() {
     DecideRenames();
     Frame frame;
     const uint32_t bom = source_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    frame.ownsThis = true;
     EnterFrame(frame, program_, AfterDirectives(program_->list, bom));
     for (Node* statement : program_->list) Walk(statement);
     LeaveFrame(frame);
@@ -174,10 +173,6 @@ void Lowerer::LeaveFrame(Frame& frame) {
     frame_ = frame.outer;
 }
 
-Lowerer::Frame& Lowerer::FunctionFrame() {
-    return *frame_;
-}
-
 std::string Lowerer::Temp(std::string_view base) {
     std::string name = FreshName(base);
     frame_->vars.push_back(name);
@@ -187,7 +182,6 @@ std::string Lowerer::Temp(std::string_view base) {
 // ---- the walk ------------------------------------------------------------------------------
 
 void Lowerer::Walk(Node* node) {
-    if (handled_.count(node)) return;
     if (IsNativeStackLow(StackUse::Script)) throw SyntaxError("the source is nested too deeply", node->start);
     switch (node->kind) {
         case Kind::FunctionDeclaration:
@@ -265,7 +259,8 @@ void Lowerer::Walk(Node* node) {
             if (node->Has(kComputed)) Walk(node->b);
             return;
         case Kind::Property:
-            if (node->b->IsFunction() && node->b->Has(kGenerator)) edits_.Remove(node->start, node->start + 1);
+            // *name() {}: the engine knows methods, not generator methods (the body is lowered).
+            if (node->Has(kMethod) && node->b->Has(kGenerator)) edits_.Remove(node->start, node->start + 1);
             // The engine knows methods, but not with a computed name.
             if (node->Has(kComputed) && node->Has(kMethod)) edits_.Open(node->b->start, ": function ");
             if (node->Has(kComputed)) Walk(node->a);

@@ -29,7 +29,6 @@ private:
     struct Frame {
         Node* node = nullptr;  // Program, a function, or a wrapped loop
         Frame* outer = nullptr;
-        bool ownsThis = false;  // the program or a non-arrow function
         bool derivedConstructor = false;
         size_t declarationSlot = 0;     // where its var declarations go
         uint32_t bodyStart = 0;         // where lowered parameters and declarations go
@@ -60,8 +59,7 @@ private:
     std::string ThisText(const Node* node);
     void EnterFrame(Frame& frame, Node* node, uint32_t bodyStart);
     void LeaveFrame(Frame& frame);
-    Frame& FunctionFrame();                   // the innermost frame that is a function or the program
-    std::string Temp(std::string_view base);  // a fresh name declared in FunctionFrame()
+    std::string Temp(std::string_view base);  // a fresh name declared by the innermost frame
     static uint32_t AfterDirectives(const std::vector<Node*>& statements, uint32_t start);
 
     // ---- functions (LowerFunctions.cpp)
@@ -134,7 +132,6 @@ private:
     std::unordered_set<std::string> taken_;         // every name in use, also those made here
     std::unordered_set<const Node*> wrappedLoops_;  // loops whose body runs as a function per iteration
     std::unordered_map<const Binding*, std::string> renames_;
-    std::unordered_set<const Node*> handled_;  // nodes a construct already lowered
     std::unordered_map<const Node*, LoopExits> loopExits_;
     std::unordered_map<const Node*, std::string> classNames_;  // the name each class's constructor has
     Frame* frame_ = nullptr;

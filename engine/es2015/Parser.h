@@ -18,7 +18,6 @@ public:
     explicit Parser(std::string_view source);
     // The whole source as a Program; throws SyntaxError.
     Node* ParseProgram();
-    Ast& Tree() { return ast_; }
 
 private:
     struct FunctionContext {

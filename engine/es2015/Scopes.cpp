@@ -27,7 +27,6 @@ private:
         scope->parent = parent;
         scope->isFunction = isFunction;
         if (parent) parent->children.push_back(scope);
-        s_.scopeOfNode_[node] = scope;
         return scope;
     }
 
@@ -111,7 +110,6 @@ private:
             Declare(function->a, BindingKind::FunctionName, inner);
         for (Node* parameter : function->list) DeclarePattern(parameter, BindingKind::Parameter, inner);
         if (function->b->kind == Kind::Block && !function->Has(kExpressionBody)) {
-            s_.scopeOfNode_[function->b] = inner;
             for (Node* statement : function->b->list) Walk(statement, inner);
         } else {
             Walk(function->b, inner);
@@ -254,11 +252,6 @@ Scopes::Scopes(Node* program) {
 Binding* Scopes::BindingOf(const Node* identifier) const {
     auto found = resolved_.find(identifier);
     return found == resolved_.end() ? nullptr : found->second;
-}
-
-Scope* Scopes::ScopeOf(const Node* node) const {
-    auto found = scopeOfNode_.find(node);
-    return found == scopeOfNode_.end() ? nullptr : found->second;
 }
 
 Scope* Scopes::ScopeAround(const Node* identifier) const {

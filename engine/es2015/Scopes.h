@@ -52,8 +52,6 @@ public:
 
     // The binding a reference resolves to; null for a global or undeclared name.
     Binding* BindingOf(const Node* identifier) const;
-    // The scope a node opens (see Scope::node); null when it opens none.
-    Scope* ScopeOf(const Node* node) const;
     // The scope in which a reference appears.
     Scope* ScopeAround(const Node* identifier) const;
     Scope* Root() const { return root_; }
@@ -69,7 +67,6 @@ private:
     Scope* root_ = nullptr;
     std::deque<Scope> scopes_;
     std::deque<Binding> bindings_;
-    std::unordered_map<const Node*, Scope*> scopeOfNode_;
     std::unordered_map<const Node*, Scope*> referenceScope_;
     std::unordered_map<const Node*, Binding*> resolved_;
     std::unordered_set<std::string_view> namesInUse_;

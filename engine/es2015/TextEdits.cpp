@@ -41,8 +41,7 @@ void TextEdits::Close(uint32_t at, std::string text) {
 int TextEdits::AddMove(uint32_t start, uint32_t end) {
     const int index = static_cast<int>(moves_.size());
     moves_.push_back(MoveRange{start, end});
-    Replace(start, end, {});
-    replacements_[start].move = index;
+    if (!moveStarts_.emplace(start, index).second) throw std::logic_error("two moves from one place");
     return index;
 }
 
@@ -123,8 +122,8 @@ void TextEdits::EmitPieces(std::string& out, const std::vector<Piece>& pieces) c
 }
 
 bool TextEdits::MoveStartsAt(uint32_t at, int ownMove) const {
-    auto replacement = replacements_.find(at);
-    return replacement != replacements_.end() && replacement->second.move >= 0 && replacement->second.move != ownMove;
+    auto move = moveStarts_.find(at);
+    return move != moveStarts_.end() && move->second != ownMove;
 }
 
 bool TextEdits::MoveEndsAt(uint32_t at, int ownMove) const {
@@ -142,30 +141,36 @@ void TextEdits::EmitBoundary(std::string& out, uint32_t at, int ownMove) const {
     if (!MoveStartsAt(at, ownMove)) EmitPieces(out, boundary->second.after);
 }
 
-// [start, end) with its edits: the opens at start, the text, the closes at end.
+// [start, end) with its edits: the opens at start, the text, the closes at end. A range
+// moved elsewhere leaves only its line breaks here.
 void TextEdits::Emit(std::string& out, uint32_t start, uint32_t end, int ownMove) const {
     auto boundary = boundaries_.find(start);
     if (boundary != boundaries_.end() && !MoveStartsAt(start, ownMove)) EmitPieces(out, boundary->second.after);
     uint32_t pos = start;
     while (pos < end) {
         auto replacement = replacements_.find(pos);
-        const bool ownOrigin = replacement != replacements_.end() && replacement->second.move >= 0 &&
-                               replacement->second.move == ownMove && pos == start;
-        if (replacement != replacements_.end() && !ownOrigin) {
+        if (MoveStartsAt(pos, ownMove)) {
+            const MoveRange& move = moves_[moveStarts_.at(pos)];
+            if (move.end > end) throw std::logic_error("a moved range crosses the end of a range");
+            out.append(static_cast<size_t>(CountLineBreaks(source_.substr(pos, move.end - pos))), '\n');
+            pos = move.end;
+        } else if (replacement != replacements_.end()) {
             const Replacement& r = replacement->second;
             if (r.end > end) throw std::logic_error("a replacement crosses the end of a range");
             out += r.text;
             const int missing = CountLineBreaks(source_.substr(pos, r.end - pos)) - CountLineBreaks(r.text);
             if (missing > 0) out.append(static_cast<size_t>(missing), '\n');
-            if (r.move < 0 && boundaries_.lower_bound(pos + 1) != boundaries_.lower_bound(r.end))
+            if (boundaries_.lower_bound(pos + 1) != boundaries_.lower_bound(r.end))
                 throw std::logic_error("an insertion inside a replaced range");
             pos = r.end;
         } else {
+            uint32_t next = end;
             auto nextBoundary = boundaries_.upper_bound(pos);
             auto nextReplacement = replacements_.upper_bound(pos);
-            uint32_t next = end;
+            auto nextMove = moveStarts_.upper_bound(pos);
             if (nextBoundary != boundaries_.end() && nextBoundary->first < next) next = nextBoundary->first;
             if (nextReplacement != replacements_.end() && nextReplacement->first < next) next = nextReplacement->first;
+            if (nextMove != moveStarts_.end() && nextMove->first < next) next = nextMove->first;
             out.append(source_.substr(pos, next - pos));
             pos = next;
         }

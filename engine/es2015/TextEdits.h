@@ -62,7 +62,6 @@ private:
     struct Replacement {
         uint32_t end;
         std::string text;
-        int move = -1;  // the origin of that move: emitted empty, except by the move itself
     };
     struct MoveRange {
         uint32_t start;
@@ -81,6 +80,7 @@ private:
     std::map<uint32_t, Boundary> boundaries_;
     std::map<uint32_t, Replacement> replacements_;  // by start
     std::vector<MoveRange> moves_;
+    std::map<uint32_t, int> moveStarts_;  // where each moved range starts: its index in moves_
     std::vector<std::string> slots_;
 };
 

@@ -131,6 +131,16 @@ const Program kPrograms[] = {
      "function p({ x, y = 2 } = {}, [z] = [9]) { return '' + x + y + z; }\nvar q = 1, r = 2;\n[q, r] = [r, q];\n"
      "log([a, c, d, e, f, g.join(''), p({ x: 1 }), q, r].join());",
      "1,3,4,5,6,78,129,2,1"},
+    {"default values that are functions, rest parameters that are patterns",
+     "function f(a, b = () => a, c = b()) { a = 'changed'; return [a, b(), c].join(); }\n"
+     "function g(first, ...[second, third]) { return first + second + third; }\n"
+     "var h = ({ a, b } = { a: 'A', b: 'B' }, ...rest) => a + b + rest.length;\n"
+     "log([f('orig'), g(1, 2, 3), h(), h({ a: 1, b: 2 }, 3, 4)].join(' '));",
+     "changed,changed,orig 6 AB0 5"},
+    {"generator methods with computed names, generator functions as values",
+     "var o = { *[Symbol.iterator]() { yield* [1, 2]; }, ['gen' + 'erate']: function* () { yield 'g'; } };\n"
+     "log([...o].join() + [...o.generate()].join());",
+     "1,2g"},
     {"numbers and strings ES2015 writes", "log([0o17, 0b101, '\\u{1F600}'.length].join());", "15,5,2"},
     {"eval of ES2015 text in a script that uses ES2015", "let s = 'local';\nlog(eval('`eval ${s}`'));", "eval local"},
     {"eval in an ES5.1 script: const is var there, as the engine always took it",
