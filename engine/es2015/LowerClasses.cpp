@@ -45,14 +45,18 @@ void Lowerer::LowerClass(Node* node) {
                            : "function " + name + "() { " + check + "} ";
     }
     const std::string head = (declaration ? "var " + name + " = " : std::string()) + runtime_ + ".cls(";
+    // The parent is checked on the line of the class head: there an error is reported,
+    // and a breakpoint stops before the class is made. The function that makes the class
+    // starts with its first member: a function takes every breakpoint on its lines.
     if (derived) {
-        // The parent is checked on the line of the class head, where an error is reported.
         edits_.Replace(node->start, node->b->start, head + runtime_ + ".parent(");
         Walk(node->b);
-        edits_.Replace(node->b->end, node->pos1 + 1, "), function (" + superName_ + ") { " + prelude);
+        edits_.Replace(node->b->end, node->pos1 + 1, "), ");
     } else {
-        edits_.Replace(node->start, node->pos1 + 1, head + "null, function () { " + prelude);
+        edits_.Replace(node->start, node->pos1 + 1, head + runtime_ + ".parent(null), ");
     }
+    const uint32_t firstMember = node->list.empty() ? node->end - 1 : node->list.front()->start;
+    edits_.Open(firstMember, "function (" + std::string(derived ? superName_ : "") + ") { " + prelude);
     edits_.Replace(node->end - 1, node->end, "return " + name + "; })" + (declaration ? ";" : ""));
     for (Node* member : node->list) LowerClassMember(member, name);
 }

@@ -481,6 +481,36 @@ TEST(DebugSession, StopsAndStepsOnTheLinesOfAnEs2015Script) {
     EXPECT_EQ(run.Result(), RunResult::Completed);
 }
 
+// Every line of an ES2015 script where the script has code stops when the run gets there.
+TEST(DebugSession, ABreakpointOnEachLineOfAnEs2015ScriptStops) {
+    const char* script =
+        "class Point {\n"                        // 0
+        "  constructor(x) {\n"                   // 1
+        "    this.x = x;\n"                      // 2
+        "  }\n"                                  // 3
+        "}\n"                                    // 4
+        "const points = [1, 2].map(x =>\n"       // 5
+        "  new Point(x));\n"                     // 6
+        "for (const { x } of points) {\n"        // 7
+        "  log(`${x}`);\n"                       // 8
+        "}\n"                                    // 9
+        "function* g() {\n"                      // 10
+        "  yield 1;\n"                           // 11
+        "}\n"                                    // 12
+        "let [first] = g();\n";                  // 13
+    struct Case {
+        int line;
+        std::vector<int> stops;
+    } const cases[] = {{0, {0}},  {1, {2, 2}},       {2, {2, 2}}, {5, {6, 6}}, {6, {6, 6}},
+                       {7, {7, 7, 7}}, {8, {8, 8}}, {10, {11}}, {11, {11}}, {13, {13}}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.line);
+        DebugRun run(script, [&](engine::ScriptEngine& engine) { SetBreakpoints(engine, {row.line}); });
+        ASSERT_TRUE(IsAnswer(run.recorder.Next(), "setbreakpoint", true));
+        ExpectBreaksThenEnd(run, row.stops);
+    }
+}
+
 // Set while the script is paused, when its source is known: armed on the next code at once.
 TEST(DebugSession, ABreakpointSetDuringTheRunOnABlankLineStops) {
     DebugRun run("log('a');\n\n\nlog('b');\n", [](engine::ScriptEngine& engine) { SetBreakpoints(engine, {0}); });

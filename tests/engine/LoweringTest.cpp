@@ -69,8 +69,9 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
          "for (var $it = __es2015.iterator(list), $st; !($st = $it.next()).done; )\n  { var v$1 = $st.value; log(v$1); "
          "}"},
         {"class A extends B {\n  m() {}\n}",
-         "var A = __es2015.cls(__es2015.parent(B), function ($super) { __es2015.inherits(A, $super); function A() { "
-         "__es2015.checkNew(this, A); return __es2015.superCall(this, $super, arguments); } \n  "
+         "var A = __es2015.cls(__es2015.parent(B), \n  function ($super) { __es2015.inherits(A, $super); function A() "
+         "{ "
+         "__es2015.checkNew(this, A); return __es2015.superCall(this, $super, arguments); } "
          "__es2015.method(A.prototype, \"m\", function () {});\nreturn A; });"},
         {"function* g() {\n  yield 1;\n}",
          "function g() {return __es2015.generator(this, arguments, function () { \n  __es2015.yieldValue(1);\n }); }"},
