@@ -39,14 +39,10 @@ struct LazyName {
     const char* module;
 };
 
-// Every name a module defines, with the module that defines it.
+// Every name a module defines, with the module that defines it; names of one holder
+// stand together.
 constexpr LazyName kLazyNames[] = {
     {"", "__es2015", "core"},
-    {"Array.prototype", "values", "core"},
-    {"Array.prototype", "keys", "core"},
-    {"Array.prototype", "entries", "core"},
-    {"Array.prototype", kIteratorKey, "core"},
-    {"String.prototype", kIteratorKey, "core"},
     {"", "Map", "collections"},
     {"", "Set", "collections"},
     {"", "WeakMap", "collections"},
@@ -54,11 +50,16 @@ constexpr LazyName kLazyNames[] = {
     {"", "Promise", "promise"},
     {"Array", "from", "functions"},
     {"Array", "of", "functions"},
+    {"Array.prototype", "values", "core"},
+    {"Array.prototype", "keys", "core"},
+    {"Array.prototype", "entries", "core"},
+    {"Array.prototype", kIteratorKey, "core"},
     {"Array.prototype", "find", "functions"},
     {"Array.prototype", "findIndex", "functions"},
     {"Array.prototype", "fill", "functions"},
     {"Array.prototype", "copyWithin", "functions"},
     {"String", "raw", "functions"},
+    {"String.prototype", kIteratorKey, "core"},
     {"Math", "fround", "functions"},
     {"Math", "expm1", "functions"},
     {"Math", "log1p", "functions"},
@@ -186,10 +187,18 @@ void LoadModule(duk_context* ctx, int index) {
     duk_pop_2(ctx);
 }
 
+// The module that defines a key (each key of kLazyNames belongs to one module).
+int ModuleOfKey(duk_context* ctx, duk_idx_t key) {
+    const char* name = duk_is_symbol(ctx, key) ? kIteratorKey : duk_get_string(ctx, key);
+    for (const LazyName& lazy : kLazyNames)
+        if (name && std::strcmp(lazy.key, name) == 0) return ModuleIndex(lazy.module);
+    return ModuleIndex(kCoreModule);
+}
+
 // Getter of a lazy name (the engine passes the key): loads its module, then reads the
 // property again, which the module has defined.
 duk_ret_t LazyGet(duk_context* ctx) {
-    LoadModule(ctx, duk_get_current_magic(ctx));
+    LoadModule(ctx, ModuleOfKey(ctx, 0));
     duk_push_this(ctx);  // [ key receiver ]
     if (FindsLazy(ctx, 1, 0)) return 0;
     duk_dup(ctx, 0);
@@ -323,24 +332,23 @@ void InstallLanguageRuntime(duk_context* ctx) {
     duk_get_prop_string(ctx, -1, "Thread");  // [ stash Duktape Thread ]
     duk_put_prop_string(ctx, -3, kThreadKey);
     duk_pop_2(ctx);
-    // One getter and one setter per module, shared by its names: [ get0 set0 get1 set1 ... ]
+    // One getter and one setter for all names: [ get set ]
     const duk_idx_t accessors = duk_get_top(ctx);
-    for (size_t i = 0; i < es2015::kRuntimeSourceCount; ++i) {
-        duk_push_c_function(ctx, LazyGet, 1);
-        duk_set_magic(ctx, -1, static_cast<duk_int_t>(i));
-        duk_push_c_function(ctx, LazySet, 2);
-        duk_set_magic(ctx, -1, static_cast<duk_int_t>(i));
-    }
+    duk_push_c_function(ctx, LazyGet, 1);
+    duk_push_c_function(ctx, LazySet, 2);
+    const char* holder = nullptr;  // the holder on the stack, below the accessors' copies
     for (const LazyName& name : kLazyNames) {
-        const int module = ModuleIndex(name.module);
-        PushHolder(ctx, name.holder);
+        if (!holder || std::strcmp(holder, name.holder) != 0) {
+            duk_set_top(ctx, accessors + 2);
+            PushHolder(ctx, name.holder);  // [ get set holder ]
+            holder = name.holder;
+        }
         PushKey(ctx, name.key);
-        duk_dup(ctx, accessors + 2 * module);
-        duk_dup(ctx, accessors + 2 * module + 1);  // [ ... holder key get set ]
-        duk_def_prop(ctx, -4,
+        duk_dup(ctx, accessors);
+        duk_dup(ctx, accessors + 1);  // [ get set holder key get set ]
+        duk_def_prop(ctx, accessors + 2,
                      DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_HAVE_SETTER | DUK_DEFPROP_SET_CONFIGURABLE |
                          DUK_DEFPROP_CLEAR_ENUMERABLE);
-        duk_pop(ctx);
     }
     duk_set_top(ctx, accessors);
 }
