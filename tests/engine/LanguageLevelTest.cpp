@@ -8,22 +8,21 @@
 
 #include "engine/ErrorReport.h"
 #include "engine/ScriptLowering.h"
+#include "engine/es2015/Lowering.h"
+#include "engine/es2015/TextEdits.h"
 #include "tests/engine/ScriptHarness.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
 using engine::RunResult;
+namespace es2015 = engine::es2015;
 using tests::RunScript;
 
-struct Program {
-    const char* construct;
-    const char* source;
-    const char* log;
-};
+using tests::ExpectLogs;
 
 // Each program runs in a fresh engine; a row names what it shows.
-const Program kPrograms[] = {
+const tests::ScriptCase kPrograms[] = {
     {"template literals", "var a = 1, b = 'x';\nlog(`a=${a} b=${b} sum=${a + 2}|${`in ${a}`}|${a}${b}|`);",
      "a=1 b=x sum=3|in 1|1x|"},
     {"template literal over lines, escapes", "log(`one\ntwo \\` \\${ \\u{41}\\x41\\t|`);", "one\ntwo ` ${ AA\t|"},
@@ -182,11 +181,11 @@ const Program kPrograms[] = {
 };
 
 TEST(LanguageLevel, ProgramsLogWhatTheConstructsMean) {
-    for (const Program& program : kPrograms) {
-        SCOPED_TRACE(program.construct);
-        const tests::ScriptRun run = RunScript(program.source);
-        EXPECT_EQ(run.result, RunResult::Completed) << run.log;
-        EXPECT_EQ(run.log, program.log);
+    ExpectLogs({std::begin(kPrograms), std::end(kPrograms)});
+    for (const tests::ScriptCase& program : kPrograms) {
+        SCOPED_TRACE(program.note);
+        EXPECT_EQ(es2015::CountLineBreaks(es2015::LowerToEs5(program.source)), es2015::CountLineBreaks(program.source))
+            << "the lowered text keeps the lines";
     }
 }
 
@@ -301,15 +300,6 @@ TEST(LanguageLevel, RunTimeCodeOfEs5ScriptsIsEs5) {
 }  // namespace
 
 namespace {
-
-void ExpectLogs(const std::vector<Program>& programs, const std::string& origin = "C:/t/test.js") {
-    for (const Program& program : programs) {
-        SCOPED_TRACE(program.construct);
-        const tests::ScriptRun run = RunScript(program.source, origin);
-        EXPECT_EQ(run.result, RunResult::Completed) << run.log;
-        EXPECT_EQ(run.log, program.log);
-    }
-}
 
 // Reactions run when the engine is back at the system: after the top-level run of a
 // source, and after each callback that Windows makes into the script.

@@ -84,12 +84,6 @@ TEST(ScriptWindowBinding, WindowMethodsControlsAndCallbacks) {
     ExpectResults(ResultsOf(run.log), rows);
 }
 
-}  // namespace
-}  // namespace tests
-
-namespace tests {
-namespace {
-
 // An ES2015 script's window: the promise jobs a callback queues run as soon as the
 // callback has returned to the window, before the script goes on.
 constexpr char kEs2015Window[] = R"JS(
