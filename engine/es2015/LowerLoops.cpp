@@ -182,15 +182,16 @@ void Lowerer::WrapLoopBody(Node* loop, const std::function<void(uint32_t)>& bind
     close += ")(" + names + "); ";
     if (copyBack)
         for (size_t i = 0; i < heads.size(); ++i) close += heads[i] + " = " + copied + "[" + std::to_string(i) + "]; ";
-    close += "if (" + exits.result + " !== void 0) { ";
-    if (exits.breaks) close += "if (" + exits.result + " === 1) break; ";
+    std::string checks;
+    if (exits.breaks) checks += "if (" + exits.result + " === 1) break; ";
     for (const auto& [kind, label] : exits.outer) {
-        close += "if (" + exits.result + " === \"" + kind + ":" + label + "\") " +
-                 JumpText(loop, kind, label, nullptr) + " ";
+        checks += "if (" + exits.result + " === \"" + kind + ":" + label + "\") " +
+                  JumpText(loop, kind, label, nullptr) + " ";
     }
     if (exits.returns)
-        close += "if (typeof " + exits.result + " === \"object\") " + JumpText(loop, 'r', "", nullptr) + " ";
-    close += "} }";
+        checks += "if (typeof " + exits.result + " === \"object\") " + JumpText(loop, 'r', "", nullptr) + " ";
+    if (!checks.empty()) close += "if (" + exits.result + " !== void 0) { " + checks + "} ";
+    close += "}";
     edits_.Fill(closing, close);
 }
 
