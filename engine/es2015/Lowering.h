@@ -3,6 +3,13 @@
 // the engine's lines (errors, stack traces, breakpoints, stepping) are the source's.
 // Lowered code calls helpers of the language runtime (engine/es2015/runtime) through the
 // global named kRuntimeName. Portable.
+//
+// Why a translator of our own: a maintained one from the npm registry, run inside this
+// engine, was measured far too slow for a script's start (buble 0.20.0: over a second to
+// load and to lower 1,000 lines, and no generators); patching the engine's compiler for
+// block scope, classes and generators would rewrite most of it. This one parses in C++
+// and edits the source text in place (TextEdits.h): 1,000 lines take a few milliseconds,
+// and generators run on the engine's own coroutines (runtime/core.js).
 #pragma once
 #include <string>
 #include <string_view>
