@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kStartWarmUp = 20;
 constexpr int kStartRuns = 300;
-constexpr int kProgramRuns = 15;
+constexpr int kProgramRuns = 21;
 constexpr char kOrigin[] = "C:/bench/program.js";
 
 class Log : public engine::ILogInfoReceiver {
@@ -67,20 +67,22 @@ int main() {
     const std::string es2015 = bench::RepeatedProgram(bench::kEs2015Block, blocks);
     std::string es5Log, es2015Log;
     TimedRun(prelude, es5, &es5Log);
-    const bench::Summary es5Runs = bench::Summarize(Repeat(kProgramRuns, prelude, es5));
-
-    // First runs: each after the process forgot what it keeps between runs.
-    std::vector<double> firstExtra, secondExtra;
+    // Each ES2015 run is compared with an ES5 run made just before it, so that a change
+    // of the machine's load between the two does not count. A first run comes after the
+    // process forgot what it keeps between runs.
+    std::vector<double> es5Runs, firstExtra, secondExtra;
     for (int i = 0; i < kProgramRuns; ++i) {
+        es5Runs.push_back(TimedRun(prelude, es5) / 1000.0);
         engine::ForgetLanguageCaches();
-        firstExtra.push_back(TimedRun(prelude, es2015, &es2015Log) / 1000.0 - es5Runs.median);
-        secondExtra.push_back(TimedRun(prelude, es2015) / 1000.0 - es5Runs.median);
+        firstExtra.push_back(TimedRun(prelude, es2015, &es2015Log) / 1000.0 - es5Runs.back());
+        const double es5Again = TimedRun(prelude, es5) / 1000.0;
+        secondExtra.push_back(TimedRun(prelude, es2015) / 1000.0 - es5Again);
     }
     if (es2015Log != es5Log) {
         std::fprintf(stderr, "bench_language_level: the two programs logged different reports\n");
         return 1;
     }
-    bench::PrintRow("ES5 program of 1,000 lines: whole run", es5Runs, "ms");
+    bench::PrintRow("ES5 program of 1,000 lines: whole run", bench::Summarize(es5Runs), "ms");
     bench::PrintRow("ES2015 program of 1,000 lines: first run, more than ES5", bench::Summarize(firstExtra), "ms");
     bench::PrintRow("ES2015 program of 1,000 lines: second run, more than ES5", bench::Summarize(secondExtra), "ms");
     return 0;
