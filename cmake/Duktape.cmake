@@ -44,7 +44,11 @@ void tv_duk_interrupt_now(struct duk_hthread *thr);
 extern \"C\"
 #endif
 void tv_duk_check_stop(struct duk_hthread *thr);
-#define TV_DUK_STOP_POINT(thr, count) do { if (((count) & 0x3FFU) == 0U) tv_duk_check_stop(thr); } while (0)")
+#define TV_DUK_STOP_POINT(thr, count) do { if (((count) & 0x3FFU) == 0U) tv_duk_check_stop(thr); } while (0)
+#ifdef __cplusplus
+extern \"C\"
+#endif
+int tv_duk_const_is_var(void *udata);")
 # Deep recursion (nested groups in a regular expression, nested expressions, JSON)
 # must end in a RangeError, never in a stack overflow that kills the process: every
 # recursion point asks how much of the thread's stack is left. The macro is expanded
@@ -103,6 +107,11 @@ tv_edit_once(engine "\t\tif (!duk_has_prop_index(thr, 2, (duk_uarridx_t) i)) {\n
 # thread with a smaller stack too.
 tv_edit_once(engine "\tif (comp_ctx->recursion_depth >= comp_ctx->recursion_limit) {"
 "\tduk_native_stack_check(comp_ctx->thr);\n\tif (comp_ctx->recursion_depth >= comp_ctx->recursion_limit) {")
+# The compiler takes "const" for "var"; in a script's own source it is a syntax error
+# instead, so that the engine lowers such a script to ES5.1 with block-scoped constants
+# (engine/es2015). Text that eval and the Function constructor compile keeps the old way.
+tv_edit_once(engine "\tcase DUK_TOK_CONST: {\n\t\tDUK_DDD(DUK_DDDPRINT(\"constant declaration statement\"));\n"
+"\tcase DUK_TOK_CONST: {\n\t\tif (!tv_duk_const_is_var(thr->heap->heap_udata)) {\n\t\t\tDUK_ERROR_SYNTAX(thr, \"const declares a block-scoped constant\");\n\t\t}\n\t\tDUK_DDD(DUK_DDDPRINT(\"constant declaration statement\"));\n")
 # Code compiled by eval and by the Function constructor is named as such, so that an
 # error report never takes it for a file and quotes a line of that file.
 tv_edit_once(engine "duk_push_hstring_stridx(thr, DUK_STRIDX_INPUT); /* XXX: copy from caller? */"

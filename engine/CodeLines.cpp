@@ -65,18 +65,55 @@ bool OnlyNamesAndCommas(std::string_view text) {
     return true;
 }
 
-// The head of a function literal with nothing after its opening brace: "function f(a) {",
-// "var g = function () {", "list.forEach(function (x) {". The engine counts that line to
-// the function, which has no code on it.
+// Words that a method head's name cannot be: "if (a) {" is code.
+constexpr std::string_view kControlWords[] = {"if", "for", "while", "switch", "catch", "with", "return", "typeof"};
+
+// The head of a method of a class or an object literal, up to its parameters: "m",
+// "static m", "get size", "*items", "[Symbol.iterator]", "}, m". Its line belongs to the method.
+bool IsMethodHead(std::string_view before) {
+    before = TrimRight(before);
+    if (!before.empty() && before.back() == ']') return true;
+    const std::string_view name = TakeLastName(before);
+    if (name.empty()) return false;
+    for (std::string_view word : kControlWords)
+        if (name == word) return false;
+    // Before the name: nothing, the literal's brace or comma, and static, get, set or *.
+    for (before = TrimRight(before); !before.empty(); before = TrimRight(before)) {
+        if (before.back() == '*') {
+            before.remove_suffix(1);
+            continue;
+        }
+        const std::string_view word = TakeLastName(before);
+        if (word.empty()) return before.back() == ',' || before.back() == '{';
+        if (word != "static" && word != "get" && word != "set") return false;
+    }
+    return true;
+}
+
+// The head of a function literal up to its parameters: "function f", "var g = function",
+// "function* g", "list.forEach(function".
+bool IsFunctionLiteralHead(std::string_view before) {
+    if (TakeLastName(before) == "function") return true;
+    before = TrimRight(before);
+    if (!before.empty() && before.back() == '*') before.remove_suffix(1);
+    return TakeLastName(before) == "function";
+}
+
+// The head of a function literal or a method with nothing after its opening brace:
+// "function f(a) {", "var g = function () {", "list.forEach(function (x) {", "m(a) {",
+// and of an arrow function with nothing after its arrow: "list.map(x =>",
+// "const f = (a, b) => {" (lowered, it is a function literal). The engine counts that line
+// to the function, which has no code on it.
 bool IsFunctionHead(std::string_view code) {
     code = TrimRight(code);
-    if (!code.empty() && code.back() == '{') code = TrimRight(code.substr(0, code.size() - 1));
+    const bool brace = !code.empty() && code.back() == '{';
+    if (brace) code = TrimRight(code.substr(0, code.size() - 1));
+    if (code.size() >= 2 && code.substr(code.size() - 2) == "=>") return true;
     const size_t open = code.rfind('(');
     if (code.empty() || code.back() != ')' || open == std::string_view::npos) return false;
     if (!OnlyNamesAndCommas(code.substr(open + 1, code.size() - open - 2))) return false;
-    std::string_view before = code.substr(0, open);
-    const std::string_view name = TakeLastName(before);
-    return name == "function" || TakeLastName(before) == "function";
+    const std::string_view before = code.substr(0, open);
+    return IsFunctionLiteralHead(before) || (brace && IsMethodHead(before));
 }
 
 // A declaration without values, "var a, b;": only names are bound, no code runs.
@@ -178,7 +215,9 @@ private:
 
 }  // namespace
 
-std::vector<bool> LinesWithCode(std::string_view source) { return Scanner(source).Run(); }
+std::vector<bool> LinesWithCode(std::string_view source) {
+    return Scanner(source).Run();
+}
 
 int LineToArm(const std::vector<bool>& linesWithCode, int line) {
     for (int candidate = line; candidate >= 0 && candidate < static_cast<int>(linesWithCode.size()); ++candidate)

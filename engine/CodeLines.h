@@ -13,8 +13,10 @@ namespace engine {
 // (CR LF, CR, LF, U+2028, U+2029). A line holds code when anything besides white space,
 // comments, braces and semicolons is on it, unless it is the head of a function literal
 // with nothing after the body's opening brace ("function f(a) {", "var g = function () {",
-// "list.forEach(function (x) {") or a declaration without values ("var a, b;"). A line
-// inside a string continued with a backslash holds code.
+// "list.forEach(function (x) {"), of a method ("m(a) {", "static get n() {"), of an arrow
+// function with nothing after the arrow ("list.map(x =>", "var f = () => {") or a
+// declaration without values ("var a, b;"). A line inside a string continued with a
+// backslash holds code.
 std::vector<bool> LinesWithCode(std::string_view source);
 
 // The line (0-based) to arm for a breakpoint on `line`: the first line from `line` on

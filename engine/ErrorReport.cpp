@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Utf.h"
+#include "engine/es2015/Lowering.h"
 
 namespace engine {
 namespace {
@@ -38,15 +39,19 @@ std::pair<size_t, size_t> LineEndAt(std::string_view source, size_t start) {
 
 // One frame line of the engine's stack text as the report shows it; nothing for the
 // error's text and for frames of the engine's C code ("at [anon] (duk_js_var.c:1236)
-// internal"). Frames look like "    at NAME (FILE:LINE) FLAGS" for script functions
-// and "    at NAME (FILE) native FLAGS" for natives; the flags (strict, tailcall,
-// construct, directeval, preventsyield) say nothing to a script's author.
+// internal") and of the language runtime. Frames look like "    at NAME (FILE:LINE) FLAGS"
+// for script functions and "    at NAME (FILE) native FLAGS" for natives; the flags
+// (strict, tailcall, construct, directeval, preventsyield) say nothing to a script's author.
 std::optional<std::string> ScriptFrame(std::string_view line) {
     if (line.substr(0, kFramePrefix.size()) != kFramePrefix) return std::nullopt;
     const size_t close = line.rfind(')');
     if (close == std::string_view::npos) return std::string(line);
     const std::string_view flags = line.substr(close + 1);
     if (flags.substr(0, 9) == " internal") return std::nullopt;
+    const size_t open = line.rfind('(', close);
+    if (open != std::string_view::npos &&
+        line.substr(open + 1, std::string_view(es2015::kRuntimeOriginPrefix).size()) == es2015::kRuntimeOriginPrefix)
+        return std::nullopt;
     if (flags.substr(0, 7) == " native") {
         const size_t open = line.rfind('(', close);
         return std::string(line.substr(0, open == std::string_view::npos ? close : open)) + "(native)";
@@ -99,6 +104,39 @@ std::string ScriptFramesOf(std::string_view stack) {
         start = end + 1;
     }
     return frames;
+}
+
+SourcePosition PositionOf(std::string_view source, size_t offset) {
+    SourcePosition position;
+    size_t start = source.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
+    while (true) {
+        const auto [end, next] = LineEndAt(source, start);
+        if (next == std::string_view::npos || offset < next) break;
+        start = next;
+        ++position.line;
+    }
+    for (size_t i = start; i < offset && i < source.size(); ++i)
+        if ((static_cast<unsigned char>(source[i]) & 0xC0) != 0x80) ++position.column;
+    return position;
+}
+
+std::optional<std::pair<std::string, int>> FirstScriptFrame(std::string_view stack) {
+    const std::string frames = ScriptFramesOf(stack);
+    size_t start = 0;
+    while (start < frames.size()) {
+        size_t end = frames.find('\n', start);
+        if (end == std::string::npos) end = frames.size();
+        const std::string_view line = std::string_view(frames).substr(start, end - start);
+        const size_t open = line.rfind('(');
+        const size_t colon = line.rfind(':');
+        if (open != std::string_view::npos && colon != std::string_view::npos && colon > open && line.back() == ')') {
+            const std::string number(line.substr(colon + 1, line.size() - colon - 2));
+            if (!number.empty() && number.find_first_not_of("0123456789") == std::string::npos)
+                return std::make_pair(std::string(line.substr(open + 1, colon - open - 1)), std::stoi(number));
+        }
+        start = end + 1;
+    }
+    return std::nullopt;
 }
 
 void MarkWholeLine(ErrorReport& report) {

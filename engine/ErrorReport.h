@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -28,10 +29,23 @@ std::string FormatErrorReport(const ErrorReport& report);
 // them: at CR LF, CR, LF, U+2028 and U+2029.
 std::optional<std::string> SourceLineAt(std::string_view source, int number);
 
+// The 1-based line and the 0-based column (in characters) of a byte offset of a source,
+// lines counted as SourceLineAt counts them.
+struct SourcePosition {
+    int line = 1;
+    int column = 0;
+};
+SourcePosition PositionOf(std::string_view source, size_t offset);
+
 // The script's frames of an engine stack text, one "    at ..." line each: without the
 // error's own text (the report's first line has it), without frames of the engine's C
-// code, and without the engine's call flags. Empty when no frame is left.
+// code and of the language runtime, and without the engine's call flags. Empty when no
+// frame is left.
 std::string ScriptFramesOf(std::string_view stack);
+
+// The file and line of the first frame of a stack text that belongs to a script (not to
+// the engine or the language runtime); nothing when none does.
+std::optional<std::pair<std::string, int>> FirstScriptFrame(std::string_view stack);
 
 // The engine gives lines but no columns: the carets then mark the statement text of
 // the line, from its first to its last non-blank character.

@@ -3,12 +3,17 @@
 #include "duktape.h"
 #include "engine/Binding.h"
 #include "engine/ErrorReport.h"
-#include "engine/LanguageLevel.h"
 #include "engine/ScriptEngine.h"
 #include "engine/ThrowSites.h"
+#include "engine/es2015/Lowering.h"
 
 namespace engine {
 namespace {
+
+// Scripts may use ES2015 (their text is lowered), but text that eval and the Function
+// constructor compile while an ES5.1 script runs is not lowered: its compile errors say so.
+constexpr char kRunTimeCodeNote[] =
+    "note: eval and Function compile ECMAScript 5.1 here; eval lowers ES2015 text only in scripts that use ES2015";
 
 // Compile errors come from the compiler or its tokenizer; other SyntaxErrors (JSON.parse,
 // RegExp) are raised by built-ins and get no note about the language level.
@@ -63,6 +68,15 @@ void ReportException(ScriptEngine& engine, duk_context* ctx, int index) {
     if (duk_safe_call(ctx, GatherReport, &gathered, 1, 1) != DUK_EXEC_SUCCESS && report.exceptionText.empty())
         report.exceptionText = base::kConversionFailedText;
     duk_pop(ctx);
+    // An error the language runtime raised (a value that is not iterable ...) is the fault
+    // of the script line that called it.
+    if (report.hasLocation && report.fileName.compare(0, std::string_view(es2015::kRuntimeOriginPrefix).size(),
+                                                      es2015::kRuntimeOriginPrefix) == 0) {
+        if (const auto frame = FirstScriptFrame(gathered.rawStack)) {
+            report.fileName = frame->first;
+            report.line = frame->second;
+        }
+    }
     if (report.hasLocation) {
         // Code compiled by eval or the Function constructor has no file to quote from.
         const std::string* source = engine.SourceOf(report.fileName);
@@ -70,7 +84,22 @@ void ReportException(ScriptEngine& engine, duk_context* ctx, int index) {
         MarkWholeLine(report);
     }
     report.stack = ScriptFramesOf(gathered.rawStack);
-    if (gathered.compileError) report.note = LanguageLevelNote(report.sourceLine.value_or(""));
+    if (gathered.compileError && (report.fileName == "eval code" || report.fileName == "Function code"))
+        report.note = kRunTimeCodeNote;
+    engine.ReportError(FormatErrorReport(report));
+}
+
+void ReportSyntaxError(ScriptEngine& engine, const std::string& origin, const std::string& source,
+                       const std::string& message, uint32_t offset) {
+    const SourcePosition position = PositionOf(source, offset);
+    ErrorReport report;
+    report.exceptionText = "SyntaxError: " + message;
+    report.hasLocation = true;
+    report.fileName = origin;
+    report.line = position.line;
+    report.sourceLine = SourceLineAt(source, position.line);
+    report.startColumn = position.column;
+    report.endColumn = position.column + 1;
     engine.ReportError(FormatErrorReport(report));
 }
 

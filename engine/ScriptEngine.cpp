@@ -1,8 +1,9 @@
 // The engine: heap lifetime, running sources, stop requests and error reports.
 #include "engine/ScriptEngine.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "base/MessageBox.h"
 #include "base/Utf.h"
@@ -11,14 +12,23 @@
 #include "engine/DebugConnection.h"
 #include "engine/ErrorReport.h"
 #include "engine/HeapMemory.h"
+#include "engine/LanguageRuntime.h"
 #include "engine/NativeStack.h"
+#include "engine/ScriptLowering.h"
 #include "engine/ThrowSites.h"
+#include "engine/es2015/Lexer.h"
 
 // Called by the interpreter at every interrupt (every 1024 instructions, see the
 // patched interval): a true result throws an error that keeps being thrown until
 // the run has left the engine, so try/catch/finally cannot swallow a stop.
 extern "C" int tv_duk_exec_timeout_check(void* udata) {
     return udata && static_cast<const engine::ScriptEngine*>(udata)->IsStopRequested();
+}
+
+// Called by the compiler at a const declaration: false while the engine compiles a
+// script's own source, which is then lowered (see ExecuteString).
+extern "C" int tv_duk_const_is_var(void* udata) {
+    return !udata || !static_cast<const engine::ScriptEngine*>(udata)->CompilingSource();
 }
 
 // Called by the engine before it recurses (regular expressions, the compiler, JSON,
@@ -46,9 +56,11 @@ struct RegistrarCall {
 
 // The engine's built-in object stays out of reach of scripts: through it a script could
 // call the native finalizer of a record (Duktape.fin) while a native still uses the
-// record, or change how the engine throws. Its throw hook is ours.
+// record, or change how the engine throws. Its throw hook is ours, and its coroutines
+// serve the language runtime's generators.
 void PrepareGlobals(duk_context* ctx) {
     InstallThrowHook(ctx);
+    InstallLanguageRuntime(ctx);
     duk_push_global_object(ctx);
     duk_del_prop_string(ctx, -1, "Duktape");
     duk_pop(ctx);
@@ -62,8 +74,10 @@ duk_ret_t CallRegistrars(duk_context* ctx, void* udata) {
 }
 
 struct ExecuteCall {
+    ScriptEngine* engine;
     const std::string* source;
     const std::string* origin;
+    bool compiled = false;  // the source compiled: a failure came from running it
 };
 
 // [ ] -> [ result-or-error ]; the status says which.
@@ -71,9 +85,53 @@ duk_ret_t CompileAndRun(duk_context* ctx, void* udata) {
     auto* call = static_cast<ExecuteCall*>(udata);
     duk_push_lstring(ctx, call->source->data(), call->source->size());
     duk_push_lstring(ctx, call->origin->data(), call->origin->size());
-    if (duk_pcompile(ctx, 0) != DUK_EXEC_SUCCESS) return duk_throw(ctx);
+    call->engine->SetCompilingSource(true);
+    const bool compiled = duk_pcompile(ctx, 0) == DUK_EXEC_SUCCESS;
+    call->engine->SetCompilingSource(false);
+    if (!compiled) return duk_throw(ctx);
+    call->compiled = true;
     duk_call(ctx, 0);
     return 1;
+}
+
+enum class Outcome { Ran, CompileFailed, RunFailed };
+
+// [ ] -> [ result-or-error ]
+Outcome CompileAndRunText(ScriptEngine& engine, const std::string& text, const std::string& cesuOrigin) {
+    duk_context* ctx = engine.Context();
+    const std::string cesuText = base::Utf8ToCesu8(text);
+    ExecuteCall call{&engine, &cesuText, &cesuOrigin};
+    if (duk_safe_call(ctx, CompileAndRun, &call, 0, 1) == DUK_EXEC_SUCCESS) return Outcome::Ran;
+    return call.compiled ? Outcome::RunFailed : Outcome::CompileFailed;
+}
+
+// Lowers a source; nothing, and the error in `error`, when it is not valid ES2015.
+std::optional<std::string> TryLower(const std::string& source, std::optional<es2015::SyntaxError>& error) {
+    try {
+        return LowerSource(source);
+    } catch (const es2015::SyntaxError& e) {
+        error = e;
+        return std::nullopt;
+    }
+}
+
+// Runs the source; when it does not compile as ES5.1 (a const declaration does not
+// either), runs its lowering, kept from an earlier run or made now. [ ] ->
+// [ result-or-error ]; the outcome says which. A source the lowering rejects leaves its
+// error in `lowerError`.
+Outcome RunSource(ScriptEngine& engine, const std::string& source, const std::string& origin,
+                  std::optional<es2015::SyntaxError>& lowerError) {
+    duk_context* ctx = engine.Context();
+    const std::string cesuOrigin = base::Utf8ToCesu8(origin);
+    const Outcome outcome = CompileAndRunText(engine, source, cesuOrigin);
+    if (outcome != Outcome::CompileFailed || duk_get_error_code(ctx, -1) != DUK_ERR_SYNTAX_ERROR ||
+        engine.IsStopRequested())
+        return outcome;
+    std::optional<std::string> lowered = KeptLowering(source);
+    if (!lowered) lowered = TryLower(source, lowerError);
+    if (!lowered) return outcome;
+    duk_pop(ctx);
+    return CompileAndRunText(engine, *lowered, cesuOrigin);
 }
 
 }  // namespace
@@ -137,6 +195,17 @@ void ScriptEngine::KeepDebugger(std::unique_ptr<DebugConnection> debugger) {
     debugger_ = std::move(debugger);
 }
 
+void ScriptEngine::RunJobs() {
+    // Called also from Windows callbacks: nothing here may throw.
+    while (jobsWaiting_ && ctx_ && !IsStopRequested() && duk_check_stack(ctx_, 8)) {
+        jobsWaiting_ = false;
+        const bool ok = TryRunPromiseJobs(ctx_);
+        if (!ok && !IsStopRequested()) ReportException(*this, ctx_, -1);
+        duk_pop(ctx_);
+        if (!ok) return;
+    }
+}
+
 void ScriptEngine::Log(const std::string& utf8) const {
     if (logReceiver_) logReceiver_->OnLogInfo(utf8.c_str());
 }
@@ -158,21 +227,29 @@ const std::string* ScriptEngine::SourceOf(const std::string& origin) const {
 RunResult ExecuteString(ScriptEngine& engine, const std::string& source, const std::string& origin) {
     duk_context* ctx = engine.Context();
     engine.RememberSource(origin, source);
-    const std::string cesuSource = base::Utf8ToCesu8(source);
-    const std::string cesuOrigin = base::Utf8ToCesu8(origin);
-    ExecuteCall call{&cesuSource, &cesuOrigin};
     DebugConnection* debugger = engine.Debugger();
     if (debugger) debugger->BeforeRun(origin, source);
-    const bool ok = duk_safe_call(ctx, CompileAndRun, &call, 0, 1) == DUK_EXEC_SUCCESS;
+    engine.EnterRun();
+    std::optional<es2015::SyntaxError> lowerError;
+    const Outcome outcome = RunSource(engine, source, origin, lowerError);
     if (debugger) debugger->AfterRun();
     RunResult result = RunResult::Completed;
     if (engine.IsStopRequested()) {
         result = RunResult::Stopped;
-    } else if (!ok) {
+    } else if (outcome == Outcome::CompileFailed && lowerError) {
+        ReportSyntaxError(engine, origin, source, lowerError->what(), lowerError->offset);
+        result = RunResult::Failed;
+    } else if (outcome != Outcome::Ran) {
         ReportException(engine, ctx, -1);
         result = RunResult::Failed;
     }
     duk_pop(ctx);
+    // Back at the system: the promise reactions this source queued run now, as part of
+    // its run (a stop may end them).
+    if (engine.LeaveRun()) {
+        engine.RunJobs();
+        if (result == RunResult::Completed && engine.IsStopRequested()) result = RunResult::Stopped;
+    }
     return result;
 }
 

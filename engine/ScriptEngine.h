@@ -4,6 +4,7 @@
 #pragma once
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -74,6 +75,24 @@ public:
     // Logs an error report: the run that is going on ends as Failed.
     void ReportError(const std::string& utf8);
 
+    // Sources running now, nested by modules (ExecuteString). LeaveRun is true when the
+    // outermost one has ended: the engine is back at the system.
+    void EnterRun() { ++runDepth_; }
+    bool LeaveRun() { return --runDepth_ == 0; }
+
+    // While the engine compiles a source given to Run (or a module): its const
+    // declarations are syntax errors then, so that the source is lowered.
+    void SetCompilingSource(bool compiling) { compilingSource_ = compiling; }
+    bool CompilingSource() const { return compilingSource_; }
+
+    // The language runtime queued promise jobs (LanguageRuntime.h).
+    void NoteJobsWaiting() { jobsWaiting_ = true; }
+    // Runs the promise jobs that wait, also those they queue, until none is left or the
+    // run is stopped. Engine thread: after the top-level run of a source, and after each
+    // callback from Windows into the script (a script window's, EnumWindows') when the
+    // script is back in the native. A job's error is reported like a run's.
+    void RunJobs();
+
     // Keeps a compiled source so that error reports can quote its lines.
     void RememberSource(const std::string& origin, std::string source);
     const std::string* SourceOf(const std::string& origin) const;
@@ -101,6 +120,9 @@ private:
     std::mutex stopMutex_;
     std::condition_variable stopSignal_;
     unsigned errorReports_ = 0;  // reports so far; a run that adds one failed
+    int runDepth_ = 0;           // sources running now (nested by modules)
+    bool jobsWaiting_ = false;   // the runtime queued promise jobs that have not run
+    bool compilingSource_ = false;
     ILogInfoReceiver* logReceiver_ = nullptr;
     IDebugCommandReceiver* debugReceiver_ = nullptr;
     std::map<std::string, std::string> sources_;  // origin name (UTF-8) -> UTF-8 source
@@ -119,5 +141,9 @@ RunResult ExecuteString(ScriptEngine& engine, const std::string& source, const s
 
 // Reports the error value at `index` to the engine's log receiver.
 void ReportException(ScriptEngine& engine, duk_context* ctx, int index);
+
+// Reports a syntax error the lowering found at a byte offset of a source.
+void ReportSyntaxError(ScriptEngine& engine, const std::string& origin, const std::string& source,
+                       const std::string& message, uint32_t offset);
 
 }  // namespace engine

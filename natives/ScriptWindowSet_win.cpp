@@ -122,8 +122,7 @@ DuiLib::CControlUI* ScriptWindowSet::LiveControl(uint32_t windowId, DuiLib::CCon
     return control->GetSerial() == serial ? control : nullptr;
 }
 
-ScriptWindowSet::Hold::Hold(ScriptWindowSet& set, uint32_t id)
-    : set_(set), id_(set.entries_.count(id) != 0 ? id : 0) {
+ScriptWindowSet::Hold::Hold(ScriptWindowSet& set, uint32_t id) : set_(set), id_(set.entries_.count(id) != 0 ? id : 0) {
     if (id_ != 0) ++set_.entries_.at(id_).holds;
 }
 
@@ -217,6 +216,8 @@ void ScriptWindowSet::RunCallback(CVQWindow& window, DuiLib::TNotifyUI& msg, con
     CallbackCall call{id, kind, &msg};
     if (duk_safe_call(ctx, CallCallback, &call, 0, 1) != DUK_EXEC_SUCCESS) KeepError(ctx);
     duk_pop(ctx);
+    // Back at the system: the promise jobs the callback queued run now.
+    if (CanRunCallbacks()) engine_->RunJobs();
 }
 
 // [ error ] -> [ error ]: keeps the error for the script call that ran the window and

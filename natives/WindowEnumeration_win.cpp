@@ -40,6 +40,8 @@ BOOL CALLBACK EnumerateOne(HWND window, LPARAM param) noexcept {
     }
     const bool goOn = duk_to_boolean(ctx, -1);                           // [ ... result ]
     duk_pop(ctx);
+    // Back in the native: the promise jobs the callback queued run now.
+    engine::ScriptEngine::Of(ctx).RunJobs();
     return goOn ? TRUE : FALSE;
 }
 

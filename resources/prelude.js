@@ -1,7 +1,8 @@
 // Tessavond prelude: the library of functions and classes that every script sees.
 // It runs before each script, in the script's own context, so everything declared
 // here is a global of the script. Natives are looked up as globals at call time.
-// ES5.1 only: the engine knows no let, const, arrow functions or classes.
+// Written in ES5.1, so that the engine compiles it as it is: scripts may use ES2015,
+// which the engine lowers first, but the prelude runs at the start of every run.
 
 var MOUSEEVENTF_MOVE = 0x0001;
 var MOUSEEVENTF_LEFTDOWN = 0x0002;

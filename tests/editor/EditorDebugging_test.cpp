@@ -364,6 +364,39 @@ TEST(EditorDebugging, AfterTheHelpPageTheScriptPageTakesClicks) {
     EXPECT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
 }
 
+// An ES2015 script runs lowered, line for line: breakpoints stop on its own lines (in a
+// generator's body and in a class method) and its error names its own line.
+TEST(EditorDebugging, AnEs2015ScriptStopsAndFailsOnItsOwnLines) {
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(WriteScript(folder, {2, 6},
+                                               "class Counter {\r\n"                   // 0
+                                               "  add(k) {\r\n"                        // 1
+                                               "    return `${k * 2}`;\r\n"            // 2: breakpoint
+                                               "  }\r\n"                               // 3
+                                               "}\r\n"                                 // 4
+                                               "function* steps() {\r\n"               // 5
+                                               "  yield new Counter().add(1);\r\n"     // 6: breakpoint
+                                               "}\r\n"                                 // 7
+                                               "for (const s of steps()) log(s);\r\n"  // 8
+                                               "nosuch();\r\n"));                      // 9
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 1));
+    EXPECT_TRUE(IsPausedAt(editor, 6));
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 2));
+    EXPECT_TRUE(IsPausedAt(editor, 2));
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
+    const std::wstring console = ConsoleLines(editor);
+    EXPECT_EQ(console.find(L"2"), 0u) << base::WStringToUtf8(console);
+    EXPECT_NE(console.find(L"debugged.js:10: ReferenceError: identifier 'nosuch' undefined\nnosuch();\n"),
+              std::wstring::npos)
+        << base::WStringToUtf8(console);
+    tests::BoxAnswers answers(IDOK);
+    editor.Close();
+    EXPECT_FALSE(::IsWindow(editor.Window().GetHWND()));
+}
+
 TEST(EditorDebugging, TheDebugPanelsOptionsChooseItsPage) {
     tests::TempFolder folder;
     tests::EditorTestWindow editor(folder / L"newemptyscript.js", "x");

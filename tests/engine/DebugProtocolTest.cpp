@@ -231,6 +231,13 @@ TEST(CodeLines, MarksLinesThatHoldCode) {
          {false, false, false, false, false}},
         {"functions with code on their line", "function f() { return 1; }\nvar g = function () {};\nif (f(a)) {",
          {true, true, true}},
+        {"arrow function heads", "var f = (a, b) => {\nlist.map(x =>\nvar h = () => { // c", {false, false, false}},
+        {"method heads", "constructor(x) {\nstatic get size() {\n*[Symbol.iterator]() {\n  m(a, b) {\n}, n() {",
+         {false, false, false, false, false}},
+        {"generator heads", "function* g(a) {\nvar h = function* () {", {false, false}},
+        {"control statements and calls are code", "if (a) {\nwhile (x) {\nf(a);\nswitch (k) {\nx = y(a) {",
+         {true, true, true, true, true}},
+        {"arrow functions with code on their line", "list.map(x => x * 2);\nvar f = () => {};", {true, true}},
         {"declarations without values", "var a;\nvar b, 名字\nvar c = 1;\nvariable;", {false, false, true, true}},
     };
     for (const auto& row : cases) {

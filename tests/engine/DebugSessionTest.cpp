@@ -479,6 +479,80 @@ TEST(DebugSession, ABreakpointOnALineWithoutCodeStopsAtTheNextCode) {
     }
 }
 
+// An ES2015 script runs lowered, line for line: breakpoints stop on its own lines, also
+// in class methods, generator bodies (which run as coroutines) and arrow functions, and a
+// step goes to the next line of the script.
+TEST(DebugSession, StopsAndStepsOnTheLinesOfAnEs2015Script) {
+    const char* script =
+        "class Counter {\n"               // 0
+        "  constructor() { this.n = 0; }\n"  // 1
+        "  add(k) {\n"                    // 2
+        "    this.n += k;\n"              // 3
+        "    return this;\n"              // 4
+        "  }\n"                           // 5
+        "}\n"                             // 6
+        "function* steps() {\n"           // 7
+        "  yield 1;\n"                    // 8
+        "  yield 2;\n"                    // 9
+        "}\n"                             // 10
+        "const c = new Counter();\n"      // 11
+        "for (const s of steps()) {\n"    // 12
+        "  c.add(s);\n"                   // 13
+        "}\n"                             // 14
+        "const f = x =>\n"                // 15
+        "  x * 2;\n"                      // 16
+        "log(`${f(c.n)}`);\n";            // 17
+    {
+        DebugRun run(script, [](engine::ScriptEngine& engine) { SetBreakpoints(engine, {3, 9, 16}); });
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(IsAnswer(run.recorder.Next(), "setbreakpoint", true));
+        ExpectBreaksThenEnd(run, {3, 9, 3, 16});
+        EXPECT_EQ(run.recorder.Log(), "6");
+    }
+    DebugRun run(script, [](engine::ScriptEngine& engine) { SetBreakpoints(engine, {11}); });
+    ASSERT_TRUE(IsAnswer(run.recorder.Next(), "setbreakpoint", true));
+    ASSERT_TRUE(IsBreakAt(run.recorder.Next(), kScript, 11));
+    for (int line : {12, 13}) {
+        SCOPED_TRACE(line);
+        run.Continue("next");
+        ASSERT_TRUE(IsAnswer(run.recorder.Next(), "continue", true));
+        ASSERT_TRUE(IsBreakAt(run.recorder.Next(), kScript, line));
+    }
+    run.Continue();
+    ASSERT_TRUE(IsAnswer(run.recorder.Next(), "continue", true));
+    ASSERT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.Result(), RunResult::Completed);
+}
+
+// Every line of an ES2015 script where the script has code stops when the run gets there.
+TEST(DebugSession, ABreakpointOnEachLineOfAnEs2015ScriptStops) {
+    const char* script =
+        "class Point {\n"                        // 0
+        "  constructor(x) {\n"                   // 1
+        "    this.x = x;\n"                      // 2
+        "  }\n"                                  // 3
+        "}\n"                                    // 4
+        "const points = [1, 2].map(x =>\n"       // 5
+        "  new Point(x));\n"                     // 6
+        "for (const { x } of points) {\n"        // 7
+        "  log(`${x}`);\n"                       // 8
+        "}\n"                                    // 9
+        "function* g() {\n"                      // 10
+        "  yield 1;\n"                           // 11
+        "}\n"                                    // 12
+        "let [first] = g();\n";                  // 13
+    struct Case {
+        int line;
+        std::vector<int> stops;
+    } const cases[] = {{0, {0}},  {1, {2, 2}},       {2, {2, 2}}, {5, {6, 6}}, {6, {6, 6}},
+                       {7, {7, 7, 7}}, {8, {8, 8}}, {10, {11}}, {11, {11}}, {13, {13}}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.line);
+        DebugRun run(script, [&](engine::ScriptEngine& engine) { SetBreakpoints(engine, {row.line}); });
+        ASSERT_TRUE(IsAnswer(run.recorder.Next(), "setbreakpoint", true));
+        ExpectBreaksThenEnd(run, row.stops);
+    }
+}
+
 // Set while the script is paused, when its source is known: armed on the next code at once.
 TEST(DebugSession, ABreakpointSetDuringTheRunOnABlankLineStops) {
     DebugRun run("log('a');\n\n\nlog('b');\n", [](engine::ScriptEngine& engine) { SetBreakpoints(engine, {0}); });

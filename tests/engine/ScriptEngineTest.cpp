@@ -80,34 +80,6 @@ TEST(ScriptEngine, ReportsTheScriptsFramesOnceEachAfterTheCaretLine) {
     }
 }
 
-TEST(ScriptEngine, CompileErrorsSayWhichLanguageLevelTheEngineRuns) {
-    struct Case {
-        const char* source;
-        const char* note;  // the report's note line
-    } const cases[] = {
-        {"var = ;", "note: scripts run as ECMAScript 5.1"},
-        {"let x = 1;", "note: scripts run as ECMAScript 5.1, which has no let declarations"},
-        {"var f = (a) => a;", "note: scripts run as ECMAScript 5.1, which has no arrow functions (=>)"},
-        {"class A {}", "note: scripts run as ECMAScript 5.1, which has no classes"},
-        {"var s = `x`;", "note: scripts run as ECMAScript 5.1, which has no template strings (`...`)"},
-        {"for (var x of [1]) {}", "note: scripts run as ECMAScript 5.1, which has no for...of loops"},
-        {"f(...args);", "note: scripts run as ECMAScript 5.1, which has no spread and rest parameters (...)"},
-        {"var {a, b} = o;", "note: scripts run as ECMAScript 5.1, which has no destructuring"},
-        {"async function f() {}", "note: scripts run as ECMAScript 5.1, which has no async functions"},
-        {"function* g() {}", "note: scripts run as ECMAScript 5.1, which has no generators"},
-        {"eval('let y = 2;');", "note: scripts run as ECMAScript 5.1"},
-    };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.source);
-        const std::string log = RunScript(row.source).log;
-        EXPECT_NE(log.find("\r\n" + std::string(row.note) + "\r\n"), std::string::npos) << log;
-    }
-    for (const char* source : {"JSON.parse('{');", "new RegExp('(');", "throw new SyntaxError('mine');"}) {
-        SCOPED_TRACE(source);
-        EXPECT_EQ(RunScript(source).log.find("note:"), std::string::npos) << "not a compile error";
-    }
-}
-
 TEST(ScriptEngine, SharesOneContextBetweenRunsAndSurvivesErrors) {
     tests::CapturingReceiver receiver;
     engine::ScriptEngine engine(natives::StandardRegistrars());

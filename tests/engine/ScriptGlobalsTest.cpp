@@ -15,21 +15,7 @@ namespace {
 using engine::RunResult;
 using tests::RunScript;
 
-// Runs a script whose log is the expected text; the script logs with log().
-struct ScriptCase {
-    const char* note;
-    std::string source;
-    std::string log;
-};
-
-void ExpectLogs(const std::vector<ScriptCase>& cases, const std::string& origin = "C:/t/test.js") {
-    for (const ScriptCase& row : cases) {
-        SCOPED_TRACE(row.note);
-        const tests::ScriptRun run = RunScript(row.source, origin);
-        EXPECT_EQ(run.result, RunResult::Completed) << run.log;
-        EXPECT_EQ(run.log, row.log);
-    }
-}
+using tests::ExpectLogs;
 
 TEST(OutStringRecord, HoldsTextThatScriptsReadButCannotWrite) {
     ExpectLogs({

@@ -1,5 +1,7 @@
 // Runs sources in a fresh engine and collects what reaches its log receiver.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -39,6 +41,22 @@ inline ScriptRun RunScript(const std::string& source, const std::string& origin 
     engine.SetLogReceiver(&receiver);
     const engine::RunResult result = engine.Run(origin.c_str(), source.c_str());
     return {result, receiver.All()};
+}
+
+// A script and everything it must log when it runs to its end in a fresh engine.
+struct ScriptCase {
+    std::string note;
+    std::string source;
+    std::string log;
+};
+
+inline void ExpectLogs(const std::vector<ScriptCase>& cases, const std::string& origin = "C:/t/test.js") {
+    for (const ScriptCase& row : cases) {
+        SCOPED_TRACE(row.note);
+        const ScriptRun run = RunScript(row.source, origin);
+        EXPECT_EQ(run.result, engine::RunResult::Completed) << run.log;
+        EXPECT_EQ(run.log, row.log);
+    }
 }
 
 // Collects the log like CapturingReceiver and tells a waiting thread when a marker text

@@ -25,6 +25,15 @@ TEST(Stop, EndsLoopsThatTryToKeepRunning) {
         {"catch around a sleeping native", "while (true) { try { log('looping'); _sleep(50); } catch (e) {} }"},
         {"finally restarting the loop",
          "function f() { try { log('looping'); while (true) {} } finally { f(); } } f();"},
+        {"loop in a generator", "function* g() { log('looping'); while (true) {} } g().next();"},
+        {"catch in a generator swallowing errors",
+         "function* g() { for (;;) { try { log('looping'); while (true) {} } catch (e) { yield e; } } }\n"
+         "for (const e of g()) {}"},
+        {"endless for...of over a generator",
+         "function* g() { for (;;) yield 1; }\nlog('looping');\nfor (const v of g()) {}"},
+        {"loop in a promise reaction", "Promise.resolve().then(() => { log('looping'); while (true) {} });"},
+        {"reactions queueing reactions without end",
+         "function again() { Promise.resolve().then(again); }\nlog('looping');\nagain();"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.note);

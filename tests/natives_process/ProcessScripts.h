@@ -1,4 +1,5 @@
-// Script runs for the process native tests: tables of scripts and what they log.
+// Script runs for the process native tests: tables of scripts and what they log (the
+// harness's ScriptCase and ExpectLogs) or the errors they report.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -8,21 +9,6 @@
 #include "tests/engine/ScriptHarness.h"
 
 namespace tests {
-
-struct ScriptCase {
-    const char* note;
-    std::string source;
-    std::string log;  // everything the script logs
-};
-
-inline void ExpectLogs(const std::vector<ScriptCase>& cases) {
-    for (const ScriptCase& row : cases) {
-        SCOPED_TRACE(row.note);
-        const ScriptRun run = RunScript(row.source);
-        EXPECT_EQ(run.result, engine::RunResult::Completed) << run.log;
-        EXPECT_EQ(run.log, row.log);
-    }
-}
 
 struct ErrorCase {
     const char* note;

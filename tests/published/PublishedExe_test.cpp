@@ -174,6 +174,28 @@ TEST(PublishedExe, TheDirectModeRunsTheScriptWithItsPackageAndEnds) {
     EXPECT_FALSE(tests::IsFile(workingFolder + L".lock"));
 }
 
+// A published script may be written in ES2015; its promise reactions run before it ends.
+TEST(PublishedExe, TheDirectModeRunsAnEs2015Script) {
+    tests::TempFolder folder;
+    const std::wstring result = folder / L"result.txt";
+    const std::string script =
+        "class Greeting {\n  constructor(who) { this.who = who; }\n  text() { return `hello ${this.who}`; }\n}\n"
+        "function* parts() {\n  yield new Greeting('published').text();\n  yield [...new Set([1, 1, 2])].length;\n}\n"
+        "Promise.resolve([...parts()]).then(p => writeFile(" +
+        tests::ScriptPathLiteral(result) + ", getCurrentScriptPath() + '\\n' + p.join('|')));\n";
+    const std::wstring exe = Publish(folder, script, true);
+    tests::ChildProgram child(Quoted(exe));
+    EXPECT_EQ(child.WaitForExit(60s), std::optional<DWORD>(0));
+    const std::wstring text = base::ReadTextFile(result).value_or(L"");
+    const size_t lineEnd = text.find(L'\n');
+    ASSERT_NE(lineEnd, std::wstring::npos) << "the script wrote nothing";
+    EXPECT_EQ(text.substr(lineEnd + 1), L"hello published|2");
+    const std::wstring package = text.substr(0, lineEnd);  // the working folder's "Package\"
+    const std::wstring suffix = L"\\Package\\";
+    if (package.size() > suffix.size() && package.compare(package.size() - suffix.size(), suffix.size(), suffix) == 0)
+        base::DeleteDir(package.substr(0, package.size() - suffix.size()));
+}
+
 TEST(PublishedExe, TheWindowRunsStopsRunsAgainAndRemovesItsFolderWhenItCloses) {
     LoaderChild loader("while (true) { _sleep(5); }\n");
     ASSERT_NE(loader.Window(), nullptr);

@@ -84,5 +84,39 @@ TEST(ScriptWindowBinding, WindowMethodsControlsAndCallbacks) {
     ExpectResults(ResultsOf(run.log), rows);
 }
 
+// An ES2015 script's window: the promise jobs a callback queues run as soon as the
+// callback has returned to the window, before the script goes on.
+constexpr char kEs2015Window[] = R"JS(
+const w = new CVQWindow("main.xml", FOLDER);
+const hwnd = scriptWindowHandle();
+const events = [];
+w.OnClick(control => {
+    const name = control.GetName();
+    events.push(`click ${name}`);
+    Promise.resolve(name).then(n => events.push(`job ${n}`));
+});
+w.OnNotify((control, type) => {
+    if (type !== "windowinit") return;
+    clickAt(hwnd, w.FindControl("btnA").GetAttribute("pos"));
+    events.push("after the first click");
+    clickAt(hwnd, w.FindControl("closebtn").GetAttribute("pos"));
+});
+w.ShowModal();
+note("events", events.join(" | "));
+logResults();
+)JS";
+
+TEST(ScriptWindowBinding, PromiseJobsRunAfterEachCallback) {
+    WindowScriptSession session;
+    session.WriteLayout(L"main.xml", kMainLayout);
+    const ScriptRun run = session.Run(kEs2015Window);
+    ASSERT_EQ(run.result, engine::RunResult::Completed) << run.log;
+    const ResultCase rows[] = {
+        {"events", "click btnA | job btnA | after the first click | click closebtn | job closebtn",
+         "each click's job right after its callback"},
+    };
+    ExpectResults(ResultsOf(run.log), rows);
+}
+
 }  // namespace
 }  // namespace tests

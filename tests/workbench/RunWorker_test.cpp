@@ -83,6 +83,14 @@ TEST(RunWorker, EveryRunEndsWithTheEndMessageAndFreesTheSlot) {
          L"zero.js: 文件从第 10 个字节起无法读成文字,没有运行"},
         {"prelude functions are there", L"prelude.js", "if (typeof VQWindow === 'undefined') throw 'no prelude';\n",
          nullptr},
+        {"an ES2015 script", L"modern.js",
+         "class Box {\n  constructor(v) { this.v = v; }\n}\nconst [a, ...rest] = [...new Set([1, 2, 2])].map(v => new Box(v));\n"
+         "function* g() { yield `${a.v}${rest.length}`; }\n"
+         "const t = [...g()][0];\nif (t !== '11') throw new Error('wrong ' + t);\n",
+         nullptr},
+        {"an ES2015 script's error on its own line", L"modern-error.js",
+         "class Box {\n  open() {\n    throw new Error(`boom ${1 + 1}`);\n  }\n}\nnew Box().open();\n",
+         L"modern-error.js:3: Error: boom 2\r\n    throw new Error(`boom ${1 + 1}`);"},
     };
     tests::BoxLog boxes;
     RecordingWorker recorder;

@@ -1,0 +1,21 @@
+# Build step: embeds the language runtime's modules (JavaScript files) in a C++ source,
+# one raw string each, named after the file. Usage:
+#   cmake -DOUT=... -DFILES="a.js;b.js" -P EmbedRuntime.cmake
+cmake_minimum_required(VERSION 3.20)
+set(body "// Made at build time from engine/es2015/runtime/*.js; do not edit.\n")
+string(APPEND body "#include \"engine/es2015/RuntimeSources.h\"\n\nnamespace engine::es2015 {\n\n")
+string(APPEND body "const RuntimeSource kRuntimeSources[] = {\n")
+set(count 0)
+foreach(file ${FILES})
+    get_filename_component(name ${file} NAME_WE)
+    file(READ ${file} text)
+    string(FIND "${text}" ")tvjs\"" clash)
+    if(NOT clash EQUAL -1)
+        message(FATAL_ERROR "${file} holds the raw string's end marker")
+    endif()
+    string(APPEND body "    {\"${name}\", R\"tvjs(${text})tvjs\"},\n")
+    math(EXPR count "${count} + 1")
+endforeach()
+string(APPEND body "};\n\nconst size_t kRuntimeSourceCount = ${count};\n\n}  // namespace engine::es2015\n")
+file(WRITE ${OUT}.new "${body}")
+configure_file(${OUT}.new ${OUT} COPYONLY)

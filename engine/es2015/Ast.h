@@ -1,0 +1,161 @@
+// The syntax tree the ES2015 lowering parses into. Nodes keep byte offsets into the
+// source, because the lowering edits the source text instead of printing the tree:
+// everything it does not rewrite stays exactly where it was. Portable.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string_view>
+#include <vector>
+
+namespace engine::es2015 {
+
+constexpr uint32_t kNoPos = UINT32_MAX;
+
+// The role of a node's fields per kind (a, b, c, d, list, text, pos1..pos3):
+enum class Kind : uint8_t {
+    Program,              // list: statements
+    Block,                // list: statements; start/end: the braces
+    Empty,                //
+    ExpressionStatement,  // a: expression
+    VarDeclaration,       // text: "var", "let" or "const"; list: VarDeclarators
+    VarDeclarator,        // a: target (Identifier or pattern); b: initialiser or null
+    FunctionDeclaration,  // functions: a: name or null; list: parameters; b: body (Block, or the
+    FunctionExpression,   //   expression of an arrow with ExpressionBody); pos1: '*' of a generator;
+    Arrow,                //   pos2: '(' before the parameters (an arrow's single bare parameter: its
+                          //   start); pos3: '=>' of an arrow, ')' after the parameters otherwise
+    ClassDeclaration,     // classes: a: name or null; b: superclass or null; list: MethodDefinitions;
+    ClassExpression,      //   pos1: '{' of the body; pos2: 'extends'
+    MethodDefinition,     // a: key; b: FunctionExpression; text: "method", "get", "set" or
+                          //   "constructor"; flags Static, Computed; pos1: '[' and pos2: ']' of a
+                          //   computed key
+    If,                   // a: test; b: consequent; c: alternate or null
+    For,                  // a: init or null; b: test or null; c: update or null; d: body;
+                          //   pos1: '('; pos2: ')'
+    ForIn,                // a: left (VarDeclaration or target); b: right; d: body; pos1: '(';
+    ForOf,                //   pos2: ')'; pos3: the keyword "in" or "of"
+    While,                // a: test; d: body
+    DoWhile,              // d: body; a: test
+    Return,               // a: argument or null
+    Break,                // a: label or null
+    Continue,             // a: label or null
+    Throw,                // a: argument
+    Try,                  // a: block; b: CatchClause or null; c: finaliser or null
+    CatchClause,          // a: parameter; b: body
+    Switch,               // a: discriminant; list: SwitchCases
+    SwitchCase,           // a: test, null for default; list: statements
+    Labeled,              // a: label (Identifier); b: statement
+    With,                 // a: object; b: body
+    Debugger,             //
+    Identifier,           // text: the name
+    Literal,              // text: the source text; flags NeedsRewrite for 0o, 0b and \u{...}
+    TemplateLiteral,      // list: TemplateElement, expression, TemplateElement, ... TemplateElement
+    TemplateElement,      // start/end: the piece with its delimiters; pos1/pos2: its raw text
+    TaggedTemplate,       // a: tag; b: TemplateLiteral
+    ArrayExpression,      // list: elements (Hole for an elision, Spread)
+    ObjectExpression,     // list: Properties
+    Property,             // a: key; b: value; flags Computed, Shorthand, Method, Getter, Setter;
+                          //   pos1: '[' and pos2: ']' of a computed key
+    This,                 //
+    Super,                //
+    MetaProperty,         // text: "new.target"
+    Member,               // a: object; b: property (Identifier after '.'); flag Computed
+    Call,                 // a: callee; list: arguments; pos1: '('; pos2: ')'
+    New,                  // a: callee; list: arguments; pos1: '(' and pos2: ')' when present
+    Spread,               // a: argument
+    Unary,                // text: operator; a: argument
+    Update,               // text: operator; a: argument; flag Prefix
+    Binary,               // text: operator; a: left; b: right (also && and ||)
+    Assign,               // text: operator; a: target; b: value
+    Conditional,          // a: test; b: consequent; c: alternate
+    Sequence,             // list: expressions
+    Yield,                // a: argument or null; flag Delegate
+    Paren,                // a: the expression in parentheses
+    ArrayPattern,         // list: elements (Hole, targets, AssignmentPattern, RestElement)
+    ObjectPattern,        // list: Properties whose values are targets
+    AssignmentPattern,    // a: target; b: default value
+    RestElement,          // a: target
+    Hole,                 // an elision in an array literal or pattern
+};
+
+enum NodeFlag : uint32_t {
+    kGenerator = 1u << 0,
+    kExpressionBody = 1u << 1,  // an arrow whose body is an expression
+    kStatic = 1u << 2,
+    kComputed = 1u << 3,
+    kShorthand = 1u << 4,
+    kMethod = 1u << 5,
+    kGetter = 1u << 6,
+    kSetter = 1u << 7,
+    kPrefix = 1u << 8,
+    kDelegate = 1u << 9,
+    kNeedsRewrite = 1u << 10,
+    kString = 1u << 11,  // a string literal (directive prologues are made of these)
+};
+
+struct Node {
+    Kind kind = Kind::Empty;
+    uint32_t start = 0;
+    uint32_t end = 0;
+    uint32_t flags = 0;
+    std::string_view text;
+    Node* a = nullptr;
+    Node* b = nullptr;
+    Node* c = nullptr;
+    Node* d = nullptr;
+    std::vector<Node*> list;
+    uint32_t pos1 = kNoPos;
+    uint32_t pos2 = kNoPos;
+    uint32_t pos3 = kNoPos;
+    double number = 0;  // Literal: the value of a number that needs rewriting
+    Node* parent = nullptr;
+
+    bool Has(uint32_t flag) const { return (flags & flag) != 0; }
+    bool IsFunction() const {
+        return kind == Kind::FunctionDeclaration || kind == Kind::FunctionExpression || kind == Kind::Arrow;
+    }
+    bool IsClass() const { return kind == Kind::ClassDeclaration || kind == Kind::ClassExpression; }
+    bool IsLoop() const {
+        return kind == Kind::For || kind == Kind::ForIn || kind == Kind::ForOf || kind == Kind::While ||
+               kind == Kind::DoWhile;
+    }
+};
+
+// Owns the nodes of one parse; pointers stay valid for its life.
+class Ast {
+public:
+    Node* Make(Kind kind, uint32_t start) {
+        nodes_.emplace_back();
+        Node* node = &nodes_.back();
+        node->kind = kind;
+        node->start = start;
+        return node;
+    }
+    Node* root = nullptr;
+
+private:
+    std::deque<Node> nodes_;
+};
+
+// Calls visit(child) for each direct child in source order.
+template <class Visit>
+void ForEachChild(const Node& node, Visit visit) {
+    Node* const fields[] = {node.a, node.b, node.c, node.d};
+    if (node.kind == Kind::DoWhile) {
+        if (node.d) visit(node.d);
+        if (node.a) visit(node.a);
+        return;
+    }
+    // Functions and classes: name, then parameters or members, then body.
+    if (node.IsFunction() || node.IsClass()) {
+        if (node.a) visit(node.a);
+        if (node.IsClass() && node.b) visit(node.b);
+        for (Node* item : node.list) visit(item);
+        if (node.IsFunction() && node.b) visit(node.b);
+        return;
+    }
+    for (Node* field : fields)
+        if (field) visit(field);
+    for (Node* item : node.list) visit(item);
+}
+
+}  // namespace engine::es2015

@@ -1,0 +1,336 @@
+// Tokens of ES2015 source text.
+#include "engine/es2015/Lexer.h"
+
+#include <cmath>
+
+namespace engine::es2015 {
+namespace {
+
+constexpr std::string_view kPunctuators[] = {
+    ">>>=", "...", "===", "!==", ">>>", "<<=", ">>=", "=>", "==", "!=", "<=", ">=", "&&", "||", "++", "--",
+    "+=",   "-=",  "*=",  "%=",  "&=",  "|=",  "^=",  "<<", ">>", "{",  "}",  "(",  ")",  "[",  "]",  ";",
+    ",",    "<",   ">",   "+",   "-",   "*",   "%",   "&",  "|",  "^",  "!",  "~",  "?",  ":",  "=",  ".",
+};
+
+bool IsAsciiNameStart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '_';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// White space beyond the ASCII blanks: no-break space, BOM and the space separators.
+bool IsWideBlank(uint32_t c) {
+    return c == 0xA0 || c == 0xFEFF || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
+
+void AppendUtf8(std::string& out, uint32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+uint32_t LineTerminatorLength(std::string_view source, uint32_t at) {
+    if (at >= source.size()) return 0;
+    if (source[at] == '\n') return 1;
+    if (source[at] == '\r') return at + 1 < source.size() && source[at + 1] == '\n' ? 2 : 1;
+    if (source.substr(at, 3) == "\xE2\x80\xA8" || source.substr(at, 3) == "\xE2\x80\xA9") return 3;
+    return 0;
+}
+
+uint32_t DecodeUtf8(std::string_view source, uint32_t at, uint32_t& length) {
+    const auto byte = [&](uint32_t i) { return static_cast<unsigned char>(source[i]); };
+    const unsigned char lead = byte(at);
+    uint32_t count = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (count == 0 || at + count > source.size()) {
+        length = 1;
+        return lead;
+    }
+    uint32_t c = count == 1 ? lead : lead & (0x7F >> count);
+    for (uint32_t i = 1; i < count; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            length = 1;
+            return lead;
+        }
+        c = (c << 6) | (byte(at + i) & 0x3F);
+    }
+    length = count;
+    return c;
+}
+
+Lexer::Lexer(std::string_view source) : source_(source) {
+    if (source_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+}
+
+void Lexer::Fail(const std::string& message, uint32_t offset) const {
+    throw SyntaxError(message, offset);
+}
+
+void Lexer::SkipBlanksAndComments(Token& token) {
+    const uint32_t size = static_cast<uint32_t>(source_.size());
+    while (pos_ < size) {
+        const char c = source_[pos_];
+        if (const uint32_t terminator = LineTerminatorLength(source_, pos_)) {
+            token.newlineBefore = true;
+            pos_ += terminator;
+        } else if (c == ' ' || c == '\t' || c == '\v' || c == '\f') {
+            ++pos_;
+        } else if (c == '/' && pos_ + 1 < size && source_[pos_ + 1] == '/') {
+            while (pos_ < size && !LineTerminatorLength(source_, pos_)) ++pos_;
+        } else if (c == '/' && pos_ + 1 < size && source_[pos_ + 1] == '*') {
+            const size_t close = source_.find("*/", pos_ + 2);
+            if (close == std::string_view::npos) Fail("unterminated comment", pos_);
+            for (uint32_t i = pos_; i < close; ++i)
+                if (LineTerminatorLength(source_, i)) token.newlineBefore = true;
+            pos_ = static_cast<uint32_t>(close + 2);
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            uint32_t length = 0;
+            if (!IsWideBlank(DecodeUtf8(source_, pos_, length))) return;
+            pos_ += length;
+        } else {
+            return;
+        }
+    }
+}
+
+Token Lexer::Next(bool regexAllowed) {
+    Token token;
+    SkipBlanksAndComments(token);
+    token.start = pos_;
+    if (pos_ >= source_.size()) {
+        token.end = pos_;
+        return token;
+    }
+    const char c = source_[pos_];
+    const char after = pos_ + 1 < source_.size() ? source_[pos_ + 1] : '\0';
+    if (IsAsciiNameStart(c) || c == '\\' || static_cast<unsigned char>(c) >= 0x80) return ReadName(token);
+    if (IsDigit(c) || (c == '.' && IsDigit(after))) return ReadNumber(token);
+    if (c == '"' || c == '\'') return ReadString(token);
+    if (c == '`') {
+        ++pos_;
+        return ReadTemplate(token, pos_);
+    }
+    if (c == '/' && regexAllowed) return ReadRegExp(token);
+    if (c == '/') {
+        pos_ += after == '=' ? 2 : 1;
+        token.kind = TokenKind::Punctuator;
+        token.end = pos_;
+        token.text = source_.substr(token.start, token.end - token.start);
+        return token;
+    }
+    return ReadPunctuator(token);
+}
+
+Token Lexer::ContinueTemplate(const Token& closingBrace) {
+    Token token;
+    token.start = closingBrace.start;
+    pos_ = closingBrace.start + 1;
+    return ReadTemplate(token, pos_);
+}
+
+uint32_t Lexer::ReadCodePointEscape(uint32_t at, bool& isCodePointForm) {
+    // `at` is just after "\u".
+    uint32_t value = 0;
+    isCodePointForm = at < source_.size() && source_[at] == '{';
+    if (isCodePointForm) {
+        uint32_t i = at + 1;
+        for (; i < source_.size() && source_[i] != '}'; ++i) {
+            const int digit = HexValue(source_[i]);
+            if (digit < 0 || value > 0x10FFFF) Fail("invalid Unicode escape", at);
+            value = value * 16 + static_cast<uint32_t>(digit);
+        }
+        if (i >= source_.size() || i == at + 1 || value > 0x10FFFF) Fail("invalid Unicode escape", at);
+        pos_ = i + 1;
+        return value;
+    }
+    for (uint32_t i = 0; i < 4; ++i) {
+        const int digit = at + i < source_.size() ? HexValue(source_[at + i]) : -1;
+        if (digit < 0) Fail("invalid Unicode escape", at);
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    pos_ = at + 4;
+    return value;
+}
+
+Token Lexer::ReadName(Token token) {
+    token.kind = TokenKind::Name;
+    bool escaped = false;
+    std::string decoded;
+    while (pos_ < source_.size()) {
+        const char c = source_[pos_];
+        if (IsAsciiNameStart(c) || IsDigit(c)) {
+            decoded += c;
+            ++pos_;
+        } else if (c == '\\') {
+            if (pos_ + 1 >= source_.size() || source_[pos_ + 1] != 'u') Fail("invalid escape in a name", pos_);
+            bool codePointForm = false;
+            AppendUtf8(decoded, ReadCodePointEscape(pos_ + 2, codePointForm));
+            escaped = true;
+        } else if (static_cast<unsigned char>(c) >= 0x80) {
+            uint32_t length = 0;
+            const uint32_t cp = DecodeUtf8(source_, pos_, length);
+            if (IsWideBlank(cp) || cp == 0x2028 || cp == 0x2029) break;
+            decoded.append(source_.substr(pos_, length));
+            pos_ += length;
+        } else {
+            break;
+        }
+    }
+    token.end = pos_;
+    if (escaped) {
+        decodedNames_.push_back(std::move(decoded));
+        token.text = decodedNames_.back();
+    } else {
+        token.text = source_.substr(token.start, token.end - token.start);
+    }
+    return token;
+}
+
+Token Lexer::ReadNumber(Token token) {
+    token.kind = TokenKind::Number;
+    const char second = pos_ + 1 < source_.size() ? source_[pos_ + 1] : '\0';
+    if (source_[pos_] == '0' && (second == 'o' || second == 'O' || second == 'b' || second == 'B')) {
+        const int base = second == 'o' || second == 'O' ? 8 : 2;
+        pos_ += 2;
+        const uint32_t digitsStart = pos_;
+        while (pos_ < source_.size() && IsDigit(source_[pos_])) {
+            const int digit = source_[pos_] - '0';
+            if (digit >= base) Fail("invalid digit in a number", pos_);
+            token.number = token.number * base + digit;
+            ++pos_;
+        }
+        if (pos_ == digitsStart) Fail("a number needs digits", pos_);
+        token.needsRewrite = true;
+    } else if (source_[pos_] == '0' && (second == 'x' || second == 'X')) {
+        pos_ += 2;
+        while (pos_ < source_.size() && HexValue(source_[pos_]) >= 0) ++pos_;
+    } else {
+        while (pos_ < source_.size() && (IsDigit(source_[pos_]) || source_[pos_] == '.')) ++pos_;
+        if (pos_ < source_.size() && (source_[pos_] == 'e' || source_[pos_] == 'E')) {
+            ++pos_;
+            if (pos_ < source_.size() && (source_[pos_] == '+' || source_[pos_] == '-')) ++pos_;
+            while (pos_ < source_.size() && IsDigit(source_[pos_])) ++pos_;
+        }
+    }
+    if (pos_ < source_.size() && (IsAsciiNameStart(source_[pos_]) || source_[pos_] == '\\'))
+        Fail("an identifier starts right after a number", pos_);
+    token.end = pos_;
+    token.text = source_.substr(token.start, token.end - token.start);
+    return token;
+}
+
+Token Lexer::ReadString(Token token) {
+    token.kind = TokenKind::String;
+    const char quote = source_[pos_++];
+    while (true) {
+        if (pos_ >= source_.size() || (LineTerminatorLength(source_, pos_) && source_[pos_] != '\xE2'))
+            Fail("unterminated string", token.start);
+        const char c = source_[pos_];
+        if (c == quote) break;
+        if (c == '\\') {
+            if (source_.substr(pos_ + 1, 2) == "u{") {
+                bool codePointForm = false;
+                ReadCodePointEscape(pos_ + 2, codePointForm);
+                token.needsRewrite = true;
+                continue;
+            }
+            const uint32_t terminator = LineTerminatorLength(source_, pos_ + 1);
+            pos_ += terminator ? 1 + terminator : 2;
+            continue;
+        }
+        ++pos_;
+    }
+    token.end = ++pos_;
+    token.text = source_.substr(token.start, token.end - token.start);
+    return token;
+}
+
+Token Lexer::ReadTemplate(Token token, uint32_t rawStart) {
+    token.kind = TokenKind::Template;
+    token.rawStart = rawStart;
+    const bool first = source_[token.start] == '`';
+    while (true) {
+        if (pos_ >= source_.size()) Fail("unterminated template literal", token.start);
+        const char c = source_[pos_];
+        if (c == '\\') {
+            pos_ += 1 + (LineTerminatorLength(source_, pos_ + 1) ? LineTerminatorLength(source_, pos_ + 1) : 1);
+            continue;
+        }
+        if (c == '`') {
+            token.rawEnd = pos_++;
+            token.piece = first ? TemplatePiece::Whole : TemplatePiece::Tail;
+            break;
+        }
+        if (c == '$' && pos_ + 1 < source_.size() && source_[pos_ + 1] == '{') {
+            token.rawEnd = pos_;
+            pos_ += 2;
+            token.piece = first ? TemplatePiece::Head : TemplatePiece::Middle;
+            break;
+        }
+        ++pos_;
+    }
+    token.end = pos_;
+    token.text = source_.substr(token.start, token.end - token.start);
+    return token;
+}
+
+Token Lexer::ReadRegExp(Token token) {
+    token.kind = TokenKind::RegExp;
+    ++pos_;
+    bool inClass = false;
+    while (true) {
+        if (pos_ >= source_.size() || LineTerminatorLength(source_, pos_))
+            Fail("unterminated regular expression", token.start);
+        const char c = source_[pos_];
+        if (c == '\\') {
+            pos_ += 2;
+            continue;
+        }
+        ++pos_;
+        if (c == '[') inClass = true;
+        if (c == ']') inClass = false;
+        if (c == '/' && !inClass) break;
+    }
+    while (pos_ < source_.size() && (IsAsciiNameStart(source_[pos_]) || IsDigit(source_[pos_]))) ++pos_;
+    token.end = pos_;
+    token.text = source_.substr(token.start, token.end - token.start);
+    return token;
+}
+
+Token Lexer::ReadPunctuator(Token token) {
+    token.kind = TokenKind::Punctuator;
+    for (std::string_view punctuator : kPunctuators) {
+        if (source_.substr(pos_, punctuator.size()) == punctuator) {
+            pos_ += static_cast<uint32_t>(punctuator.size());
+            token.end = pos_;
+            token.text = source_.substr(token.start, token.end - token.start);
+            return token;
+        }
+    }
+    uint32_t length = 0;
+    DecodeUtf8(source_, pos_, length);
+    Fail("unexpected character '" + std::string(source_.substr(pos_, length)) + "'", pos_);
+}
+
+}  // namespace engine::es2015

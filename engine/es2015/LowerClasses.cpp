@@ -1,0 +1,141 @@
+// Classes. "class A extends B { constructor(x) { super(x); } m() {} }" becomes
+//   var A = __es2015.cls(__es2015.parent(B), function ($super) { __es2015.inherits(A, $super);
+//     function A(x) { var $this; ($this = __es2015.superCall(this, $super, [x])); return $this; }
+//     __es2015.method(A.prototype, "m", function () {}); return A; });
+// with every member where it was. In a derived constructor 'this' is the object the
+// parent's constructor made (for built-in parents a new object, see superCall).
+#include "engine/es2015/Lowerer.h"
+
+namespace engine::es2015 {
+namespace {
+
+std::string QuotedKey(const Node* key) {
+    if (key->kind == Kind::Identifier) return "\"" + std::string(key->text) + "\"";
+    return std::string(key->text);  // a string or number literal
+}
+
+const Node* ConstructorOf(const Node* node) {
+    for (const Node* member : node->list)
+        if (member->text == "constructor") return member;
+    return nullptr;
+}
+
+}  // namespace
+
+// A class is called with new only.
+std::string Lowerer::NewCheck(const Node* classNode) const {
+    return runtime_ + ".checkNew(this, " + classNames_.at(classNode) + "); ";
+}
+
+std::string Lowerer::ClassName(const Node* node) {
+    return node->a ? FinalName(node->a) : FreshName("$class");
+}
+
+void Lowerer::LowerClass(Node* node) {
+    const std::string name = ClassName(node);
+    const bool declaration = node->kind == Kind::ClassDeclaration;
+    const bool derived = node->b != nullptr;
+    std::string prelude;
+    if (derived) prelude = runtime_ + ".inherits(" + name + ", " + superName_ + "); ";
+    classNames_[node] = name;
+    const std::string check = NewCheck(node);
+    if (!ConstructorOf(node)) {
+        prelude += derived ? "function " + name + "() { " + check + "return " + runtime_ + ".superCall(this, " +
+                                 superName_ + ", arguments); } "
+                           : "function " + name + "() { " + check + "} ";
+    }
+    const std::string head = (declaration ? "var " + name + " = " : std::string()) + runtime_ + ".cls(";
+    // The parent is checked on the line of the class head: there an error is reported,
+    // and a breakpoint stops before the class is made. The function that makes the class
+    // starts with its first member: a function takes every breakpoint on its lines.
+    if (derived) {
+        edits_.Replace(node->start, node->b->start, head + runtime_ + ".parent(");
+        Walk(node->b);
+        edits_.Replace(node->b->end, node->pos1 + 1, "), ");
+    } else {
+        edits_.Replace(node->start, node->pos1 + 1, head + runtime_ + ".parent(null), ");
+    }
+    const uint32_t firstMember = node->list.empty() ? node->end - 1 : node->list.front()->start;
+    edits_.Open(firstMember, "function (" + std::string(derived ? superName_ : "") + ") { " + prelude);
+    edits_.Replace(node->end - 1, node->end, "return " + name + "; })" + (declaration ? ";" : ""));
+    for (Node* member : node->list) LowerClassMember(member, name);
+}
+
+void Lowerer::LowerClassMember(Node* member, const std::string& name) {
+    Node* function = member->b;
+    if (member->text == "constructor") {
+        edits_.Replace(member->start, function->pos2, "function " + name);
+        LowerFunction(function);
+        return;
+    }
+    const std::string helper = member->text == "get" ? ".getter(" : member->text == "set" ? ".setter(" : ".method(";
+    const std::string open = runtime_ + helper + (member->Has(kStatic) ? name : name + ".prototype") + ", ";
+    edits_.Close(member->end, ");");
+    if (member->Has(kComputed)) {
+        edits_.Replace(member->start, member->pos1 + 1, open);
+        Walk(member->a);
+        edits_.Replace(member->pos2, function->pos2, ", function ");
+    } else {
+        edits_.Replace(member->start, function->pos2, open + QuotedKey(member->a) + ", function ");
+    }
+    LowerFunction(function);
+}
+
+// What 'super' stands for in a method: the parent's prototype (or the parent itself in a
+// static method); Object.prototype and Function.prototype for a class without a parent.
+std::string Lowerer::SuperTarget(const Node* superNode, bool& inConstructor) {
+    const Node* function = superNode->parent;
+    while (function && (!function->IsFunction() || function->kind == Kind::Arrow)) function = function->parent;
+    const Node* member = function ? function->parent : nullptr;
+    if (!member || member->kind != Kind::MethodDefinition)
+        throw SyntaxError("'super' outside a method of a class", superNode->start);
+    inConstructor = member->text == "constructor";
+    const bool isStatic = member->Has(kStatic);
+    if (!member->parent->b) return isStatic ? "Function.prototype" : "Object.prototype";
+    return isStatic ? superName_ : superName_ + ".prototype";
+}
+
+// super(...) in a derived constructor.
+void Lowerer::LowerSuperCall(Node* call) {
+    bool inConstructor = false;
+    SuperTarget(call->a, inConstructor);
+    if (!inConstructor || !IsDerivedConstructor(frame_->node))
+        throw SyntaxError("'super(...)' outside the constructor of a derived class", call->start);
+    const std::string open = "(" + thisName_ + " = " + runtime_ + ".superCall(this, " + superName_ + ", ";
+    if (HasSpread(call->list)) {
+        edits_.Replace(call->start, call->pos1 + 1, open);
+        LowerSpreadItems(call->list);
+        edits_.Replace(call->pos2, call->end, "))");
+    } else {
+        edits_.Replace(call->start, call->pos1 + 1, open + "[");
+        for (Node* argument : call->list) Walk(argument);
+        edits_.Replace(call->pos2, call->end, "]))");
+    }
+}
+
+// super.name and super[key]: a call of one is the parent's method called with 'this'
+// (see LowerCall); a read passes 'this' to a getter.
+void Lowerer::LowerSuperMember(Node* member) {
+    bool inConstructor = false;
+    const std::string target = SuperTarget(member->a, inConstructor);
+    const Node* parent = member->parent;
+    const bool called = parent && parent->kind == Kind::Call && parent->a == member;
+    const bool assigned =
+        parent && (parent->kind == Kind::Assign || parent->kind == Kind::Update) && parent->a == member;
+    if (called || assigned) {
+        edits_.Replace(member->a->start, member->a->end, target);
+        if (member->Has(kComputed)) Walk(member->b);
+        return;
+    }
+    const std::string open = runtime_ + ".superGet(" + target + ", ";
+    const std::string close = ", " + ThisText(member) + ")";
+    if (!member->Has(kComputed)) {
+        edits_.Replace(member->start, member->end, open + "\"" + std::string(member->b->text) + "\"" + close);
+        return;
+    }
+    edits_.Replace(member->start, member->b->start, open);
+    Walk(member->b);
+    edits_.Replace(member->b->end, member->end, close);
+}
+
+}  // namespace engine::es2015

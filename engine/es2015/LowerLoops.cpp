@@ -1,0 +1,264 @@
+// Loops: for...of, and loops whose body runs as a function per iteration.
+//
+// "for (const x of list) BODY" becomes
+//   for (var $it = __es2015.iterator(list), $st; !($st = $it.next()).done; ) { var x = $st.value; BODY }
+// A loop whose per-iteration bindings are seen by a closure gets a fresh function per
+// iteration, so that each closure keeps the values of its own iteration:
+//   for (var i = 0; i < n; i++) { $r = (function (i) { BODY })(i); if ($r === 1) break; ... }
+// Inside it, a break or continue of the loop returns a code, a return returns {v: value},
+// and the code after the call does the jump (or passes it on to a wrapped loop outside).
+#include "engine/es2015/Lowerer.h"
+
+#include <algorithm>
+
+namespace engine::es2015 {
+namespace {
+
+void NamesOf(const Node* target, std::vector<std::string>& names, const Scopes& scopes,
+             const std::unordered_map<const Binding*, std::string>& renames) {
+    switch (target->kind) {
+        case Kind::Identifier: {
+            const Binding* binding = scopes.BindingOf(target);
+            auto renamed = binding ? renames.find(binding) : renames.end();
+            names.push_back(renamed != renames.end() ? renamed->second : std::string(target->text));
+            break;
+        }
+        case Kind::AssignmentPattern:
+        case Kind::RestElement:
+            NamesOf(target->a, names, scopes, renames);
+            break;
+        case Kind::ArrayPattern:
+            for (const Node* element : target->list)
+                if (element->kind != Kind::Hole) NamesOf(element, names, scopes, renames);
+            break;
+        case Kind::ObjectPattern:
+            for (const Node* property : target->list) NamesOf(property->b, names, scopes, renames);
+            break;
+        default:
+            break;
+    }
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> Lowerer::HeadNames(const Node* loop) const {
+    std::vector<std::string> names;
+    const Node* head = loop->a;
+    if ((loop->kind == Kind::For || loop->kind == Kind::ForIn) && head && head->kind == Kind::VarDeclaration &&
+        head->text != "var") {
+        for (const Node* declarator : head->list) NamesOf(declarator->a, names, *scopes_, renames_);
+    }
+    return names;
+}
+
+void Lowerer::LowerLoop(Node* loop) {
+    if (loop->kind == Kind::ForOf) {
+        LowerForOf(loop);
+        return;
+    }
+    for (Node* part : {loop->a, loop->b, loop->c})
+        if (part) Walk(part);
+    if (wrappedLoops_.count(loop)) {
+        WrapLoopBody(loop, {});
+    } else {
+        Walk(loop->d);
+    }
+}
+
+// "var a = value.a, ...; " at `at`; the names go to the function's declarations unless
+// `keyword` declares them.
+void Lowerer::BindPattern(Node* pattern, const std::string& value, uint32_t at, const std::string& keyword) {
+    Fragments fragments;
+    std::vector<std::string> names;
+    ClearPattern(pattern);
+    TextEdits::Fragment head;
+    head.text = keyword;
+    fragments.push_back(head);
+    Destructure(pattern, value, fragments, names, true);
+    TextEdits::Fragment end;
+    end.text = "; ";
+    fragments.push_back(end);
+    edits_.OpenFragments(at, fragments);
+    if (keyword.empty()) frame_->vars.insert(frame_->vars.end(), names.begin(), names.end());
+}
+
+// The statement that assigns the current value to the head's binding.
+std::string Lowerer::BindText(Node* loop, const std::string& value, uint32_t at) {
+    Node* head = loop->a;
+    if (head->kind == Kind::VarDeclaration) {
+        Node* target = head->list.front()->a;
+        const bool strip = head->text == "var" && WrappedLoopAround(loop);
+        if (IsPattern(target)) {
+            edits_.Remove(head->start, target->start);
+            BindPattern(target, value, at, strip ? "" : "var ");
+            return {};
+        }
+        edits_.Remove(head->start, head->end);
+        const std::string name = FinalName(target);
+        if (strip) frame_->vars.push_back(name);
+        return (strip ? "" : "var ") + name + " = " + value + "; ";
+    }
+    if (IsPattern(head)) {
+        BindPattern(head, value, at, "");
+        return {};
+    }
+    // An assignment target: a name or a member expression, moved to the body.
+    Walk(head);
+    edits_.Move(head->start, head->end, at);
+    return " = " + value + "; ";
+}
+
+void Lowerer::LowerForOf(Node* loop) {
+    const std::string iterator = FreshName("$it");
+    const std::string step = FreshName("$st");
+    Node* body = loop->d;
+    const bool wrapped = wrappedLoops_.count(loop) != 0;
+    const bool block = body->kind == Kind::Block;
+    // Where the binding statement goes: the start of the body (inside its function when
+    // the body is wrapped).
+    const uint32_t at = block ? body->start + 1 : body->start;
+    if (!block && !wrapped) {
+        edits_.Open(body->start, "{ ");
+        edits_.Close(body->end, " }");
+    }
+    edits_.Replace(loop->pos1 + 1, loop->a->start, "");
+    edits_.Replace(loop->a->end, loop->b->start, "var " + iterator + " = " + runtime_ + ".iterator(");
+    Walk(loop->b);
+    edits_.Replace(loop->b->end, loop->pos2 + 1, "), " + step + "; !(" + step + " = " + iterator + ".next()).done; )");
+    if (wrapped) {
+        WrapLoopBody(loop, [&](uint32_t bindAt) {
+            const std::string text = BindText(loop, step + ".value", bindAt);
+            if (!text.empty()) edits_.Open(bindAt, text);
+        });
+        return;
+    }
+    const std::string text = BindText(loop, step + ".value", at);
+    if (!text.empty()) edits_.Open(at, text);
+    Walk(body);
+}
+
+// Whether the body assigns a binding of the loop's head (outside inner functions).
+bool Lowerer::AssignsHead(const Node* node, const Node* loop) const {
+    if (node->IsFunction()) return false;
+    if (node->kind == Kind::Assign || node->kind == Kind::Update) {
+        const Binding* binding = node->a->kind == Kind::Identifier ? scopes_->BindingOf(node->a) : nullptr;
+        if (binding && binding->scope->node == loop) return true;
+    }
+    bool found = false;
+    ForEachChild(*node, [&](Node* child) { found = found || AssignsHead(child, loop); });
+    return found;
+}
+
+void Lowerer::WrapLoopBody(Node* loop, const std::function<void(uint32_t)>& bindInside) {
+    Node* body = loop->d;
+    const bool block = body->kind == Kind::Block;
+    const std::vector<std::string> heads = HeadNames(loop);
+    const std::string names = Joined(heads);
+    LoopExits& exits = loopExits_[loop];
+    exits.result = Temp("$r");
+    // The loop updates its bindings between iterations: what the body assigned to them
+    // comes back after the call.
+    const bool copyBack = loop->kind == Kind::For && !heads.empty() && AssignsHead(body, loop);
+    std::string copied;
+    if (copyBack) copied = Temp("$copied");
+    std::string open = "{ " + exits.result + " = (function (" + names + ") ";
+    if (copyBack || !block) open += "{ ";
+    if (copyBack) open += "try ";
+    if (copyBack && !block) open += "{ ";
+    edits_.Open(body->start, open);
+    const size_t closing = edits_.ReserveClose(body->end);
+    if (bindInside) bindInside(block ? body->start + 1 : body->start);
+    Walk(body);
+    std::string close;
+    if (copyBack && !block) close += " }";
+    if (copyBack) close += " finally { " + copied + " = [" + names + "]; }";
+    if (copyBack || !block) close += " }";
+    close += ")(" + names + "); ";
+    if (copyBack)
+        for (size_t i = 0; i < heads.size(); ++i) close += heads[i] + " = " + copied + "[" + std::to_string(i) + "]; ";
+    std::string checks;
+    if (exits.breaks) checks += "if (" + exits.result + " === 1) break; ";
+    for (const auto& [kind, label] : exits.outer) {
+        checks += "if (" + exits.result + " === \"" + kind + ":" + label + "\") " +
+                  JumpText(loop, kind, label, nullptr) + " ";
+    }
+    if (exits.returns)
+        checks += "if (typeof " + exits.result + " === \"object\") " + JumpText(loop, 'r', "", nullptr) + " ";
+    if (!checks.empty()) close += "if (" + exits.result + " !== void 0) { " + checks + "} ";
+    close += "}";
+    edits_.Fill(closing, close);
+}
+
+Node* Lowerer::WrappedLoopAround(const Node* node) const {
+    for (const Node *child = node, *n = node->parent; n && !n->IsFunction(); child = n, n = n->parent)
+        if (n->IsLoop() && n->d == child && wrappedLoops_.count(n)) return const_cast<Node*>(n);
+    return nullptr;
+}
+
+Node* Lowerer::LabelTarget(const Node* from, std::string_view label) const {
+    for (const Node* n = from->parent; n && !n->IsFunction(); n = n->parent)
+        if (n->kind == Kind::Labeled && n->a->text == label) return n->b;
+    return nullptr;
+}
+
+// The statement a break or continue leaves: its labelled statement, or the innermost loop
+// (or switch, for a break).
+Node* Lowerer::JumpTarget(const Node* jump) const {
+    if (jump->a) return LabelTarget(jump, jump->a->text);
+    for (const Node* n = jump->parent; n && !n->IsFunction(); n = n->parent)
+        if (n->IsLoop() || (jump->kind == Kind::Break && n->kind == Kind::Switch)) return const_cast<Node*>(n);
+    return nullptr;
+}
+
+// A jump placed at `from` (a user's statement, or the code after a wrapped loop's call):
+// plain when it stays inside the innermost wrapped body around `from`, else a return of
+// the code that the code after that body's call turns back into the jump.
+std::string Lowerer::JumpText(Node* from, char kind, std::string_view label, Node* target) {
+    Node* wrapped = WrappedLoopAround(from);
+    const std::string labelText = label.empty() ? "" : " " + std::string(label);
+    if (kind == 'r') {
+        if (!wrapped) return "return " + loopExits_[from].result + ".v;";
+        loopExits_[wrapped].returns = true;
+        return "return " + loopExits_[from].result + ";";
+    }
+    const std::string plain = std::string(kind == 'b' ? "break" : "continue") + labelText + ";";
+    if (!wrapped) return plain;
+    if (!target) target = LabelTarget(from, label);
+    if (target && IsInside(target, wrapped->d)) return plain;
+    LoopExits& exits = loopExits_[wrapped];
+    if (target == wrapped) {
+        if (kind == 'c') return "return;";
+        exits.breaks = true;
+        return "return 1;";
+    }
+    const std::pair<char, std::string> code{kind, std::string(label)};
+    if (std::find(exits.outer.begin(), exits.outer.end(), code) == exits.outer.end()) exits.outer.push_back(code);
+    return "return \"" + std::string(1, kind) + ":" + std::string(label) + "\";";
+}
+
+void Lowerer::LowerJump(Node* jump) {
+    if (!WrappedLoopAround(jump)) return;
+    const char kind = jump->kind == Kind::Break ? 'b' : 'c';
+    const std::string text = JumpText(jump, kind, jump->a ? jump->a->text : std::string_view(), JumpTarget(jump));
+    const bool plain = text.compare(0, 6, "return") != 0;
+    if (!plain) edits_.Replace(jump->start, jump->end, text);
+}
+
+void Lowerer::LowerReturnInLoopBody(Node* node, Node* loop) {
+    loopExits_[loop].returns = true;
+    const uint32_t keywordEnd = node->start + 6;
+    if (!node->a) {
+        edits_.Replace(node->start, keywordEnd, "return { v: void 0 }");
+        return;
+    }
+    edits_.Replace(node->start, node->a->start, "return { v: ");
+    edits_.Close(node->a->end, " }");
+}
+
+}  // namespace engine::es2015

@@ -1,0 +1,408 @@
+// The lowering's decisions and its walk over the tree: names, 'this', declarations.
+//
+// let, const and class become var. A binding declared in an inner block moves to its
+// function (or to the function a loop body becomes) and is renamed when its name is
+// taken there. A loop whose per-iteration bindings are seen by a closure runs its body
+// as a function per iteration (LowerLoops.cpp), so that each closure keeps its own.
+#include "engine/es2015/Lowerer.h"
+
+#include <unordered_map>
+
+#include "engine/NativeStack.h"
+#include "engine/es2015/Lowering.h"
+
+namespace engine::es2015 {
+
+Lowerer::Lowerer(std::string_view source) : source_(source), parser_(source_), edits_(source_) {}
+
+std::string Lowerer::Run() {
+    program_ = parser_.ParseProgram();
+    scopes_ = std::make_unique<Scopes>(program_);
+    for (std::string_view name : scopes_->NamesInUse()) taken_.insert(std::string(name));
+    runtime_ = kRuntimeName;
+    taken_.insert(runtime_);
+    thisName_ = FreshName("$this");
+    argumentsName_ = FreshName("$arguments");
+    superName_ = FreshName("$super");
+    DecideWrappedLoops();
+    DecideRenames();
+    Frame frame;
+    const uint32_t bom = source_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    EnterFrame(frame, program_, AfterDirectives(program_->list, bom));
+    for (Node* statement : program_->list) Walk(statement);
+    LeaveFrame(frame);
+    return edits_.Apply();
+}
+
+// ---- decisions -------------------------------------------------------------------------
+
+bool Lowerer::IsInside(const Node* node, const Node* ancestor) const {
+    for (; node; node = node->parent)
+        if (node == ancestor) return true;
+    return false;
+}
+
+bool Lowerer::CrossesFunction(Scope* inner, Scope* outer) const {
+    for (Scope* scope = inner; scope && scope != outer; scope = scope->parent)
+        if (scope->isFunction) return true;
+    return false;
+}
+
+// The innermost loop whose head or body holds the scope, within the same function.
+Node* Lowerer::LoopAround(Scope* scope) const {
+    for (; scope && !scope->isFunction; scope = scope->parent) {
+        if (scope->node->IsLoop()) return scope->node;
+        Node* parent = scope->node->parent;
+        if (parent && parent->IsLoop() && parent->d == scope->node) return parent;
+    }
+    return nullptr;
+}
+
+void Lowerer::DecideWrappedLoops() {
+    for (const Binding& binding : scopes_->AllBindings()) {
+        if (!binding.IsBlockScoped()) continue;
+        Node* loop = LoopAround(binding.scope);
+        if (!loop) continue;
+        for (Node* reference : binding.references) {
+            if (CrossesFunction(scopes_->ScopeAround(reference), binding.scope)) {
+                wrappedLoops_.insert(loop);
+                break;
+            }
+        }
+    }
+}
+
+// Where a block-scoped binding becomes a var: its function, or the function that the body
+// of a wrapped loop becomes.
+Node* Lowerer::HoistTarget(const Binding& binding) const {
+    for (Scope* scope = binding.scope;; scope = scope->parent) {
+        if (scope->isFunction) return scope->node;
+        Node* parent = scope->node->parent;
+        if (parent && wrappedLoops_.count(parent) && parent->d == scope->node) return parent;
+    }
+}
+
+void Lowerer::DecideRenames() {
+    // Names each hoisting target must leave alone: those it refers to outside itself
+    // (and so may not shadow), and its own var-like bindings.
+    std::unordered_map<const Node*, std::unordered_set<std::string_view>> taken;
+    for (const Node* reference : scopes_->References()) {
+        const Binding* binding = scopes_->BindingOf(reference);
+        const Node* bindingNode = binding ? binding->scope->node : nullptr;
+        bool passed = false;
+        for (const Node* node = reference; node; node = node->parent) {
+            if (node == bindingNode) passed = true;
+            const bool target = node->IsFunction() || node->kind == Kind::Program;
+            const bool loopBody = node->parent && node->parent->d == node && wrappedLoops_.count(node->parent);
+            if (!passed && target) taken[node].insert(reference->text);
+            if (!passed && loopBody) taken[node->parent].insert(reference->text);
+        }
+    }
+    std::unordered_map<const Node*, std::vector<const Binding*>> nested;
+    for (const Binding& binding : scopes_->AllBindings()) {
+        if (!binding.IsBlockScoped()) {
+            if (binding.scope->isFunction) taken[binding.scope->node].insert(binding.name);
+            continue;
+        }
+        const Node* target = HoistTarget(binding);
+        const bool topLevel = binding.scope->isFunction || binding.scope->node == target->d;
+        if (topLevel) {
+            taken[target].insert(binding.name);
+        } else {
+            nested[target].push_back(&binding);
+        }
+    }
+    for (auto& [target, bindings] : nested) {
+        std::unordered_set<std::string_view>& names = taken[target];
+        names.insert("arguments");
+        // Moved to the program, an inner binding would become a global that the prelude
+        // or a later script may use: it always gets a name of its own there.
+        const bool global = target->kind == Kind::Program;
+        for (const Binding* binding : bindings) {
+            if (!global && names.insert(binding->name).second) continue;
+            renames_[binding] = FreshName(binding->name);
+            names.insert(renames_[binding]);
+        }
+    }
+}
+
+std::string Lowerer::FreshName(std::string_view base) {
+    std::string name(base);
+    for (int n = 1; taken_.count(name); ++n) name = std::string(base) + "$" + std::to_string(n);
+    taken_.insert(name);
+    return name;
+}
+
+// ---- frames ------------------------------------------------------------------------------
+
+uint32_t Lowerer::AfterDirectives(const std::vector<Node*>& statements, uint32_t start) {
+    uint32_t at = start;
+    for (const Node* statement : statements) {
+        if (statement->kind != Kind::ExpressionStatement || statement->a->kind != Kind::Literal ||
+            !statement->a->Has(kString))
+            break;
+        at = statement->end;
+    }
+    return at;
+}
+
+void Lowerer::EnterFrame(Frame& frame, Node* node, uint32_t bodyStart) {
+    frame.node = node;
+    frame.outer = frame_;
+    frame.bodyStart = bodyStart;
+    frame.declarationSlot = edits_.Reserve(bodyStart);
+    frame_ = &frame;
+}
+
+void Lowerer::LeaveFrame(Frame& frame) {
+    std::vector<std::string> items;
+    if (frame.derivedConstructor) {
+        items.push_back(thisName_);
+    } else if (frame.needsThis) {
+        items.push_back(thisName_ + " = this");
+    }
+    if (frame.needsArguments) items.push_back(argumentsName_ + " = arguments");
+    std::unordered_set<std::string> seen;
+    for (const std::string& var : frame.vars)
+        if (seen.insert(var).second) items.push_back(var);
+    if (!items.empty()) {
+        std::string text = "var ";
+        for (size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[i];
+        edits_.Fill(frame.declarationSlot, text + "; ");
+    }
+    frame_ = frame.outer;
+}
+
+std::string Lowerer::Temp(std::string_view base) {
+    std::string name = FreshName(base);
+    frame_->vars.push_back(name);
+    return name;
+}
+
+// ---- the walk ------------------------------------------------------------------------------
+
+void Lowerer::Walk(Node* node) {
+    if (IsNativeStackLow(StackUse::Script)) throw SyntaxError("the source is nested too deeply", node->start);
+    switch (node->kind) {
+        case Kind::FunctionDeclaration:
+        case Kind::FunctionExpression:
+        case Kind::Arrow:
+            LowerFunction(node);
+            return;
+        case Kind::ClassDeclaration:
+        case Kind::ClassExpression:
+            LowerClass(node);
+            return;
+        case Kind::For:
+        case Kind::ForIn:
+        case Kind::ForOf:
+        case Kind::While:
+        case Kind::DoWhile:
+            LowerLoop(node);
+            return;
+        case Kind::Break:
+        case Kind::Continue:
+            LowerJump(node);
+            return;
+        case Kind::Return:
+            if (Node* loop = WrappedLoopAround(node)) LowerReturnInLoopBody(node, loop);
+            WalkChildren(node);
+            return;
+        case Kind::Identifier:
+            LowerIdentifier(node);
+            return;
+        case Kind::This:
+            LowerThis(node);
+            return;
+        case Kind::VarDeclaration:
+            LowerVarDeclaration(node);
+            return;
+        case Kind::TemplateLiteral:
+            LowerTemplate(node);
+            return;
+        case Kind::TaggedTemplate:
+            LowerTaggedTemplate(node);
+            return;
+        case Kind::Literal:
+            LowerLiteral(node);
+            return;
+        case Kind::Call:
+            LowerCall(node);
+            return;
+        case Kind::New:
+            LowerNew(node);
+            return;
+        case Kind::ArrayExpression:
+            LowerArrayLiteral(node);
+            return;
+        case Kind::Yield:
+            LowerYield(node);
+            return;
+        case Kind::Assign:
+            if (IsPattern(node->a)) {
+                LowerPatternAssignment(node);
+                return;
+            }
+            LowerConstAssignment(node, node->a);
+            WalkChildren(node);
+            return;
+        case Kind::Update:
+            LowerConstAssignment(node, node->a);
+            WalkChildren(node);
+            return;
+        case Kind::Member:
+            if (node->a->kind == Kind::Super) {
+                LowerSuperMember(node);
+                return;
+            }
+            Walk(node->a);
+            if (node->Has(kComputed)) Walk(node->b);
+            return;
+        case Kind::Property:
+            // *name() {}: the engine knows methods, not generator methods (the body is lowered).
+            if (node->Has(kMethod) && node->b->Has(kGenerator)) edits_.Remove(node->start, node->start + 1);
+            // The engine knows methods, but not with a computed name.
+            if (node->Has(kComputed) && node->Has(kMethod)) edits_.Open(node->b->start, ": function ");
+            if (node->Has(kComputed)) Walk(node->a);
+            Walk(node->b);
+            return;
+        case Kind::Labeled:
+            Walk(node->b);
+            return;
+        case Kind::CatchClause:
+            if (IsPattern(node->a)) {
+                LowerCatchPattern(node);
+                return;
+            }
+            WalkChildren(node);
+            return;
+        case Kind::Super:
+            throw SyntaxError("'super' outside a method of a class", node->start);
+        case Kind::MetaProperty:
+            return;
+        default:
+            WalkChildren(node);
+            return;
+    }
+}
+
+void Lowerer::WalkChildren(Node* node) {
+    ForEachChild(*node, [this](Node* child) { Walk(child); });
+}
+
+std::string Lowerer::FinalName(const Node* identifier) const {
+    const Binding* binding = scopes_->BindingOf(identifier);
+    if (binding) {
+        auto renamed = renames_.find(binding);
+        if (renamed != renames_.end()) return renamed->second;
+    }
+    return std::string(identifier->text);
+}
+
+void Lowerer::LowerIdentifier(Node* identifier) {
+    std::string name = FinalName(identifier);
+    if (identifier->text == "arguments" && !scopes_->BindingOf(identifier)) {
+        bool captured = false;
+        Frame* frame = ThisFrame(identifier, captured);
+        if (captured && frame->node->kind != Kind::Program) {
+            frame->needsArguments = true;
+            name = argumentsName_;
+        }
+    }
+    if (name == identifier->text) return;
+    const Node* parent = identifier->parent;
+    const bool shorthand =
+        parent && parent->kind == Kind::Property && parent->Has(kShorthand) && parent->b == identifier;
+    edits_.Replace(identifier->start, identifier->end, shorthand ? std::string(identifier->text) + ": " + name : name);
+}
+
+// The frame whose 'this' a node sees; `captured` when an arrow or a wrapped loop body lies
+// in between, so that the value must be kept in a variable.
+Lowerer::Frame* Lowerer::ThisFrame(const Node* node, bool& captured) {
+    captured = false;
+    const Node* owner = nullptr;
+    for (const Node *child = node, *n = node->parent; n; child = n, n = n->parent) {
+        if (n->kind == Kind::Arrow || (n->IsLoop() && n->d == child && wrappedLoops_.count(n))) {
+            captured = true;
+        } else if (n->IsFunction() || n->kind == Kind::Program) {
+            owner = n;
+            break;
+        }
+    }
+    for (Frame* frame = frame_; frame; frame = frame->outer)
+        if (frame->node == owner) return frame;
+    return frame_;
+}
+
+std::string Lowerer::ThisText(const Node* node) {
+    bool captured = false;
+    Frame* frame = ThisFrame(node, captured);
+    if (frame->derivedConstructor) return thisName_;
+    if (!captured) return "this";
+    frame->needsThis = true;
+    return thisName_;
+}
+
+void Lowerer::LowerThis(Node* node) {
+    const std::string text = ThisText(node);
+    if (text != "this") edits_.Replace(node->start, node->end, text);
+}
+
+namespace {
+
+void CollectNames(const Node* target, std::vector<std::string>& names) {
+    switch (target->kind) {
+        case Kind::Identifier:
+            names.emplace_back(target->text);
+            break;
+        case Kind::AssignmentPattern:
+        case Kind::RestElement:
+            CollectNames(target->a, names);
+            break;
+        case Kind::ArrayPattern:
+            for (const Node* element : target->list)
+                if (element->kind != Kind::Hole) CollectNames(element, names);
+            break;
+        case Kind::ObjectPattern:
+            for (const Node* property : target->list) CollectNames(property->b, names);
+            break;
+        default:
+            break;
+    }
+}
+
+bool InLoopBody(const Node* node) {
+    for (const Node *child = node, *n = node->parent; n && !n->IsFunction(); child = n, n = n->parent)
+        if (n->IsLoop() && n->d == child) return true;
+    return false;
+}
+
+}  // namespace
+
+void Lowerer::LowerVarDeclaration(Node* node) {
+    const uint32_t keywordEnd = node->start + static_cast<uint32_t>(node->text.size());
+    // In a loop body that runs as a function, var keeps its meaning: the name is declared
+    // in the enclosing function, and the statement only assigns.
+    const bool strip = node->text == "var" && WrappedLoopAround(node);
+    if (strip) {
+        edits_.Remove(node->start, keywordEnd);
+        for (const Node* declarator : node->list) CollectNames(declarator->a, frame_->vars);
+    } else if (node->text != "var") {
+        edits_.Replace(node->start, keywordEnd, "var");
+    }
+    const bool loopHead = node->parent && (node->parent->kind == Kind::ForIn || node->parent->kind == Kind::ForOf) &&
+                          node->parent->a == node;
+    for (Node* declarator : node->list) {
+        if (IsPattern(declarator->a) && !loopHead) {
+            LowerPatternDeclarator(declarator, !strip);
+            continue;
+        }
+        Walk(declarator->a);
+        // A let without a value starts each iteration undefined, not with the last value.
+        if (!declarator->b && node->text == "let" && !loopHead && InLoopBody(node))
+            edits_.Close(declarator->a->end, " = void 0");
+        if (declarator->b) Walk(declarator->b);
+    }
+}
+
+}  // namespace engine::es2015

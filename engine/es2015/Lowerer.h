@@ -1,0 +1,144 @@
+// The lowering's working state, shared by its parts (Lower*.cpp): the tree and its
+// scopes, the decisions taken before any edit (which loops get a function per
+// iteration, which bindings are renamed, which functions keep 'this' for inner arrows),
+// and the edits. Internal to engine/es2015.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/es2015/Ast.h"
+#include "engine/es2015/Parser.h"
+#include "engine/es2015/Scopes.h"
+#include "engine/es2015/TextEdits.h"
+
+namespace engine::es2015 {
+
+class Lowerer {
+public:
+    explicit Lowerer(std::string_view source);
+    std::string Run();
+
+private:
+    // A function (or the program, or the body of a loop turned into a function) while
+    // its edits are made.
+    struct Frame {
+        Node* node = nullptr;  // Program, a function, or a wrapped loop
+        Frame* outer = nullptr;
+        bool derivedConstructor = false;
+        size_t declarationSlot = 0;     // where its var declarations go
+        uint32_t bodyStart = 0;         // where lowered parameters and declarations go
+        bool needsThis = false;         // inner arrows use its 'this'
+        bool needsArguments = false;    // inner arrows use its 'arguments'
+        std::vector<std::string> vars;  // names it must declare
+    };
+
+    using Fragments = std::vector<TextEdits::Fragment>;
+
+    // ---- decisions (Lowerer.cpp)
+    void DecideWrappedLoops();
+    void DecideRenames();
+    Node* HoistTarget(const Binding& binding) const;
+    Node* LoopAround(Scope* scope) const;
+    bool IsInside(const Node* node, const Node* ancestor) const;
+    bool CrossesFunction(Scope* inner, Scope* outer) const;
+    std::string FreshName(std::string_view base);
+
+    // ---- the walk (Lowerer.cpp)
+    void Walk(Node* node);
+    void WalkChildren(Node* node);
+    void LowerIdentifier(Node* identifier);
+    void LowerThis(Node* node);
+    void LowerVarDeclaration(Node* node);
+    std::string FinalName(const Node* identifier) const;
+    Frame* ThisFrame(const Node* node, bool& captured);
+    std::string ThisText(const Node* node);
+    void EnterFrame(Frame& frame, Node* node, uint32_t bodyStart);
+    void LeaveFrame(Frame& frame);
+    std::string Temp(std::string_view base);  // a fresh name declared by the innermost frame
+    static uint32_t AfterDirectives(const std::vector<Node*>& statements, uint32_t start);
+
+    // ---- functions (LowerFunctions.cpp)
+    void LowerFunction(Node* function);
+    void LowerArrowHead(Node* arrow);
+    void LowerParameters(Node* function, uint32_t at);
+    void OpenGenerator(Node* function);
+    void LowerYield(Node* node);
+    bool IsDerivedConstructor(const Node* function) const;
+
+    // ---- classes (LowerClasses.cpp)
+    void LowerClass(Node* node);
+    void LowerClassMember(Node* member, const std::string& name);
+    void LowerSuperCall(Node* call);
+    void LowerSuperMember(Node* member);
+    std::string SuperTarget(const Node* superNode, bool& inConstructor);
+    std::string ClassName(const Node* node);
+    std::string NewCheck(const Node* classNode) const;
+
+    // ---- loops (LowerLoops.cpp)
+    // How the body of a wrapped loop was left, for the code after its call.
+    struct LoopExits {
+        std::string result;  // the variable holding what the body's function returned
+        bool breaks = false;
+        bool returns = false;
+        std::vector<std::pair<char, std::string>> outer;  // 'b'reak or 'c'ontinue, and a label
+    };
+    void LowerLoop(Node* loop);
+    void LowerForOf(Node* loop);
+    std::string BindText(Node* loop, const std::string& value, uint32_t at);
+    void BindPattern(Node* pattern, const std::string& value, uint32_t at, const std::string& keyword);
+    void WrapLoopBody(Node* loop, const std::function<void(uint32_t)>& bindInside);
+    void LowerJump(Node* jump);
+    void LowerReturnInLoopBody(Node* node, Node* loop);
+    std::string JumpText(Node* from, char kind, std::string_view label, Node* target);
+    Node* WrappedLoopAround(const Node* node) const;
+    Node* JumpTarget(const Node* jump) const;
+    Node* LabelTarget(const Node* from, std::string_view label) const;
+    std::vector<std::string> HeadNames(const Node* loop) const;
+    bool AssignsHead(const Node* node, const Node* loop) const;
+
+    // ---- expressions (LowerExpressions.cpp)
+    void LowerTemplate(Node* node);
+    void LowerTaggedTemplate(Node* node);
+    void LowerLiteral(Node* node);
+    void LowerCall(Node* call);
+    void LowerNew(Node* node);
+    void LowerArrayLiteral(Node* node);
+    void LowerSpreadItems(const std::vector<Node*>& items);
+    void LowerConstAssignment(Node* node, Node* target);
+    bool HasSpread(const std::vector<Node*>& items) const;
+    std::string SimpleText(Node* node);
+    uint32_t FindComma(uint32_t from, uint32_t to) const;
+
+    // ---- destructuring (LowerPatterns.cpp)
+    void LowerPatternDeclarator(Node* declarator, bool declare);
+    void LowerPatternAssignment(Node* assign);
+    void LowerPatternParameter(Node* parameter, uint32_t at);
+    void LowerCatchPattern(Node* clause);
+    void Destructure(Node* target, const std::string& value, Fragments& out, std::vector<std::string>& names,
+                     bool first);
+    void ClearPattern(Node* pattern);
+    static bool IsPattern(const Node* node);
+
+    std::string source_;
+    Parser parser_;
+    Node* program_ = nullptr;
+    std::unique_ptr<Scopes> scopes_;
+    TextEdits edits_;
+    std::unordered_set<std::string> taken_;         // every name in use, also those made here
+    std::unordered_set<const Node*> wrappedLoops_;  // loops whose body runs as a function per iteration
+    std::unordered_map<const Binding*, std::string> renames_;
+    std::unordered_map<const Node*, LoopExits> loopExits_;
+    std::unordered_map<const Node*, std::string> classNames_;  // the name each class's constructor has
+    Frame* frame_ = nullptr;
+    std::string runtime_;        // kRuntimeName
+    std::string thisName_;       // the name that keeps an outer 'this'
+    std::string argumentsName_;  // ... and 'arguments'
+    std::string superName_;      // the parameter naming a class's parent
+};
+
+}  // namespace engine::es2015

@@ -1,0 +1,156 @@
+// The parser's token handling and the program.
+#include "engine/es2015/Parser.h"
+
+#include "engine/NativeStack.h"
+
+namespace engine::es2015 {
+
+Parser::Parser(std::string_view source) : lexer_(source) {}
+
+Node* Parser::ParseProgram() {
+    Advance();
+    Node* program = Make(Kind::Program, 0);
+    while (token_.kind != TokenKind::End) program->list.push_back(ParseStatementListItem());
+    program->end = static_cast<uint32_t>(lexer_.Source().size());
+    ast_.root = program;
+    LinkParents(program);
+    return program;
+}
+
+// Every '/' is read as an operator first; where an expression starts, the parser reads
+// it again as a regular expression (RelexAsRegExp). So the tokenizer needs no guess.
+void Parser::Advance() {
+    prevEnd_ = token_.end;
+    prevToken_ = token_;
+    token_ = lexer_.Next(false);
+}
+
+void Parser::RelexAsRegExp() {
+    const bool newlineBefore = token_.newlineBefore;
+    lexer_.Reset(token_.start);
+    token_ = lexer_.Next(true);
+    token_.newlineBefore = newlineBefore;
+}
+
+Parser::Nesting::Nesting(Parser& parser) : parser_(parser) {
+    if (++parser_.nesting_ > kMaxNesting || IsNativeStackLow(StackUse::Script))
+        parser_.Fail("the source is nested too deeply", parser_.token_.start);
+}
+
+void Parser::RelexAsTemplateContinuation() {
+    if (!Is("}")) Unexpected();
+    token_ = lexer_.ContinueTemplate(token_);
+}
+
+Parser::State Parser::Save() const {
+    return State{token_, prevEnd_, prevToken_};
+}
+
+void Parser::Restore(const State& state) {
+    token_ = state.token;
+    prevEnd_ = state.prevEnd;
+    prevToken_ = state.prevToken;
+    lexer_.Reset(token_.end);
+}
+
+bool Parser::Is(std::string_view punctuator) const {
+    return token_.kind == TokenKind::Punctuator && token_.text == punctuator;
+}
+
+bool Parser::IsName(std::string_view name) const {
+    return token_.kind == TokenKind::Name && token_.text == name;
+}
+
+namespace {
+
+// Words that never name a variable. "yield" and "let" are names outside generators and
+// declarations; "static", "of", "get", "set", "async" and "await" are always names.
+constexpr std::string_view kReservedWords[] = {
+    "break", "case",   "catch", "class",      "const",   "continue", "debugger", "default", "delete",
+    "do",    "else",   "enum",  "export",     "extends", "false",    "finally",  "for",     "function",
+    "if",    "import", "in",    "instanceof", "new",     "null",     "return",   "super",   "switch",
+    "this",  "throw",  "true",  "try",        "typeof",  "var",      "void",     "while",   "with",
+};
+
+}  // namespace
+
+bool IsReservedWord(std::string_view name) {
+    for (std::string_view word : kReservedWords)
+        if (word == name) return true;
+    return false;
+}
+
+bool Parser::IsIdentifier() const {
+    if (token_.kind != TokenKind::Name || IsReservedWord(token_.text)) return false;
+    return !(context_.generator && token_.text == "yield");
+}
+
+bool Parser::Eat(std::string_view punctuator) {
+    if (!Is(punctuator)) return false;
+    Advance();
+    return true;
+}
+
+bool Parser::EatName(std::string_view name) {
+    if (!IsName(name)) return false;
+    Advance();
+    return true;
+}
+
+void Parser::Expect(std::string_view punctuator) {
+    if (!Eat(punctuator)) Fail("expected '" + std::string(punctuator) + "'", token_.start);
+}
+
+// Automatic semicolon insertion: a statement also ends before '}', at the end of the
+// source and at a line break.
+void Parser::ExpectSemicolon() {
+    if (Eat(";")) return;
+    if (Is("}") || token_.kind == TokenKind::End || token_.newlineBefore) return;
+    Unexpected();
+}
+
+bool Parser::AtAssignmentOperator() const {
+    static constexpr std::string_view kOperators[] = {
+        "=", "+=", "-=", "*=", "/=", "%=", "<<=", ">>=", ">>>=", "&=", "|=", "^="};
+    if (token_.kind != TokenKind::Punctuator) return false;
+    for (std::string_view op : kOperators)
+        if (token_.text == op) return true;
+    return false;
+}
+
+void Parser::Unexpected() const {
+    if (token_.kind == TokenKind::End) Fail("unexpected end of the source", token_.start);
+    Fail("unexpected '" + std::string(lexer_.Source().substr(token_.start, token_.end - token_.start)) + "'",
+         token_.start);
+}
+
+void Parser::Fail(const std::string& message, uint32_t offset) const {
+    throw SyntaxError(message, offset);
+}
+
+Node* Parser::Finish(Node* node) const {
+    node->end = prevEnd_;
+    return node;
+}
+
+Node* Parser::MakeIdentifier() {
+    if (token_.kind != TokenKind::Name) Unexpected();
+    Node* identifier = Make(Kind::Identifier, token_.start);
+    identifier->text = token_.text;
+    Advance();
+    return Finish(identifier);
+}
+
+void LinkParents(Node* root) {
+    std::vector<Node*> pending{root};
+    while (!pending.empty()) {
+        Node* node = pending.back();
+        pending.pop_back();
+        ForEachChild(*node, [&](Node* child) {
+            child->parent = node;
+            pending.push_back(child);
+        });
+    }
+}
+
+}  // namespace engine::es2015

@@ -1,0 +1,137 @@
+// The parser of the ES2015 lowering: script source (ES2015 without modules) into an
+// Ast with source offsets. It accepts what the lowering needs to see and rejects with a
+// SyntaxError what the engine cannot run: async functions, import and export. Checks
+// that the engine's own compiler makes on the lowered text (duplicate parameters in
+// strict code, labels of break and continue ...) are left to it. Portable.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/es2015/Ast.h"
+#include "engine/es2015/Lexer.h"
+
+namespace engine::es2015 {
+
+class Parser {
+public:
+    explicit Parser(std::string_view source);
+    // The whole source as a Program; throws SyntaxError.
+    Node* ParseProgram();
+
+private:
+    struct FunctionContext {
+        bool generator = false;
+        bool function = false;  // inside a function body (return is allowed)
+    };
+    // Guards a level of recursion: deeply nested source ends in a SyntaxError, not in
+    // a stack overflow.
+    class Nesting {
+    public:
+        explicit Nesting(Parser& parser);
+        ~Nesting() { --parser_.nesting_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+
+    private:
+        Parser& parser_;
+    };
+    static constexpr int kMaxNesting = 1000;
+    struct State {
+        Token token;
+        uint32_t prevEnd;
+        Token prevToken;
+    };
+
+    // ---- tokens (Parser.cpp)
+    void Advance();
+    bool Is(std::string_view punctuator) const;
+    bool IsName(std::string_view name) const;
+    bool IsIdentifier() const;  // a name that may name a variable here
+    bool Eat(std::string_view punctuator);
+    bool EatName(std::string_view name);
+    void Expect(std::string_view punctuator);
+    void ExpectSemicolon();
+    bool AtAssignmentOperator() const;
+    void RelexAsRegExp();
+    void RelexAsTemplateContinuation();
+    State Save() const;
+    void Restore(const State& state);
+    [[noreturn]] void Unexpected() const;
+    [[noreturn]] void Fail(const std::string& message, uint32_t offset) const;
+    Node* Make(Kind kind, uint32_t start) { return ast_.Make(kind, start); }
+    Node* Finish(Node* node) const;
+    Node* MakeIdentifier();  // from the current name token, which it consumes
+
+    // ---- statements (ParseStatements.cpp)
+    Node* ParseStatementListItem();
+    Node* ParseStatement();
+    Node* ParseBlock();
+    std::vector<Node*> ParseStatementsUntilBrace();
+    Node* ParseVarDeclaration(std::string_view kind, bool noIn);
+    Node* ParseIf();
+    Node* ParseFor();
+    Node* ParseForInOf(Node* node, Node* left);
+    Node* ParseWhile();
+    Node* ParseDoWhile();
+    Node* ParseJump(Kind kind);
+    Node* ParseReturn();
+    Node* ParseThrow();
+    Node* ParseTry();
+    Node* ParseSwitch();
+    Node* ParseWith();
+    Node* ParseExpressionOrLabeled();
+    bool AtLetDeclaration();
+
+    // ---- expressions (ParseExpressions.cpp)
+    Node* ParseExpression(bool noIn = false);
+    Node* ParseAssignment(bool noIn = false);
+    Node* ParseYield(bool noIn);
+    Node* ParseConditional(bool noIn);
+    Node* ParseBinary(int minPrecedence, bool noIn);
+    Node* ParseUnary();
+    Node* ParsePostfix();
+    Node* ParseLeftHandSide(bool allowCalls = true);
+    Node* ParseNew();
+    Node* ParseMemberTail(Node* object, bool allowCalls);
+    Node* ParsePrimary();
+    Node* ParseNamePrimary();
+    Node* ParseArguments(Node* call);
+    Node* ParseArrayLiteral();
+    Node* ParseObjectLiteral();
+    Node* ParseProperty();
+    Node* ParsePropertyKey(Node* owner);
+    Node* ParseTemplate();
+    Node* ParseParenOrArrow();
+
+    // ---- functions, classes and patterns (ParseFunctions.cpp)
+    Node* ParseFunction(Kind kind);
+    Node* ParseMethodFunction(uint32_t start, bool generator);
+    void ParseParameters(Node* function);
+    Node* ParseFunctionBody(Node* function);
+    Node* ParseArrowBody(Node* arrow);
+    Node* ParseClass(Kind kind);
+    Node* ParseClassMember();
+    Node* ParseBindingTarget();
+    Node* ParseBindingElement();
+    Node* ParseArrayPattern();
+    Node* ParseObjectPattern();
+    Node* ToPattern(Node* expression, bool binding);
+
+    Lexer lexer_;
+    Ast ast_;
+    Token token_;           // the current token
+    Token prevToken_;       // the token before it (decides whether '/' starts a regular expression)
+    uint32_t prevEnd_ = 0;  // end of the last consumed token
+    FunctionContext context_;
+    int nesting_ = 0;
+};
+
+// Words that never name a variable ("yield" and "let" may, outside generators and
+// declarations).
+bool IsReservedWord(std::string_view name);
+
+// Sets the parent of every node below `root`.
+void LinkParents(Node* root);
+
+}  // namespace engine::es2015

@@ -1,0 +1,76 @@
+// Which declaration each name of a parsed program refers to. The lowering turns let,
+// const and class into var and must know which names would then collide, which
+// closures see a binding of a loop, and where 'this' and 'arguments' belong. Portable.
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <deque>
+#include <vector>
+
+#include "engine/es2015/Ast.h"
+
+namespace engine::es2015 {
+
+enum class BindingKind { Var, Function, Parameter, FunctionName, Let, Const, Class, CatchParameter };
+
+struct Scope;
+
+struct Binding {
+    std::string_view name;
+    BindingKind kind = BindingKind::Var;
+    Scope* scope = nullptr;
+    std::vector<Node*> declarations;  // the identifiers that declare it
+    std::vector<Node*> references;    // the identifiers that use it
+    bool IsBlockScoped() const {
+        return kind == BindingKind::Let || kind == BindingKind::Const || kind == BindingKind::Class;
+    }
+};
+
+struct Scope {
+    Node* node = nullptr;  // Program, a function, Block, For, ForIn, ForOf, Switch or CatchClause
+    Scope* parent = nullptr;
+    bool isFunction = false;  // the program or a function: where var declarations go
+    std::unordered_map<std::string_view, Binding*> bindings;
+    std::vector<Binding*> ordered;  // the bindings in the order they were declared
+    std::vector<Scope*> children;
+
+    Scope* FunctionScope() {
+        Scope* scope = this;
+        while (!scope->isFunction) scope = scope->parent;
+        return scope;
+    }
+};
+
+class Scopes {
+public:
+    // Analyses the program; throws SyntaxError for a redeclared let, const or class.
+    explicit Scopes(Node* program);
+    Scopes(const Scopes&) = delete;
+    Scopes& operator=(const Scopes&) = delete;
+
+    // The binding a reference resolves to; null for a global or undeclared name.
+    Binding* BindingOf(const Node* identifier) const;
+    // The scope in which a reference appears.
+    Scope* ScopeAround(const Node* identifier) const;
+    Scope* Root() const { return root_; }
+    // Every identifier name of the program, for making names that collide with none.
+    const std::unordered_set<std::string_view>& NamesInUse() const { return namesInUse_; }
+    // Every binding, in declaration order.
+    const std::deque<Binding>& AllBindings() const { return bindings_; }
+    // Every identifier that refers to a binding or a global, in source order.
+    const std::vector<Node*>& References() const { return references_; }
+
+private:
+    friend class ScopeBuilder;
+    Scope* root_ = nullptr;
+    std::deque<Scope> scopes_;
+    std::deque<Binding> bindings_;
+    std::unordered_map<const Node*, Scope*> referenceScope_;
+    std::unordered_map<const Node*, Binding*> resolved_;
+    std::unordered_set<std::string_view> namesInUse_;
+    std::vector<Node*> references_;
+};
+
+}  // namespace engine::es2015

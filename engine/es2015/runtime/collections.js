@@ -1,0 +1,287 @@
+// Map, Set, WeakMap and WeakSet of the language runtime. ES5.1 run by the engine; loaded
+// the first time a script touches one of them. Entries keep their insertion order; keys
+// are compared as SameValueZero and found through an index: primitives by type and
+// value, objects by an id kept under a key of the engine that scripts cannot see.
+(function (global, natives, core) {
+    'use strict';
+    var define = natives.define;
+    var idKey = natives.objectIdKey;
+    var stateKey = natives.stateKey;
+    var weakKey = natives.weakKey;
+    var hidden = core.hidden;
+    var create = Object.create;
+    var defineProperty = Object.defineProperty;
+    var isExtensible = Object.isExtensible;
+    var iteratorSymbol = Symbol.iterator;
+    var toStringTag = Symbol.toStringTag;
+    var EMPTY = {};
+    var nextId = 1;
+
+    // The index key of a value; null for values kept in the short list of unindexed keys
+    // (symbols, and objects that take no property).
+    function indexKey(value) {
+        switch (typeof value) {
+            case 'string': return 's' + value;
+            case 'number': return value !== value ? 'NaN' : 'n' + (value === 0 ? 0 : value);
+            case 'boolean': return value ? 'true' : 'false';
+            case 'undefined': return 'undefined';
+            case 'symbol': return null;
+        }
+        if (value === null) return 'null';
+        var id = value[idKey];
+        if (id === undefined) {
+            if (!isExtensible(value)) return null;
+            id = nextId++;
+            defineProperty(value, idKey, { value: id });
+        }
+        return 'o' + id;
+    }
+    function sameValueZero(x, y) {
+        return x === y || (x !== x && y !== y);
+    }
+
+    function Store() {
+        this.keys = [];
+        this.values = [];
+        this.index = create(null);
+        this.unindexed = [];
+        this.size = 0;
+    }
+    Store.prototype.find = function (key) {
+        var k = indexKey(key);
+        if (k !== null) {
+            var i = this.index[k];
+            return i === undefined ? -1 : i;
+        }
+        for (var n = 0; n < this.unindexed.length; n++)
+            if (sameValueZero(this.keys[this.unindexed[n]], key)) return this.unindexed[n];
+        return -1;
+    };
+    Store.prototype.put = function (key, value) {
+        var i = this.find(key);
+        if (i >= 0) {
+            this.values[i] = value;
+            return;
+        }
+        i = this.keys.length;
+        this.keys.push(key === 0 ? 0 : key);
+        this.values.push(value);
+        var k = indexKey(key);
+        if (k !== null) {
+            this.index[k] = i;
+        } else {
+            this.unindexed.push(i);
+        }
+        this.size++;
+    };
+    Store.prototype.remove = function (key) {
+        var i = this.find(key);
+        if (i < 0) return false;
+        var k = indexKey(key);
+        if (k !== null) {
+            delete this.index[k];
+        } else {
+            this.unindexed.splice(this.unindexed.indexOf(i), 1);
+        }
+        this.keys[i] = this.values[i] = EMPTY;
+        this.size--;
+        return true;
+    };
+    Store.prototype.clear = function () {
+        for (var i = 0; i < this.keys.length; i++) this.keys[i] = this.values[i] = EMPTY;
+        Store.call(this);
+    };
+
+    function storeOf(object, name) {
+        var state = object !== null && object !== undefined ? Object(object)[stateKey] : undefined;
+        if (!state || state.kind !== name)
+            throw new TypeError(name + ' method called on ' + core.describe(object));
+        return state;
+    }
+
+    // Live iteration: entries added while iterating are visited, removed ones skipped.
+    // kind: 0 keys, 1 values, 2 [key, value] entries.
+    function CollectionIterator(store, kind) {
+        this._store = store;
+        this._index = 0;
+        this._kind = kind;
+    }
+    CollectionIterator.prototype = create(core.iteratorPrototype);
+    hidden(CollectionIterator.prototype, 'next', function () {
+        var store = this._store;
+        while (store && this._index < store.keys.length) {
+            var i = this._index++;
+            var key = store.keys[i];
+            if (key === EMPTY) continue;
+            var value = this._kind === 0 ? key : this._kind === 1 ? store.values[i] : [key, store.values[i]];
+            return { value: value, done: false };
+        }
+        this._store = undefined;
+        return { value: undefined, done: true };
+    });
+
+    function fill(target, iterable, add) {
+        if (iterable === undefined || iterable === null) return;
+        var adder = target[add];
+        if (typeof adder !== 'function') throw new TypeError(add + ' is not a function');
+        var it = core.iterator(iterable);
+        for (var step = it.next(); !step.done; step = it.next()) {
+            var entry = step.value;
+            if (add === 'set' && (entry === null || typeof entry !== 'object'))
+                throw new TypeError('iterator value ' + core.describe(entry) + ' is not an entry object');
+            if (add === 'set') {
+                adder.call(target, entry[0], entry[1]);
+            } else {
+                adder.call(target, entry);
+            }
+        }
+    }
+
+    function initialise(object, name, state) {
+        if (!(object instanceof Object) || object[stateKey] !== undefined)
+            throw new TypeError('constructor ' + name + ' requires new');
+        state.kind = name;
+        defineProperty(object, stateKey, { value: state });
+    }
+
+    function makeClass(name, constructor, methods, iterateKind) {
+        var prototype = constructor.prototype;
+        for (var key in methods) hidden(prototype, key, methods[key]);
+        if (iterateKind !== undefined) {
+            defineProperty(prototype, 'size', {
+                get: function () { return storeOf(this, name).size; },
+                configurable: true
+            });
+            hidden(prototype, iteratorSymbol, methods[iterateKind]);
+        }
+        hidden(prototype, toStringTag, name);
+        define(global, name, constructor);
+    }
+
+    function forEachOf(name) {
+        return function forEach(callback, thisArg) {
+            var store = storeOf(this, name);
+            if (typeof callback !== 'function') throw new TypeError(core.describe(callback) + ' is not a function');
+            for (var i = 0; i < store.keys.length; i++) {
+                if (store.keys[i] === EMPTY) continue;
+                callback.call(thisArg, store.values[i], store.keys[i], this);
+            }
+        };
+    }
+
+    function Map(iterable) {
+        initialise(this, 'Map', new Store());
+        fill(this, iterable, 'set');
+    }
+    makeClass('Map', Map, {
+        get: function get(key) {
+            var store = storeOf(this, 'Map');
+            var i = store.find(key);
+            return i < 0 ? undefined : store.values[i];
+        },
+        set: function set(key, value) {
+            storeOf(this, 'Map').put(key, value);
+            return this;
+        },
+        has: function has(key) { return storeOf(this, 'Map').find(key) >= 0; },
+        'delete': function (key) { return storeOf(this, 'Map').remove(key); },
+        clear: function clear() { storeOf(this, 'Map').clear(); },
+        forEach: forEachOf('Map'),
+        keys: function keys() { return new CollectionIterator(storeOf(this, 'Map'), 0); },
+        values: function values() { return new CollectionIterator(storeOf(this, 'Map'), 1); },
+        entries: function entries() { return new CollectionIterator(storeOf(this, 'Map'), 2); }
+    }, 'entries');
+
+    function Set(iterable) {
+        initialise(this, 'Set', new Store());
+        fill(this, iterable, 'add');
+    }
+    function setValues() { return new CollectionIterator(storeOf(this, 'Set'), 0); }
+    makeClass('Set', Set, {
+        add: function add(value) {
+            storeOf(this, 'Set').put(value, value);
+            return this;
+        },
+        has: function has(value) { return storeOf(this, 'Set').find(value) >= 0; },
+        'delete': function (value) { return storeOf(this, 'Set').remove(value); },
+        clear: function clear() { storeOf(this, 'Set').clear(); },
+        forEach: forEachOf('Set'),
+        values: setValues,
+        keys: setValues,
+        entries: function entries() { return new CollectionIterator(storeOf(this, 'Set'), 2); }
+    }, 'values');
+
+    // Weak collections keep each value on its key object, in a table by collection id, so
+    // that a value lives no longer than its key. Keys that take no property are held in a
+    // strong store of the collection.
+    var nextWeakId = 1;
+    function WeakStore() {
+        this.id = 'w' + nextWeakId++;
+        this.strong = new Store();
+    }
+    function requireObject(key, name) {
+        if (key === null || (typeof key !== 'object' && typeof key !== 'function'))
+            throw new TypeError('invalid value used as ' + name + ' key: ' + core.describe(key));
+    }
+    function tableOf(key, make) {
+        if (key === null || (typeof key !== 'object' && typeof key !== 'function')) return undefined;
+        var table = key[weakKey];
+        if (table === undefined && make && isExtensible(key)) {
+            table = create(null);
+            defineProperty(key, weakKey, { value: table });
+        }
+        return table;
+    }
+    function weakMethods(name) {
+        return {
+            has: function has(key) {
+                var store = storeOf(this, name);
+                var table = tableOf(key, false);
+                return table ? store.id in table : store.strong.find(key) >= 0;
+            },
+            'delete': function (key) {
+                var store = storeOf(this, name);
+                var table = tableOf(key, false);
+                if (!table) return store.strong.remove(key);
+                var had = store.id in table;
+                delete table[store.id];
+                return had;
+            },
+            put: function (key, value) {
+                var store = storeOf(this, name);
+                requireObject(key, name);
+                var table = tableOf(key, true);
+                if (table) {
+                    table[store.id] = value;
+                } else {
+                    store.strong.put(key, value);
+                }
+                return this;
+            },
+            get: function get(key) {
+                var store = storeOf(this, name);
+                var table = tableOf(key, false);
+                if (table) return table[store.id];
+                var i = store.strong.find(key);
+                return i < 0 ? undefined : store.strong.values[i];
+            }
+        };
+    }
+    var weakMap = weakMethods('WeakMap');
+    function WeakMap(iterable) {
+        initialise(this, 'WeakMap', new WeakStore());
+        fill(this, iterable, 'set');
+    }
+    makeClass('WeakMap', WeakMap, { get: weakMap.get, set: weakMap.put, has: weakMap.has, 'delete': weakMap['delete'] });
+
+    var weakSet = weakMethods('WeakSet');
+    function WeakSet(iterable) {
+        initialise(this, 'WeakSet', new WeakStore());
+        fill(this, iterable, 'add');
+    }
+    makeClass('WeakSet', WeakSet, {
+        add: function add(value) { return weakSet.put.call(this, value, true); },
+        has: weakSet.has,
+        'delete': weakSet['delete']
+    });
+})

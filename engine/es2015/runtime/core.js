@@ -1,0 +1,310 @@
+// The language runtime's core: the helpers that lowered code calls through the global
+// __es2015 (iteration, generators, classes, template strings, spread, destructuring),
+// and the iterators of arrays and strings. ES5.1 run by the engine; loaded the first time
+// a script touches __es2015 or one of these built-ins. `natives` is described in
+// engine/LanguageRuntime.cpp; the result is the helper object the other modules share.
+(function (global, natives) {
+    'use strict';
+    var Thread = natives.Thread;
+    var define = natives.define;
+    var iteratorSymbol = Symbol.iterator;
+    var toStringTag = Symbol.toStringTag;
+    var defineProperty = Object.defineProperty;
+    var getPrototypeOf = Object.getPrototypeOf;
+    var setPrototypeOf = Object.setPrototypeOf;
+    var create = Object.create;
+    var functionToString = Function.prototype.toString;
+    var slice = Array.prototype.slice;
+
+    function hidden(object, key, value) {
+        defineProperty(object, key, { value: value, writable: true, configurable: true });
+    }
+    function describe(value) {
+        try {
+            return typeof value === 'string' ? JSON.stringify(value) : String(value);
+        } catch (e) {
+            return typeof value;
+        }
+    }
+
+    // ---- iteration ----------------------------------------------------------------------
+    function IteratorPrototype() {}
+    hidden(IteratorPrototype.prototype, iteratorSymbol, function () { return this; });
+    var iteratorPrototype = IteratorPrototype.prototype;
+
+    function result(value, done) {
+        return { value: value, done: done };
+    }
+
+    // Iterators over an array-like: 0 keys, 1 values, 2 [key, value] entries.
+    function ArrayIterator(items, kind) {
+        this._items = items;
+        this._index = 0;
+        this._kind = kind;
+    }
+    ArrayIterator.prototype = create(iteratorPrototype);
+    hidden(ArrayIterator.prototype, 'next', function () {
+        var items = this._items;
+        if (items === undefined || this._index >= items.length) {
+            this._items = undefined;
+            return result(undefined, true);
+        }
+        var index = this._index++;
+        var kind = this._kind;
+        return result(kind === 1 ? items[index] : kind === 0 ? index : [index, items[index]], false);
+    });
+    hidden(ArrayIterator.prototype, toStringTag, 'Array Iterator');
+
+    function StringIterator(text) {
+        this._text = text;
+        this._index = 0;
+    }
+    StringIterator.prototype = create(iteratorPrototype);
+    hidden(StringIterator.prototype, 'next', function () {
+        var text = this._text;
+        if (text === undefined || this._index >= text.length) {
+            this._text = undefined;
+            return result(undefined, true);
+        }
+        var first = text.charCodeAt(this._index);
+        var size = first >= 0xD800 && first <= 0xDBFF && this._index + 1 < text.length &&
+            text.charCodeAt(this._index + 1) >= 0xDC00 && text.charCodeAt(this._index + 1) <= 0xDFFF ? 2 : 1;
+        var character = text.substr(this._index, size);
+        this._index += size;
+        return result(character, false);
+    });
+    hidden(StringIterator.prototype, toStringTag, 'String Iterator');
+
+    function toObject(value, what) {
+        if (value === null || value === undefined) throw new TypeError('cannot ' + what + ' ' + value);
+        return Object(value);
+    }
+    function values() { return new ArrayIterator(toObject(this, 'iterate'), 1); }
+    define(Array.prototype, 'values', values);
+    define(Array.prototype, 'keys', function keys() { return new ArrayIterator(toObject(this, 'iterate'), 0); });
+    define(Array.prototype, 'entries', function entries() { return new ArrayIterator(toObject(this, 'iterate'), 2); });
+    define(Array.prototype, iteratorSymbol, values);
+    define(String.prototype, iteratorSymbol, function () {
+        return new StringIterator(String(toObject(this, 'iterate')));
+    });
+
+    // The iterator of a value: its Symbol.iterator method; an arguments object (which has
+    // none in ES5) is iterated as an array.
+    function iterator(value) {
+        if (value !== null && value !== undefined) {
+            var method = value[iteratorSymbol];
+            if (typeof method === 'function') {
+                var it = method.call(value);
+                if (it === null || (typeof it !== 'object' && typeof it !== 'function'))
+                    throw new TypeError('the iterator of ' + describe(value) + ' is not an object');
+                return it;
+            }
+            if (Object.prototype.toString.call(value) === '[object Arguments]') return new ArrayIterator(value, 1);
+        }
+        throw new TypeError(describe(value) + ' is not iterable');
+    }
+
+    // An array of the values an iterable gives; an array itself is returned as it is.
+    function arrayOf(value) {
+        if (Array.isArray(value) && value[iteratorSymbol] === values) return value;
+        return spread(value);
+    }
+    function spread(value) {
+        if (Array.isArray(value) && value[iteratorSymbol] === values) return slice.call(value);
+        var items = [];
+        var it = iterator(value);
+        for (var step = it.next(); !step.done; step = it.next()) items.push(step.value);
+        return items;
+    }
+
+    // ---- generators -----------------------------------------------------------------------
+    // A generator's body runs in a coroutine of its own: yield suspends it and hands the
+    // value to next(), which resumes it. A return() resumes it with this signal thrown,
+    // so that its finally blocks run.
+    function ReturnSignal(value) {
+        this.value = value;
+    }
+    var NEW = 0, SUSPENDED = 1, RUNNING = 2, DONE = 3;
+
+    function Generator(self, args, body) {
+        this._self = self;
+        this._args = args;
+        this._body = body;
+        this._thread = undefined;
+        this._state = NEW;
+    }
+    Generator.prototype = create(iteratorPrototype);
+    hidden(Generator.prototype, toStringTag, 'Generator');
+
+    function resume(generator, value, mode) {
+        if (!(generator instanceof Generator)) throw new TypeError('not a generator: ' + describe(generator));
+        if (generator._state === RUNNING) throw new TypeError('the generator is already running');
+        if (generator._state === NEW && mode !== 'next') generator._state = DONE;
+        if (generator._state === DONE) {
+            if (mode === 'throw') throw value;
+            return result(mode === 'return' ? value : undefined, true);
+        }
+        if (generator._state === NEW) {
+            var body = generator._body, self = generator._self, args = generator._args;
+            generator._thread = new Thread(function () {
+                var value = body.apply(self, args);
+                generator._state = DONE;
+                return value;
+            });
+            generator._body = generator._self = generator._args = undefined;
+        }
+        generator._state = RUNNING;
+        var returned;
+        try {
+            if (mode === 'return') {
+                returned = Thread.resume(generator._thread, new ReturnSignal(value), true);
+            } else {
+                returned = Thread.resume(generator._thread, value, mode === 'throw');
+            }
+        } catch (e) {
+            generator._state = DONE;
+            generator._thread = undefined;
+            if (e instanceof ReturnSignal) return result(e.value, true);
+            throw e;
+        }
+        if (generator._state === DONE) {
+            generator._thread = undefined;
+            return result(returned, true);
+        }
+        generator._state = SUSPENDED;
+        return result(returned, false);
+    }
+    hidden(Generator.prototype, 'next', function (value) { return resume(this, value, 'next'); });
+    hidden(Generator.prototype, 'throw', function (value) { return resume(this, value, 'throw'); });
+    hidden(Generator.prototype, 'return', function (value) { return resume(this, value, 'return'); });
+
+    // yield* : passes the inner iterator's values out, and what next(), throw() and
+    // return() bring back in; its value is the inner iterator's result.
+    function yieldAll(iterable) {
+        var it = iterator(iterable);
+        var received, mode = 'next';
+        for (;;) {
+            var step;
+            if (mode === 'next') {
+                step = it.next(received);
+            } else if (typeof it['throw'] === 'function') {
+                step = it['throw'](received);
+            } else {
+                if (typeof it['return'] === 'function') it['return']();
+                throw new TypeError('the delegated iterator has no throw method');
+            }
+            if (step === null || typeof step !== 'object') throw new TypeError('an iterator result is not an object');
+            if (step.done) return step.value;
+            try {
+                received = Thread.yield(step.value);
+                mode = 'next';
+            } catch (e) {
+                if (e instanceof ReturnSignal) {
+                    if (typeof it['return'] === 'function') it['return'](e.value);
+                    throw e;
+                }
+                received = e;
+                mode = 'throw';
+            }
+        }
+    }
+
+    // ---- classes ---------------------------------------------------------------------------
+    function parent(value) {
+        if (value !== null && typeof value !== 'function')
+            throw new TypeError('a class extends ' + describe(value) + ', which is not a constructor or null');
+        return value;
+    }
+    function cls(parent, factory) {
+        return factory(parent);
+    }
+    function inherits(constructor, parent) {
+        constructor.prototype = create(parent === null ? null : parent.prototype, {
+            constructor: { value: constructor, writable: true, configurable: true }
+        });
+        if (parent !== null) setPrototypeOf(constructor, parent);
+    }
+    function isNative(fn) {
+        try {
+            return /\[native code\]\s*\}\s*$/.test(functionToString.call(fn));
+        } catch (e) {
+            return false;
+        }
+    }
+    // The parent's constructor on the new object. A built-in parent (Error, Array, Date ...)
+    // makes an object of its own, which becomes the instance with the child's prototype.
+    function superCall(self, parent, args) {
+        var made = parent.apply(self, args);
+        if (made !== self && made !== null && (typeof made === 'object' || typeof made === 'function')) {
+            if (isNative(parent)) setPrototypeOf(made, getPrototypeOf(self));
+            return made;
+        }
+        return self;
+    }
+    // super.key read in a method: the property found from the parent's side, with the
+    // method's 'this' as the receiver of a getter.
+    function superGet(home, key, self) {
+        for (var object = home; object !== null && object !== undefined; object = getPrototypeOf(object)) {
+            var descriptor = Object.getOwnPropertyDescriptor(object, key);
+            if (!descriptor) continue;
+            return descriptor.get ? descriptor.get.call(self) : descriptor.value;
+        }
+        return undefined;
+    }
+    function checkNew(self, constructor) {
+        if (!(self instanceof constructor)) throw new TypeError('class ' + constructor.name + ' is called without new');
+    }
+    function method(target, key, fn) {
+        defineProperty(target, key, { value: fn, writable: true, configurable: true });
+    }
+    function accessor(target, key, fn, kind) {
+        var old = Object.getOwnPropertyDescriptor(target, key);
+        var descriptor = { configurable: true, get: old && old.get, set: old && old.set };
+        descriptor[kind] = fn;
+        defineProperty(target, key, descriptor);
+    }
+
+    // ---- the rest ----------------------------------------------------------------------------
+    // Template objects are shared per text, as the language asks of one call site.
+    var templates = create(null);
+    function template(cooked, raw) {
+        var key = JSON.stringify(raw);
+        var strings = templates[key];
+        if (strings) return strings;
+        strings = slice.call(cooked);
+        defineProperty(strings, 'raw', { value: Object.freeze(slice.call(raw)) });
+        return (templates[key] = Object.freeze(strings));
+    }
+    function construct(constructor, args) {
+        return new (Function.prototype.bind.apply(constructor, [null].concat(args)))();
+    }
+
+    var helpers = {
+        iterator: iterator,
+        spread: spread,
+        arrayOf: arrayOf,
+        object: function (value) { return toObject(value, 'destructure'); },
+        generator: function (self, args, body) { return new Generator(self, args, body); },
+        yieldValue: function (value) { return Thread.yield(value); },
+        yieldAll: yieldAll,
+        cls: cls,
+        parent: parent,
+        inherits: inherits,
+        superCall: superCall,
+        superGet: superGet,
+        checkNew: checkNew,
+        method: method,
+        getter: function (target, key, fn) { accessor(target, key, fn, 'get'); },
+        setter: function (target, key, fn) { accessor(target, key, fn, 'set'); },
+        template: template,
+        construct: construct,
+        constant: function (name) { throw new TypeError('assignment to the constant ' + name); },
+        evalText: natives.evalText,
+        iteratorPrototype: iteratorPrototype,
+        ArrayIterator: ArrayIterator,
+        describe: describe,
+        hidden: hidden
+    };
+    define(global, '__es2015', helpers);
+    return helpers;
+})

@@ -1,0 +1,376 @@
+// Scripts written in ES2015 run: each construct and built-in as a small program with the
+// output it must log, its errors reported on the script's own lines, and the language
+// runtime loaded only for scripts that need it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ErrorReport.h"
+#include "engine/ScriptLowering.h"
+#include "engine/es2015/Lowering.h"
+#include "engine/es2015/TextEdits.h"
+#include "tests/engine/ScriptHarness.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using engine::RunResult;
+namespace es2015 = engine::es2015;
+using tests::RunScript;
+
+using tests::ExpectLogs;
+
+// Each program runs in a fresh engine; a row names what it shows.
+const tests::ScriptCase kPrograms[] = {
+    {"template literals", "var a = 1, b = 'x';\nlog(`a=${a} b=${b} sum=${a + 2}|${`in ${a}`}|${a}${b}|`);",
+     "a=1 b=x sum=3|in 1|1x|"},
+    {"template literal over lines, escapes", "log(`one\ntwo \\` \\${ \\u{41}\\x41\\t|`);", "one\ntwo ` ${ AA\t|"},
+    {"tagged template: cooked, raw, values",
+     "function tag(s, ...v) { return s.raw.join('|') + '/' + s.join('|') + '/' + v.join(','); }\n"
+     "log(tag`a${1}b\\n${2}c`);",
+     "a|b\\n|c/a|b\n|c/1,2"},
+    {"tagged template: one object per site text",
+     "function t(s) { return s; }\nvar seen = [];\nfor (var i = 0; i < 2; i++) seen.push(t`x${i}`);\n"
+     "log(String(seen[0] === seen[1]) + Object.isFrozen(seen[0]));",
+     "truetrue"},
+    {"String.raw", "log(String.raw`a\\n${1 + 1}b`);", "a\\n2b"},
+    {"for...of: arrays, strings, arguments",
+     "var out = [];\nfor (var x of [1, 2]) out.push(x);\nfor (let c of 'a\\uD83D\\uDE00') out.push(c.length);\n"
+     "(function () { for (const a of arguments) out.push(a); })(7, 8);\nlog(out.join() + ' ' + x);",
+     "1,2,1,2,7,8 2"},
+    {"for...of: Map, Set, an object with Symbol.iterator, a member as target",
+     "var out = [], o = {};\nfor (const [k, v] of new Map([['m', 1]])) out.push(k + v);\n"
+     "for (const v of new Set([5, 5, 6])) out.push(v);\n"
+     "var it = { [Symbol.iterator]() { var n = 0; return { next() { return { value: n, done: n++ > 1 }; } }; } };\n"
+     "for (const v of it) out.push('i' + v);\nfor (o.p of [9]) out.push(o.p);\nlog(out.join());",
+     "m1,5,6,i0,i1,9"},
+    {"let and const: block scope",
+     "let a = 1;\n{ let a = 2; log(a); }\nlog(a);\nif (true) { const b = 3; var c = b; }\nlog(typeof b + c);",
+     "21undefined3"},
+    {"let and const: a binding per loop iteration",
+     "var f = [];\nfor (let i = 0; i < 3; i++) f.push(() => i);\nfor (const k in { p: 1, q: 2 }) f.push(() => k);\n"
+     "for (const v of ['x']) f.push(function () { return v; });\nvar n = 0;\n"
+     "while (n < 2) { let m = n++; f.push(() => m); }\nlog(f.map(g => g()).join(''));",
+     "012pqx01"},
+    {"let in a loop: changes in the body, and a fresh undefined each time",
+     "var out = [];\nfor (let j = 0; j < 4; j++) { if (j === 1) j++; out.push(() => j); let u; if (!j) u = 's'; "
+     "out.push(u); }\n"
+     "log(out.map(v => typeof v === 'function' ? v() : String(v)).join());",
+     "0,s,2,undefined,3,undefined"},
+    {"let in a block at the top level leaves the global of that name alone", "{ let log = 'mine'; }\nlog(typeof log);",
+     "function"},
+    {"const: assigning throws",
+     "const c = 1;\ntry { c = 2; } catch (e) { log(e instanceof TypeError); }\ntry { c++; } catch (e) { log(c); }",
+     "true1"},
+    {"break, continue and return in a loop whose body is a function per iteration",
+     "function find(list) {\n  outer: for (let i = 0; i < list.length; i++) {\n    for (let j = 0; j < 3; j++) {\n"
+     "      keep.push(() => i * 10 + j);\n      if (j === 1) continue outer;\n"
+     "      if (list[i] === 'stop') break outer;\n      if (list[i] === 'ret') return 'returned ' + i;\n    }\n  }\n"
+     "  return 'end';\n}\nvar keep = [];\n"
+     "log([find(['a', 'b']), find(['x', 'stop']), find(['ret'])].join() + ' ' + keep.map(f => f()).join());",
+     "end,end,returned 0 0,1,10,11,0,1,10,0"},
+    {"class: constructor, methods, getter and setter, static",
+     "class A {\n  constructor(n) { this.n = n; }\n  get twice() { return this.n * 2; }\n  set twice(v) { this.n = v / "
+     "2; }\n"
+     "  add(k) { return this.n + k; }\n  static make() { return new this(5); }\n}\nvar a = A.make();\na.twice = 8;\n"
+     "log([a.twice, a.add(1), Object.keys(a).join(), Object.getOwnPropertyNames(A.prototype).join()].join(' '));",
+     "8 5 n constructor,twice,add"},
+    {"class: extends and super",
+     "class A { constructor(n) { this.n = n; } name() { return 'A' + this.n; } get g() { return this.n; }\n"
+     "  static s() { return 's'; } }\n"
+     "class B extends A {\n  constructor(n) { super(n + 1); }\n  name() { return 'B:' + super.name(); }\n"
+     "  get g() { return super.g * 10; }\n  static s() { return super.s() + '!'; }\n}\nvar b = new B(1);\n"
+     "log([b.name(), b.g, B.s(), b instanceof A, Object.getPrototypeOf(B) === A].join());",
+     "B:A2,20,s!,true,true"},
+    {"class: built-in parents, default constructors, expressions, new required",
+     "class E extends Error { constructor(m) { super(m); this.name = 'E'; } }\nvar e = new E('boom');\n"
+     "class L extends Array { sum() { return this.reduce((x, y) => x + y, 0); } }\nvar l = new L(); l.push(1, 2);\n"
+     "var C = class { m() { return 'c'; } };\nvar called;\ntry { C(); } catch (x) { called = x instanceof TypeError; "
+     "}\n"
+     "log([e instanceof E, e instanceof Error, String(e), l.length, l.sum(), new C().m(), called].join());",
+     "true,true,E: boom,2,3,c,true"},
+    {"generators: next, return, yield values",
+     "function* g() { var x = yield 1; log(' got ' + x); try { yield 2; } finally { log(' finally'); } }\n"
+     "var it = g();\nlog(JSON.stringify(it.next()));\nlog(JSON.stringify(it.next('a')));\n"
+     "log(JSON.stringify(it.return(9)));\nlog(JSON.stringify(it.next()));",
+     "{\"value\":1,\"done\":false} got a{\"value\":2,\"done\":false} "
+     "finally{\"value\":9,\"done\":true}{\"done\":true}"},
+    {"generators: yield*, for...of, throw, methods, this and arguments",
+     "function* inner() { yield 'i1'; return 'ir'; }\n"
+     "function* outer() { var r = yield* inner(); yield r; yield* [7]; }\nvar out = [];\n"
+     "for (const v of outer()) out.push(v);\n"
+     "function* t() { try { yield 1; } catch (e) { yield 'caught ' + e; } }\nvar g = t(); g.next();\n"
+     "out.push(g.throw('E').value);\nvar o = { *items() { yield this.a; }, a: 'self' };\n"
+     "class C { *[Symbol.iterator]() { yield 'c'; } }\n"
+     "function* args() { yield arguments.length + this; }\n"
+     "out.push([...o.items()], [...new C()], args.call('x', 1, 2).next().value);\nlog(out.join());",
+     "i1,ir,7,caught E,self,c,2x"},
+    {"yield in a loop whose body is a function per iteration",
+     "function* g() {\n  for (let i = 0; i < 3; i++) { keep.push(() => i); yield i; }\n}\nvar keep = [];\n"
+     "log([...g()].join() + ' ' + keep.map(f => f()).join());",
+     "0,1,2 0,1,2"},
+    {"shorthand properties and methods, computed names",
+     "var a = 1, k = 'c';\nvar o = { a, m() { return this.a; }, [k + 1]: 2, [k]() { return 3; } };\n"
+     "log([o.a, o.m(), o.c1, o.c()].join());",
+     "1,1,2,3"},
+    {"arrow functions: this, arguments, bodies",
+     "var o = { v: 'o', f() { return [1].map(() => this.v)[0]; }, g() { return (() => arguments[0])(); } };\n"
+     "var add = (p, q = 10) => p + q, one = x => x * 2, rest = (...r) => r.length, obj = () => ({ z: 1 });\n"
+     "log([o.f(), o.g('arg'), add(1), one(4), rest(1, 2), obj().z].join());",
+     "o,arg,11,8,2,1"},
+    {"default and rest parameters, spread",
+     "function f(a, b = a + 1, ...more) { return [a, b, more.length].join(''); }\n"
+     "function g() { return this.k + arguments.length; }\nvar h = { k: 'k', g };\n"
+     "log([f(1), f(1, 5, 6, 7), Math.max(...[1, 5], 3), [...'ab', ...[1]].join(''), h.g(...[1, 2]),\n"
+     "  new Date(...[2020, 0, 1]).getFullYear()].join());",
+     "120,152,5,ab1,k2,2020"},
+    {"destructuring: declarations, parameters, assignments",
+     "var { a, b: { c }, d = 4 } = { a: 1, b: { c: 3 } };\nvar [e, , f = 6, ...g] = [5, 0, undefined, 7, 8];\n"
+     "function p({ x, y = 2 } = {}, [z] = [9]) { return '' + x + y + z; }\nvar q = 1, r = 2;\n[q, r] = [r, q];\n"
+     "log([a, c, d, e, f, g.join(''), p({ x: 1 }), q, r].join());",
+     "1,3,4,5,6,78,129,2,1"},
+    {"default values that are functions, rest parameters that are patterns",
+     "function f(a, b = () => a, c = b()) { a = 'changed'; return [a, b(), c].join(); }\n"
+     "function g(first, ...[second, third]) { return first + second + third; }\n"
+     "var h = ({ a, b } = { a: 'A', b: 'B' }, ...rest) => a + b + rest.length;\n"
+     "log([f('orig'), g(1, 2, 3), h(), h({ a: 1, b: 2 }, 3, 4)].join(' '));",
+     "changed,changed,orig 6 AB0 5"},
+    {"generator methods with computed names, generator functions as values",
+     "var o = { *[Symbol.iterator]() { yield* [1, 2]; }, ['gen' + 'erate']: function* () { yield 'g'; } };\n"
+     "log([...o].join() + [...o.generate()].join());",
+     "1,2g"},
+    {"numbers and strings ES2015 writes", "log([0o17, 0b101, '\\u{1F600}'.length].join());", "15,5,2"},
+    {"eval of ES2015 text in a script that uses ES2015", "let s = 'local';\nlog(eval('`eval ${s}`'));", "eval local"},
+    {"eval in an ES5.1 script: const is var there, as the engine always took it",
+     "var r = eval('const k = 5; k');\nlog(r);", "5"},
+    {"Map and Set",
+     "var m = new Map([[NaN, 'nan']]);\nm.set(0, 'zero').set('k', 'v');\nvar s = new Set([1, '1', 1]);\n"
+     "m.delete('k');\nvar keys = [];\nm.forEach((v, k) => keys.push(k));\n"
+     "log([m.get(NaN), m.get(-0), m.size, m.has('k'), keys.length, [...m.values()].join('+'), s.size,\n"
+     "  [...s.entries()][1].join(':'), String(m)].join());",
+     "nan,zero,2,false,2,nan+zero,2,1:1,[object Map]"},
+    {"WeakMap and WeakSet",
+     "var wm = new WeakMap(), k = {}, frozen = Object.freeze({});\nwm.set(k, 'w').set(frozen, 'f');\n"
+     "var ws = new WeakSet([k]);\nvar bad;\ntry { wm.set(1, 2); } catch (e) { bad = e instanceof TypeError; }\n"
+     "log([wm.get(k), wm.get(frozen), wm.has({}), ws.has(k), ws.has(frozen), wm.delete(k), wm.has(k), bad].join());",
+     "w,f,false,true,false,true,false,true"},
+    {"Promise: then, catch, resolve, reject, all, race",
+     "var out = [];\nvar all = Promise.all([\n"
+     "  Promise.resolve(1).then(v => v + 1).then(v => out.push('chained ' + v)),\n"
+     "  Promise.reject(new Error('no')).catch(e => out.push('caught ' + e.message)),\n"
+     "  new Promise(r => { out.push('executor'); r('r'); }).then(v => out.push('resolved ' + v)),\n"
+     "  Promise.all([1, Promise.resolve(2)]).then(v => out.push('all ' + v.join())),\n"
+     "  Promise.race([new Promise(() => {}), Promise.resolve('fast')]).then(v => out.push('race ' + v)),\n"
+     "  Promise.resolve({ then(ok) { ok('thenable'); } }).then(v => out.push(v))]);\n"
+     "out.push('sync');\nall.then(() => log(out.join('|')));",
+     "executor|sync|caught no|resolved r|chained 2|all 1,2|race fast|thenable"},
+    {"iterators of arrays, strings, Map and Set",
+     "var it = [5, 6][Symbol.iterator]();\nvar s = 'ab'[Symbol.iterator]();\n"
+     "var m = new Map([[1, 2]]).entries(), t = new Set([3]).values();\n"
+     "log([it.next().value, s.next().value, m.next().value.join(':'), t.next().value, it.next().value,\n"
+     "  JSON.stringify(it.next()), [...[7, 8].keys()].join(''), [...['x'].entries()][0].join('')].join());",
+     "5,a,1:2,3,6,{\"done\":true},01,0x"},
+    {"functions ES2015 added to Array, String, Number, Object and Math",
+     "log([Array.from('ab').join(''), Array.from({ length: 2 }, (v, i) => i).join(''), Array.of(7).length,\n"
+     "  [1, 2, 3].find(x => x > 1), [1].findIndex(x => x > 1), [0, 0].fill(7, 1).join(''),\n"
+     "  [1, 2, 3, 4].copyWithin(0, 2).join(''), 'ab'.includes('b'), 'xy'.startsWith('x'), 'z'.repeat(2),\n"
+     "  Number.isInteger(2), Number.isSafeInteger(2), Math.sign(-2), Math.trunc(1.5), Math.fround(0.5),\n"
+     "  Math.log1p(0), Math.cosh(0), Object.assign({}, { a: 1 }).a, Object.is(NaN, NaN)].join());",
+     "ab,01,1,2,-1,07,3434,true,true,zz,true,true,-1,1,0.5,0,1,1,true"},
+};
+
+TEST(LanguageLevel, ProgramsLogWhatTheConstructsMean) {
+    ExpectLogs({std::begin(kPrograms), std::end(kPrograms)});
+    for (const tests::ScriptCase& program : kPrograms) {
+        SCOPED_TRACE(program.note);
+        EXPECT_EQ(es2015::CountLineBreaks(es2015::LowerToEs5(program.source)), es2015::CountLineBreaks(program.source))
+            << "the lowered text keeps the lines";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Where an error in each construct is reported: the script's own line (lowering keeps the
+// lines), quoted, with the carets under its statement from its first column.
+struct Position {
+    const char* construct;
+    const char* source;
+    int line;
+    int column;
+    const char* error;
+};
+
+const Position kPositions[] = {
+    {"template literal", "var a = 1;\nvar t = `x ${a} ${\n    missing()\n}`;", 3, 4,
+     "ReferenceError: identifier 'missing' undefined"},
+    {"tagged template", "function tag(s) {\n  throw new Error('tag');\n}\nvar t = tag`a${1}`;", 2, 2, "Error: tag"},
+    {"for...of over what is not iterable", "var n = 5;\nfor (const x of n) {\n  log(x);\n}", 2, 0,
+     "TypeError: 5 is not iterable"},
+    {"for...of body", "for (const x of [1]) {\n  x.nothing.more;\n}", 2, 2,
+     "TypeError: cannot read property 'more' of undefined"},
+    {"let in a block", "let a = 1;\n{\n  let a = 2;\n  a.b.c = 1;\n}", 4, 2,
+     "TypeError: cannot write property 'c' of undefined"},
+    {"const assigned", "const c = 1;\nvar d = c;\n  c = 2;", 3, 2, "TypeError: assignment to the constant c"},
+    {"loop body run per iteration",
+     "var f = [];\nfor (let i = 0; i < 2; i++) {\n  f.push(() => i);\n  if (i) nope();\n}", 4, 2,
+     "ReferenceError: identifier 'nope' undefined"},
+    {"class method", "class A {\n  m() {\n    return this.x.y;\n  }\n}\nnew A().m();", 3, 4,
+     "TypeError: cannot read property 'y' of undefined"},
+    {"class constructor", "class A {\n  constructor() {\n    throw new RangeError('ctor');\n  }\n}\nnew A();", 3, 4,
+     "RangeError: ctor"},
+    {"class extending what is not a constructor", "var p = 5;\nclass A extends p {\n}", 2, 0,
+     "TypeError: a class extends 5, which is not a constructor or null"},
+    {"derived constructor",
+     "class A {}\nclass B extends A {\n  constructor() {\n    super();\n    nope();\n  }\n}\nnew B();", 5, 4,
+     "ReferenceError: identifier 'nope' undefined"},
+    {"generator body", "function* g() {\n  yield 1;\n  throw new Error('in generator');\n}\nfor (const v of g()) {}", 3,
+     2, "Error: in generator"},
+    {"arrow function", "var f = x =>\n  x.y.z;\nf({});", 2, 2, "TypeError: cannot read property 'z' of undefined"},
+    {"destructuring null", "var o = null;\nvar { a } = o;", 2, 0, "TypeError: cannot destructure null"},
+    {"spread of what is not iterable", "function f() {}\nf(...{});", 2, 0,
+     "TypeError: [object Object] is not iterable"},
+    {"Map from what is not iterable", "var one = 1;\nvar m = new Map(5);", 2, 0, "TypeError: 5 is not iterable"},
+    {"promise reaction", "Promise.resolve().then(() => {\n  log('x');\n});\nnope();", 4, 0,
+     "ReferenceError: identifier 'nope' undefined"},
+};
+
+TEST(LanguageLevel, ErrorsAreReportedOnTheScriptsOwnLines) {
+    for (const Position& row : kPositions) {
+        SCOPED_TRACE(row.construct);
+        const tests::ScriptRun run = RunScript(row.source);
+        EXPECT_EQ(run.result, RunResult::Failed);
+        const std::string first = "C:/t/test.js:" + std::to_string(row.line) + ": " + row.error + "\r\n";
+        ASSERT_EQ(run.log.substr(0, first.size()), first) << run.log;
+        const std::string line = *engine::SourceLineAt(row.source, row.line);
+        const std::string carets(line.size() - static_cast<size_t>(row.column), '^');
+        EXPECT_EQ(run.log.substr(first.size(), line.size() + 2 + row.column + carets.size() + 2),
+                  line + "\r\n" + std::string(static_cast<size_t>(row.column), ' ') + carets + "\r\n")
+            << run.log;
+    }
+}
+
+// Syntax errors come from the lowering, with the column of the token it could not take.
+TEST(LanguageLevel, SyntaxErrorsPointAtTheirColumn) {
+    struct Case {
+        const char* source;
+        const char* report;  // the report's first three lines
+    } const cases[] = {
+        {"var x = 1;\nvar f = (a, b => a;",
+         "C:/t/test.js:2: SyntaxError: expected ','\r\nvar f = (a, b => a;\r\n"
+         "                  ^\r\n"},
+        {"let a = `open",
+         "C:/t/test.js:1: SyntaxError: unterminated template literal\r\nlet a = `open\r\n        ^\r\n"},
+        {"let x = 1;\nlet x = 2;", "C:/t/test.js:2: SyntaxError: 'x' is declared twice\r\nlet x = 2;\r\n    ^\r\n"},
+        {"class A {}\n  async function f() {}",
+         "C:/t/test.js:2: SyntaxError: async functions are not supported\r\n  async function f() {}\r\n  ^\r\n"},
+        {"var f = async x => x;",
+         "C:/t/test.js:1: SyntaxError: async functions are not supported\r\n"
+         "var f = async x => x;\r\n        ^\r\n"},
+        {"import x from 'y';",
+         "C:/t/test.js:1: SyntaxError: modules (import and export) are not supported\r\n"
+         "import x from 'y';\r\n^\r\n"},
+        {"var s = '\xE4\xB8\xAD\xE6\x96\x87';\nvar t = `${s}` +;",
+         "C:/t/test.js:2: SyntaxError: unexpected ';'\r\nvar t = `${s}` +;\r\n                ^\r\n"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.source);
+        const tests::ScriptRun run = RunScript(row.source);
+        EXPECT_EQ(run.result, RunResult::Failed);
+        EXPECT_EQ(run.log.substr(0, std::string(row.report).size()), row.report) << run.log;
+    }
+}
+
+// Text that eval and Function compile in an ES5.1 script is not lowered; its compile
+// errors say so. Other syntax errors (JSON, regular expressions) get no note.
+TEST(LanguageLevel, RunTimeCodeOfEs5ScriptsIsEs5) {
+    for (const char* source : {"eval('let y = 2;');", "new Function('return () => 1;');"}) {
+        SCOPED_TRACE(source);
+        const std::string log = RunScript(source).log;
+        EXPECT_NE(log.find("\r\nnote: eval and Function compile ECMAScript 5.1 here"), std::string::npos) << log;
+    }
+    for (const char* source : {"JSON.parse('{');", "new RegExp('(');", "throw new SyntaxError('mine');"}) {
+        SCOPED_TRACE(source);
+        EXPECT_EQ(RunScript(source).log.find("note:"), std::string::npos) << "not a compile error";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Reactions run when the engine is back at the system: after the top-level run of a
+// source, and after each callback that Windows makes into the script.
+TEST(LanguageLevel, PromiseJobsRunWhenTheScriptReturnsToTheSystem) {
+    ExpectLogs({
+        {"after the top-level run", "Promise.resolve().then(() => log(' job'));\nlog('run');", "run job"},
+        {"jobs that queue jobs",
+         "Promise.resolve().then(() => { log('a'); Promise.resolve().then(() => log('b')); });\nlog('x');", "xab"},
+        {"after each callback from EnumWindows",
+         "var n = 0;\nEnumWindows(function () {\n  if (++n <= 2) { Promise.resolve(n).then(v => log(' job' + v)); "
+         "log(' callback' + n); }\n  return n < 2;\n}, 0);\nlog(' after');",
+         " callback1 job1 callback2 job2 after"},
+    });
+}
+
+// A module may be ES2015 too; its jobs wait for the script that required it.
+TEST(LanguageLevel, ModulesMayBeEs2015) {
+    tests::TempFolder folder;
+    tests::WriteBytes(
+        folder / L"shapes.js",
+        "class Shape {\n  constructor(n) { this.n = n; }\n  get label() { return `shape ${this.n}`; }\n}\n"
+        "Promise.resolve().then(() => log(' module job'));\nfunction make(n) { return new Shape(n); }\n"
+        "function broken() {\n  return null.x;\n}\n");
+    const std::string dir = base::WStringToUtf8(folder.Path());
+    ExpectLogs({{"an ES5 script requiring an ES2015 module", "require('shapes.js');\nlog(make(2).label + ' main end');",
+                 "shape 2 main end module job"}},
+               dir + "main.js");
+    const tests::ScriptRun run = RunScript("require('shapes.js');\nbroken();", dir + "main.js");
+    EXPECT_EQ(run.log.find(dir + "shapes.js:8: TypeError: "), 0u) << run.log;
+}
+
+// The runtime costs a script nothing until it touches one of its names; names a script
+// gives values of its own keep them.
+TEST(LanguageLevel, BuiltInsLoadOnFirstUseAndYieldToTheScriptsOwn) {
+    ExpectLogs({
+        {"untouched",
+         "var d = Object.getOwnPropertyDescriptor(this, 'Map');\nlog(typeof d.get + typeof d.value + d.enumerable);",
+         "functionundefinedfalse"},
+        {"touched",
+         "new Map();\nvar d = Object.getOwnPropertyDescriptor(this, 'Map');\nlog(typeof d.get + typeof d.value + "
+         "d.enumerable);",
+         "undefinedfunctionfalse"},
+        {"a script's own constructor", "function Map() { this.own = true; }\nlog(new Map().own + ' ' + typeof Set);",
+         "true function"},
+        {"a script's own method",
+         "Array.prototype.find = function () { return 'mine'; };\n"
+         "log([1].find() + ' ' + [1].findIndex(function () { return true; }) + ' ' + [].propertyIsEnumerable('find'));",
+         "mine 0 false"},
+        {"an instance's own property",
+         "var a = [1];\na.find = 5;\nlog(a.find + ' ' + Object.keys(a).join() + ' ' + typeof [].find);",
+         "5 0,find function"},
+        {"a polyfill that asks first",
+         "if (!Array.prototype.fill) Array.prototype.fill = function () { return 'poly'; };\nlog([0].fill(1)[0]);",
+         "1"},
+        {"a global variable", "var Promise = 'script';\nlog(Promise);", "script"},
+        {"enumeration of the global object",
+         "var names = [];\nfor (var k in this) if (k === 'Map' || k === '__es2015') names.push(k);\nlog(names.length);",
+         "0"},
+    });
+}
+
+// An ES5.1 script compiles as it is; an ES2015 one is lowered once per process (and a
+// const, which the engine would take for var, also makes a script ES2015).
+TEST(LanguageLevel, OnlyScriptsThatNeedItAreLoweredOncePerProcess) {
+    const std::string es5 = "var a = 1; // a const in a comment\nvar s = 'const';\nlog(a);";
+    const std::string es2015 = "let onlyHere = 2;\nlog(onlyHere);";
+    const std::string constant = "const onlyHereToo = 3;\nlog(onlyHereToo);";
+    for (const std::string& source : {es5, es2015, constant}) EXPECT_EQ(RunScript(source).result, RunResult::Completed);
+    EXPECT_FALSE(engine::KeptLowering(es5));
+    EXPECT_TRUE(engine::KeptLowering(es2015));
+    EXPECT_TRUE(engine::KeptLowering(constant));
+}
+
+}  // namespace
