@@ -190,10 +190,6 @@ TEST(PublishedExe, TheDirectModeRunsAnEs2015Script) {
     const size_t lineEnd = text.find(L'\n');
     ASSERT_NE(lineEnd, std::wstring::npos) << "the script wrote nothing";
     EXPECT_EQ(text.substr(lineEnd + 1), L"hello published|2");
-    const std::wstring package = text.substr(0, lineEnd);  // the working folder's "Package\"
-    const std::wstring suffix = L"\\Package\\";
-    if (package.size() > suffix.size() && package.compare(package.size() - suffix.size(), suffix.size(), suffix) == 0)
-        base::DeleteDir(package.substr(0, package.size() - suffix.size()));
 }
 
 TEST(PublishedExe, TheWindowRunsStopsRunsAgainAndRemovesItsFolderWhenItCloses) {
