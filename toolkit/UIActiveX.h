@@ -46,6 +46,7 @@ public:
     void DoInit() override;
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
 
     // Used by the site: the window the object is placed in (null before there is one).
     HWND GetHostWindow() const;

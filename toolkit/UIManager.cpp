@@ -7,11 +7,71 @@
 #include "toolkit/LayoutSource.h"
 #include "toolkit/LayoutSourceResource_win.h"
 #include "toolkit/RenderEngine_win.h"
+#include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIManagerImpl.h"
 #include "toolkit/UIManagerRegistry.h"
 #include "toolkit/ValueSyntax.h"
 
 namespace DuiLib {
+namespace {
+
+// The "Window" root's attributes; a name not in the table changes nothing.
+const TAttributeRow<CPaintManagerUI> kWindowAttributes[] = {
+    {L"size",
+     [](CPaintManagerUI& m, const wchar_t* v) {
+         const SIZE s = ParseSizeValue(v);
+         m.SetInitSize(s.cx, s.cy);
+     },
+     L"initial size"},
+    {L"sizebox",
+     [](CPaintManagerUI& m, const wchar_t* v) {
+         RECT rc = ParseRectValue(v);
+         m.SetSizeBox(rc);
+     },
+     L"resizing borders"},
+    {L"caption",
+     [](CPaintManagerUI& m, const wchar_t* v) {
+         RECT rc = ParseRectValue(v);
+         m.SetCaptionRect(rc);
+     },
+     L"caption band"},
+    {L"roundcorner",
+     [](CPaintManagerUI& m, const wchar_t* v) {
+         const SIZE s = ParseSizeValue(v);
+         m.SetRoundCorner(s.cx, s.cy);
+     },
+     L"rounded corners"},
+    {L"mininfo",
+     [](CPaintManagerUI& m, const wchar_t* v) {
+         const SIZE s = ParseSizeValue(v);
+         m.SetMinInfo(s.cx, s.cy);
+     },
+     L"smallest size"},
+    {L"maxinfo",
+     [](CPaintManagerUI& m, const wchar_t* v) {
+         const SIZE s = ParseSizeValue(v);
+         m.SetMaxInfo(s.cx, s.cy);
+     },
+     L"largest size"},
+    {L"showdirty", [](CPaintManagerUI& m, const wchar_t* v) { m.SetShowUpdateRect(ParseBool(v)); },
+     L"outline repainted regions"},
+    {L"alpha", [](CPaintManagerUI& m, const wchar_t* v) { m.SetTransparent(ParseInt(v)); }, L"opacity"},
+    {L"bktrans", [](CPaintManagerUI& m, const wchar_t* v) { m.SetBackgroundTransparent(ParseBool(v)); },
+     L"background transparency"},
+    {L"disabledfontcolor", [](CPaintManagerUI& m, const wchar_t* v) { m.SetDefaultDisabledColor(ParseColour(v)); },
+     L"text colour of disabled controls"},
+    {L"defaultfontcolor", [](CPaintManagerUI& m, const wchar_t* v) { m.SetDefaultFontColor(ParseColour(v)); },
+     L"default text colour"},
+    {L"linkfontcolor", [](CPaintManagerUI& m, const wchar_t* v) { m.SetDefaultLinkFontColor(ParseColour(v)); },
+     L"link colour"},
+    {L"linkhoverfontcolor",
+     [](CPaintManagerUI& m, const wchar_t* v) { m.SetDefaultLinkHoverFontColor(ParseColour(v)); },
+     L"colour of a link under the mouse"},
+    {L"selectedcolor", [](CPaintManagerUI& m, const wchar_t* v) { m.SetDefaultSelectedBkColor(ParseColour(v)); },
+     L"background of selected formatted text"},
+};
+
+}  // namespace
 
 bool IsInSubtree(const CControlUI* control, const CControlUI* ancestor) {
     for (; control; control = control->GetParent()) {
@@ -98,47 +158,11 @@ void CPaintManagerUI::SetTransparent(int nOpacity) {
 void CPaintManagerUI::SetBackgroundTransparent(bool bTrans) { impl_->backgroundTransparent = bTrans; }
 
 void CPaintManagerUI::SetWindowAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    std::wstring_view name = pstrName ? pstrName : L"";
-    std::wstring_view value = pstrValue ? pstrValue : L"";
-    auto rect = [&] {
-        UIRect r = ParseRect(value);
-        return RECT{r.left, r.top, r.right, r.bottom};
-    };
-    if (name == L"size") {
-        UISize s = ParseSize(value);
-        SetInitSize(s.cx, s.cy);
-    } else if (name == L"sizebox") {
-        RECT rc = rect();
-        SetSizeBox(rc);
-    } else if (name == L"caption") {
-        RECT rc = rect();
-        SetCaptionRect(rc);
-    } else if (name == L"roundcorner") {
-        UISize s = ParseSize(value);
-        SetRoundCorner(s.cx, s.cy);
-    } else if (name == L"mininfo") {
-        UISize s = ParseSize(value);
-        SetMinInfo(s.cx, s.cy);
-    } else if (name == L"maxinfo") {
-        UISize s = ParseSize(value);
-        SetMaxInfo(s.cx, s.cy);
-    } else if (name == L"showdirty") {
-        SetShowUpdateRect(ParseBool(value));
-    } else if (name == L"alpha") {
-        SetTransparent(ParseInt(value));
-    } else if (name == L"bktrans") {
-        SetBackgroundTransparent(ParseBool(value));
-    } else if (name == L"disabledfontcolor") {
-        SetDefaultDisabledColor(ParseColour(value));
-    } else if (name == L"defaultfontcolor") {
-        SetDefaultFontColor(ParseColour(value));
-    } else if (name == L"linkfontcolor") {
-        SetDefaultLinkFontColor(ParseColour(value));
-    } else if (name == L"linkhoverfontcolor") {
-        SetDefaultLinkHoverFontColor(ParseColour(value));
-    } else if (name == L"selectedcolor") {
-        SetDefaultSelectedBkColor(ParseColour(value));
-    }
+    ApplyAttributeRow(kWindowAttributes, *this, pstrName, pstrValue);
+}
+
+std::vector<std::wstring> CPaintManagerUI::WindowAttributeNames() {
+    return AttributeNamesOf(L"Window", kWindowAttributes).names;
 }
 
 // ---- the tree ------------------------------------------------------------------
