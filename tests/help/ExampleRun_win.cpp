@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <chrono>
@@ -115,20 +116,25 @@ HWND ScriptWindow() {
     return nullptr;
 }
 
-// Works through the directives that act while the example runs, on a thread of its own.
+// Works through the directives that act while the example runs, on a thread of its own,
+// and ends an example that does not end by itself (a click that missed leaves a window
+// open for good).
 class Driver {
 public:
-    Driver(const std::vector<std::string>& directives, LockedLog& log, DWORD fixtureProcess)
-        : log_(log), fixtureProcess_(fixtureProcess) {
+    Driver(const std::vector<std::string>& directives, LockedLog& log, DWORD fixtureProcess,
+           engine::ScriptEngine& engine)
+        : log_(log), fixtureProcess_(fixtureProcess), engine_(engine) {
         for (const std::string& directive : directives) {
             if (directive.rfind("@click ", 0) == 0 || directive == "@close" ||
                 directive.rfind("@close-when-logged ", 0) == 0)
                 steps_.push_back(directive);
         }
-        if (!steps_.empty()) thread_ = std::thread([this] { Run(); });
+        thread_ = std::thread([this] { Run(); });
     }
-    ~Driver() {
-        if (thread_.joinable()) thread_.join();
+    // Call when the example has ended.
+    void Finish() {
+        finished_ = true;
+        thread_.join();
     }
     std::string Failure() const { return failure_; }
 
@@ -137,23 +143,27 @@ private:
         for (const std::string& step : steps_) {
             if (!Do(step)) {
                 failure_ = "could not " + step;
-                if (const HWND window = ScriptWindow()) PostMessageW(window, WM_CLOSE, 0, 0);
-                return;
+                break;
             }
         }
+        if (WaitFor([this] { return finished_.load(); })) return;
+        if (failure_.empty()) failure_ = "the example did not end";
+        engine_.Stop();  // also closes its windows
     }
 
     bool Do(const std::string& step) {
         if (step.rfind("@close-when-logged ", 0) == 0) return CloseStartedNotepads(step.substr(19));
         HWND window = nullptr;
         if (!WaitFor([&] { return (window = ScriptWindow()) != nullptr; })) return false;
-        UpdateWindow(window);  // returns once the window has painted, so its controls are placed
+        // Paints it now (a window shown before its message loop runs has painted nothing
+        // yet): the first paint places the controls, which a click needs.
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         if (step == "@close") return PostMessageW(window, WM_CLOSE, 0, 0) != FALSE;
         int x = 0, y = 0;
         if (std::sscanf(step.c_str(), "@click %d,%d", &x, &y) != 2) return false;
         const LPARAM point = MAKELPARAM(x, y);
-        return PostMessageW(window, WM_MOUSEMOVE, 0, point) &&
-               PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point) && PostMessageW(window, WM_LBUTTONUP, 0, point);
+        return PostMessageW(window, WM_MOUSEMOVE, 0, point) && PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point) &&
+               PostMessageW(window, WM_LBUTTONUP, 0, point);
     }
 
     // Closes the notepads an example started itself once it logged `marker`.
@@ -171,7 +181,9 @@ private:
 
     LockedLog& log_;
     const DWORD fixtureProcess_;
+    engine::ScriptEngine& engine_;
     std::vector<std::string> steps_;
+    std::atomic<bool> finished_{false};
     std::string failure_;
     std::thread thread_;
 };
@@ -248,12 +260,13 @@ ExampleResult RunExample(const Example& example) {
     });
     LockedLog log;
     {
-        Driver driver(example.directives, log, notepad ? ProcessOf(notepad) : 0);
         engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
         engine.SetLogReceiver(&log);
+        Driver driver(example.directives, log, notepad ? ProcessOf(notepad) : 0, engine);
         const std::string origin = base::WStringToUtf8(script);
         engine.Run((origin + "common").c_str(), resources::LoadPreludeText().c_str());
         outcome.result = engine.Run(origin.c_str(), example.script.c_str());
+        driver.Finish();
         if (outcome.driverFailure.empty()) outcome.driverFailure = driver.Failure();
     }
     base::SetMessageBoxHandler(nullptr);

@@ -378,7 +378,8 @@ class Renderer:
             return self.element_entry(m.group(1), where)
         m = re.match(r"topic ([\w$-]+) (.+)$", text)
         if m:
-            self.open_entry("topic", [m.group(1)], self.inline(m.group(2), where), where)
+            self.open_entry("topic", [m.group(1)], self.inline(m.group(2), where), where,
+                            prefixes=[m.group(1) + "-"])
             return
         ids, headings = [], []
         is_function = False
@@ -621,6 +622,19 @@ def internal_names_block(prelude, interface, documented_ids):
     return names, '<table class="internal"><tr><th>名称</th></tr>%s</table>' % rows
 
 
+def key_names_block(interface):
+    """The key-name table, three names to a row."""
+    per_row = 3
+    keys = interface.keys
+    rows = []
+    for start in range(0, len(keys), per_row):
+        cells = "".join("<td><code>%s</code></td><td>0x%02X</td>" % (html.escape(name), code)
+                        for name, code in keys[start:start + per_row])
+        rows.append("<tr>%s</tr>" % cells)
+    header = "<tr>%s</tr>" % ("<th>名称</th><th>代码</th>" * per_row)
+    return '<table class="keys">%s%s</table>' % (header, "".join(rows))
+
+
 GROUP_TITLES = {
     "script": "脚本基础",
     "window": "窗口、消息与输入",
@@ -748,6 +762,7 @@ def main():
 
     internal_names, internal_table = internal_names_block(prelude, interface, renderer.ids)
     body = body.replace("<p>{{internal-names}}</p>", internal_table)
+    body = body.replace("<p>{{key-names}}</p>", key_names_block(interface))
     body = body.replace("<p>{{index}}</p>", index_block(prelude, interface, renderer.ids | {"g-" + n for n in internal_names}))
 
     for warning in problems.warnings:
