@@ -104,7 +104,8 @@ bool ResetNotepad(HWND notepad) {
     SendMessageW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     PlaceNotepad(notepad);
     SetForegroundWindow(notepad);
-    return WaitFor([&] { return GetForegroundWindow() == notepad; });
+    const POINT inside{kNotepadClientOrigin.x + 140, kNotepadClientOrigin.y + 100};  // where examples click
+    return WaitFor([&] { return GetForegroundWindow() == notepad && WindowFromPoint(inside) == edit; });
 }
 
 // The script window of this process that an example opened.

@@ -14,20 +14,31 @@ The generator refuses a source that names what the product does not have (a nati
 prelude parameter list, an attribute) and reports names the product has that the
 sources leave out; the help tests fail on those.
 
-Source syntax, one block per paragraph (blocks end at a blank line):
-  # Title {#id}   ## Title {#id}   ### Title        headings (h2 and h3 go to the contents)
-  === signature                                     an entry (see Entry below)
-  - item                                            a list item (indented lines continue it)
-  | a | b |                                         a table; the first row is its header;
-                                                    a first cell "!name" anchors the row
-  ```js / ```xml / ```text ... ```                  code
-  ```example NAME ... ```                           a tested example script NAME.js
-  ```output ... ```                                 what the example before it logs
-  ```file PATH ... ```                              a file the example before it needs
-  @directive ...                                    how the test drives the example (not shown)
-  %% ...                                            a note for the sources' editors (not shown)
-  === topic ID Title                                a box of its own (an example of a section)
-  参数：/结果：/出错：/示例：/注意： ...            labelled paragraphs
+Source syntax: the files in name order; a block ends at a blank line.
+  # Title {#id}, ## Title {#id}, ### Title   headings h2 to h4 (h2 and h3 with an id go
+                                           to the contents)
+  === signature / signature ...            an entry for one or more names, anchored
+                                           g-NAME (globals), m-OWNER-NAME (methods) or
+                                           f-OWNER-NAME (fields); signatures are checked
+                                           against the interface list and the prelude,
+                                           and a function entry needs 结果：, 出错： and
+                                           an example
+  === attrs CLASS / === element NAME       a class's attribute table (rows a-CLASS-NAME,
+                                           checked against the product's names) / a
+                                           layout element with the classes it asks
+  === topic ID Title                       a box of its own (rows ID-NAME)
+  - item                                   a list item (indented lines continue it)
+  | a | b |                                a table; the first row is its header; a first
+                                           cell "!name" anchors the row (see above)
+  ```js, ```xml, ```text ... ```           code
+  ```example NAME ... ```                  a tested example script NAME.js
+  ```output ... ```                        what the example before it logs ("…" stands
+                                           for any run of characters)
+  ```file PATH ... ```                     a file the example before it needs
+  @directive ...                           how the test drives the example (not shown)
+  %% ...                                   a note for the sources' editors (not shown)
+  参数：, 结果：, 出错：, 注意： ...        labelled paragraphs
+  {{index}}, {{internal-names}}, {{key-names}}   generated lists
 Inline: `code`, **bold**, [text](#id), {=CONSTANT} (its value in the prelude).
 """
 
@@ -61,6 +72,11 @@ def strip_strings_and_comments(line):
             out.append(c)
         i += 1
     return "".join(out)
+
+
+def call_heading(callee, params):
+    """A signature as the reference shows it: `callee(a, b)` with the parameters set off."""
+    return "<code>%s(%s)</code>" % (html.escape(callee), ", ".join("<var>%s</var>" % html.escape(p) for p in params))
 
 
 def params_of(text):
@@ -195,8 +211,6 @@ class Interface:
                 return group, count
         return None
 
-    def global_names(self):
-        return [n for _, n, _ in self.natives] + [n for _, n in self.classes]
 
 
 # ---- sources -------------------------------------------------------------------------------
@@ -249,16 +263,25 @@ class Renderer:
     # -- inline text --
 
     def inline(self, text, where):
-        parts = re.split(r"(`[^`]*`)", text)
+        """Links [text](#id) first, their text rendered like any other; then `code`
+        and **bold**."""
         out = []
-        for part in parts:
+        at = 0
+        for link in re.finditer(r"\[([^\]]+)\]\(#([^)\s]+)\)", text):
+            out.append(self.spans(text[at:link.start()], where))
+            out.append('<a href="#%s">%s</a>' % (html.escape(link.group(2)), self.spans(link.group(1), where)))
+            at = link.end()
+        out.append(self.spans(text[at:], where))
+        return "".join(out)
+
+    def spans(self, text, where):
+        out = []
+        for part in re.split(r"(`[^`]*`)", text):
             if len(part) >= 2 and part.startswith("`") and part.endswith("`"):
                 out.append("<code>%s</code>" % html.escape(self.values(part[1:-1], where), quote=False))
                 continue
             part = html.escape(self.values(part, where), quote=False)
-            part = re.sub(r"\*\*(.+?)\*\*", r"<b>\1</b>", part)
-            part = re.sub(r"\[([^\]]+)\]\(#([^)\s]+)\)", r'<a href="#\2">\1</a>', part)
-            out.append(part)
+            out.append(re.sub(r"\*\*(.+?)\*\*", r"<b>\1</b>", part))
         return "".join(out)
 
     def values(self, text, where):
@@ -311,7 +334,8 @@ class Renderer:
         self.out.append("<ul>%s</ul>" % "".join("<li>%s</li>" % self.inline(i, where) for i in items))
 
     def table(self, lines, where):
-        rows = [[c.strip() for c in l.strip().strip("|").split("|")] for l in lines]
+        rows = [[c.strip() for c in l.strip().strip("|").split("|")] for l in lines
+                if not re.match(r"^\|[\s|:-]+\|$", l.strip())]  # the |---| line under the header
         out = ["<table>", "<tr>%s</tr>" % "".join("<th>%s</th>" % self.inline(c, where) for c in rows[0])]
         for cells in rows[1:]:
             row_id = ""
@@ -359,13 +383,6 @@ class Renderer:
                         % (classes, self.anchor(ids[0], where), anchors, heading))
         self.entry = {"prefixes": list(prefixes), "rows": [], "labels": set(), "examples": 0, "where": where,
                       "check": check, "ids": ids}
-
-    def signature_html(self, owner, name, params, optional_from=None):
-        shown = []
-        for i, p in enumerate(params):
-            shown.append("<var>%s</var>" % html.escape(p))
-        call = "%s(%s)" % (name, ", ".join(shown))
-        return "<code>%s%s</code>" % (html.escape(owner + ".") if owner else "", call)
 
     def entry_line(self, text, where):
         """=== one or more signatures (" / " between them), or "attrs CLASS", "element NAME"."""
@@ -422,7 +439,7 @@ class Renderer:
                 self.problems.error(where, "%s has the parameters (%s) in the prelude, not (%s)"
                                     % (name, ", ".join(actual), ", ".join(shown_params)))
             shown_params = actual
-        elif name in dict((n, g) for g, n in self.interface.classes):
+        elif name in (n for _, n in self.interface.classes):
             shown_params = shown_params or []
         elif name in self.prelude.values:
             if shown_params is None:
@@ -431,10 +448,7 @@ class Renderer:
         else:
             self.problems.error(where, "the product has no global named %s" % name)
             shown_params = shown_params or []
-        prefix = "new " if is_new else ""
-        heading = "<code>%s%s(%s)</code>" % (prefix, html.escape(name),
-                                             ", ".join("<var>%s</var>" % html.escape(p) for p in shown_params))
-        return "g-" + name, heading, True
+        return "g-" + name, call_heading(("new " if is_new else "") + name, shown_params), True
 
     def member_signature(self, owner, member, call, params, where):
         shown = params_of(params) if call else None
@@ -451,10 +465,7 @@ class Renderer:
                                     % (owner, member, ", ".join(actual), ", ".join(shown)))
             shown = actual
         elif protos is not None and member in protos:
-            shown = protos[member]
-            heading = "<code>%s.prototype.%s(%s)</code>" % (html.escape(owner), html.escape(member),
-                                                           ", ".join("<var>%s</var>" % html.escape(p) for p in shown))
-            return "m-%s-%s" % (owner, member), heading, True
+            return "m-%s-%s" % (owner, member), call_heading("%s.prototype.%s" % (owner, member), protos[member]), True
         elif member in natives:
             if shown is None:
                 self.problems.error(where, "the native method %s.%s needs its parameters written" % (owner, member))
@@ -464,9 +475,7 @@ class Renderer:
         else:
             self.problems.error(where, "the product has no member %s.%s" % (owner, member))
             shown = shown or []
-        heading = "<code>%s.%s(%s)</code>" % (html.escape(owner), html.escape(member),
-                                             ", ".join("<var>%s</var>" % html.escape(p) for p in shown))
-        return "m-%s-%s" % (owner, member), heading, True
+        return "m-%s-%s" % (owner, member), call_heading("%s.%s" % (owner, member), shown), True
 
     def check_entry(self, entry):
         missing = [l for l in ("结果", "出错") if l not in entry["labels"]]
@@ -665,6 +674,12 @@ def index_block(prelude, interface, documented_ids):
     return "\n".join(out)
 
 
+def interface_names(prelude, interface):
+    """The globals that the product's own tables and the prelude define."""
+    return ([n for _, n, _ in interface.natives] + [n for _, n in interface.classes] +
+            [n for n in prelude.order if not Prelude.is_internal(n)])
+
+
 def name_links(names, documented_ids):
     links = []
     for name in names:
@@ -764,6 +779,14 @@ def main():
     body = body.replace("<p>{{internal-names}}</p>", internal_table)
     body = body.replace("<p>{{key-names}}</p>", key_names_block(interface))
     body = body.replace("<p>{{index}}</p>", index_block(prelude, interface, renderer.ids | {"g-" + n for n in internal_names}))
+
+    documented = renderer.ids | {"g-" + n for n in internal_names}
+    for name in interface_names(prelude, interface):
+        if "g-" + name not in documented:
+            problems.warn("%s has no entry" % name)
+    ids = set(re.findall(r' id="([^"]+)"', body))
+    for target in sorted(set(re.findall(r'href="#([^"]+)"', body)) - ids):
+        problems.errors.append("make_help: error: a link goes to #%s, which nothing is" % target)
 
     for warning in problems.warnings:
         print(warning, file=sys.stderr)
