@@ -15,59 +15,43 @@
 namespace DuiLib {
 namespace {
 
+template <void (CPaintManagerUI::*Set)(int, int)>
+void SetSizeValue(CPaintManagerUI& manager, const wchar_t* value) {
+    const SIZE size = ParseSizeValue(value);
+    (manager.*Set)(size.cx, size.cy);
+}
+
+template <void (CPaintManagerUI::*Set)(RECT&)>
+void SetRectValue(CPaintManagerUI& manager, const wchar_t* value) {
+    RECT rect = ParseRectValue(value);
+    (manager.*Set)(rect);
+}
+
+template <void (CPaintManagerUI::*Set)(uint32_t)>
+void SetColourValue(CPaintManagerUI& manager, const wchar_t* value) {
+    (manager.*Set)(ParseColour(value));
+}
+
 // The "Window" root's attributes; a name not in the table changes nothing.
 const TAttributeRow<CPaintManagerUI> kWindowAttributes[] = {
-    {L"size",
-     [](CPaintManagerUI& m, const wchar_t* v) {
-         const SIZE s = ParseSizeValue(v);
-         m.SetInitSize(s.cx, s.cy);
-     },
-     L"initial size"},
-    {L"sizebox",
-     [](CPaintManagerUI& m, const wchar_t* v) {
-         RECT rc = ParseRectValue(v);
-         m.SetSizeBox(rc);
-     },
-     L"resizing borders"},
-    {L"caption",
-     [](CPaintManagerUI& m, const wchar_t* v) {
-         RECT rc = ParseRectValue(v);
-         m.SetCaptionRect(rc);
-     },
-     L"caption band"},
-    {L"roundcorner",
-     [](CPaintManagerUI& m, const wchar_t* v) {
-         const SIZE s = ParseSizeValue(v);
-         m.SetRoundCorner(s.cx, s.cy);
-     },
-     L"rounded corners"},
-    {L"mininfo",
-     [](CPaintManagerUI& m, const wchar_t* v) {
-         const SIZE s = ParseSizeValue(v);
-         m.SetMinInfo(s.cx, s.cy);
-     },
-     L"smallest size"},
-    {L"maxinfo",
-     [](CPaintManagerUI& m, const wchar_t* v) {
-         const SIZE s = ParseSizeValue(v);
-         m.SetMaxInfo(s.cx, s.cy);
-     },
-     L"largest size"},
+    {L"size", SetSizeValue<&CPaintManagerUI::SetInitSize>, L"initial size"},
+    {L"sizebox", SetRectValue<&CPaintManagerUI::SetSizeBox>, L"resizing borders"},
+    {L"caption", SetRectValue<&CPaintManagerUI::SetCaptionRect>, L"caption band"},
+    {L"roundcorner", SetSizeValue<&CPaintManagerUI::SetRoundCorner>, L"rounded corners"},
+    {L"mininfo", SetSizeValue<&CPaintManagerUI::SetMinInfo>, L"smallest size"},
+    {L"maxinfo", SetSizeValue<&CPaintManagerUI::SetMaxInfo>, L"largest size"},
     {L"showdirty", [](CPaintManagerUI& m, const wchar_t* v) { m.SetShowUpdateRect(ParseBool(v)); },
      L"outline repainted regions"},
     {L"alpha", [](CPaintManagerUI& m, const wchar_t* v) { m.SetTransparent(ParseInt(v)); }, L"opacity"},
     {L"bktrans", [](CPaintManagerUI& m, const wchar_t* v) { m.SetBackgroundTransparent(ParseBool(v)); },
      L"background transparency"},
-    {L"disabledfontcolor", [](CPaintManagerUI& m, const wchar_t* v) { m.SetDefaultDisabledColor(ParseColour(v)); },
+    {L"disabledfontcolor", SetColourValue<&CPaintManagerUI::SetDefaultDisabledColor>,
      L"text colour of disabled controls"},
-    {L"defaultfontcolor", [](CPaintManagerUI& m, const wchar_t* v) { m.SetDefaultFontColor(ParseColour(v)); },
-     L"default text colour"},
-    {L"linkfontcolor", [](CPaintManagerUI& m, const wchar_t* v) { m.SetDefaultLinkFontColor(ParseColour(v)); },
-     L"link colour"},
-    {L"linkhoverfontcolor",
-     [](CPaintManagerUI& m, const wchar_t* v) { m.SetDefaultLinkHoverFontColor(ParseColour(v)); },
+    {L"defaultfontcolor", SetColourValue<&CPaintManagerUI::SetDefaultFontColor>, L"default text colour"},
+    {L"linkfontcolor", SetColourValue<&CPaintManagerUI::SetDefaultLinkFontColor>, L"link colour"},
+    {L"linkhoverfontcolor", SetColourValue<&CPaintManagerUI::SetDefaultLinkHoverFontColor>,
      L"colour of a link under the mouse"},
-    {L"selectedcolor", [](CPaintManagerUI& m, const wchar_t* v) { m.SetDefaultSelectedBkColor(ParseColour(v)); },
+    {L"selectedcolor", SetColourValue<&CPaintManagerUI::SetDefaultSelectedBkColor>,
      L"background of selected formatted text"},
 };
 

@@ -163,8 +163,8 @@ private:
         int x = 0, y = 0;
         if (std::sscanf(step.c_str(), "@click %d,%d", &x, &y) != 2) return false;
         const LPARAM point = MAKELPARAM(x, y);
-        return PostMessageW(window, WM_MOUSEMOVE, 0, point) && PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point) &&
-               PostMessageW(window, WM_LBUTTONUP, 0, point);
+        return PostMessageW(window, WM_MOUSEMOVE, 0, point) &&
+               PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point) && PostMessageW(window, WM_LBUTTONUP, 0, point);
     }
 
     // Closes the notepads an example started itself once it logged `marker`.
