@@ -10,7 +10,8 @@ namespace editor {
 // Creates the browser object in `host` now (null host: nothing).
 void CreateHelpBrowser(DuiLib::CActiveXUI* host);
 
-// Navigates the browser to the help page address unless it shows a page already.
+// Navigates the browser to the help page (the reference beside the executable) unless it
+// shows a page already.
 void ShowHelpPageOnce(DuiLib::CActiveXUI* host);
 
 }  // namespace editor

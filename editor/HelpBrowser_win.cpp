@@ -3,7 +3,7 @@
 
 #include <exdisp.h>
 
-#include "ui/ProductSettings.h"
+#include "ui/HelpPage.h"
 
 namespace editor {
 namespace {
@@ -19,7 +19,7 @@ bool HasLocation(IWebBrowser2* browser) {
 }
 
 void Navigate(IWebBrowser2* browser) {
-    BSTR address = ::SysAllocString(ui::kHelpPageAddress);
+    BSTR address = ::SysAllocString(ui::HelpPageUrl().c_str());
     VARIANT none;
     ::VariantInit(&none);
     browser->Navigate(address, &none, &none, &none, &none);

@@ -173,4 +173,9 @@ void CActiveXUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kActiveXAttributes, *this, pstrName, pstrValue)) CControlUI::SetAttribute(pstrName, pstrValue);
 }
 
+void CActiveXUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CActiveXUI", kActiveXAttributes));
+    CControlUI::GetAttributeNames(classes);
+}
+
 }  // namespace DuiLib

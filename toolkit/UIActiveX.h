@@ -50,6 +50,7 @@ public:
     void SetVisible(bool bVisible = true) override;
     void SetInternVisible(bool bVisible = true) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
 
     // Used by the site: the window the object is placed in (null before there is one).
     HWND GetHostWindow() const;

@@ -152,6 +152,11 @@ void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kButtonAttributes, *this, pstrName, pstrValue)) CLabelUI::SetAttribute(pstrName, pstrValue);
 }
 
+void CButtonUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CButtonUI", kButtonAttributes));
+    CLabelUI::GetAttributeNames(classes);
+}
+
 uint32_t CButtonUI::CurrentTextColor() const {
     if (IsEnabled()) {
         if ((m_uButtonState & UISTATE_PUSHED) && m_dwPushedTextColor != 0) return m_dwPushedTextColor;

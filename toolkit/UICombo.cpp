@@ -282,4 +282,11 @@ void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     CContainerUI::SetAttribute(pstrName, pstrValue);
 }
 
+void CComboUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    TAttributeNames own = AttributeNamesOf(L"CComboUI", kComboAttributes);
+    AppendListItemAttributeNames(own);
+    classes.push_back(std::move(own));
+    CContainerUI::GetAttributeNames(classes);
+}
+
 }  // namespace DuiLib

@@ -61,6 +61,7 @@ public:
     void PaintStatusImage(HDC hDC) override;
     void PaintText(HDC hDC) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
 
     // Used by the drop-down window.
     TListInfoUI& ListInfo();

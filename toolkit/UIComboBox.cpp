@@ -4,6 +4,11 @@
 #include <cwchar>
 
 namespace DuiLib {
+namespace {
+
+constexpr wchar_t kArrowImageAttribute[] = L"arrowimage";
+
+}  // namespace
 
 LPCTSTR CComboBoxUI::GetClass() const {
     return L"ComboBoxUI";
@@ -24,11 +29,16 @@ void CComboBoxUI::SetArrowImage(LPCTSTR pStrImage) {
 }
 
 void CComboBoxUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName && std::wcscmp(pstrName, L"arrowimage") == 0) {
+    if (pstrName && std::wcscmp(pstrName, kArrowImageAttribute) == 0) {
         SetArrowImage(pstrValue);
     } else {
         CComboUI::SetAttribute(pstrName, pstrValue);
     }
+}
+
+void CComboBoxUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back({L"CComboBoxUI", {kArrowImageAttribute}});
+    CComboUI::GetAttributeNames(classes);
 }
 
 // The arrow is drawn over the state image; its description places it (a "dest" part).

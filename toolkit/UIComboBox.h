@@ -12,6 +12,7 @@ public:
     CDuiString GetArrowImage() const;
     void SetArrowImage(LPCTSTR pStrImage);
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;  // "arrowimage"
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     void PaintStatusImage(HDC hDC) override;
 
 private:

@@ -90,6 +90,7 @@ public:
     void DoPaint(HDC hDC, const RECT& rcPaint) override;
     void DoEvent(TEventUI& event) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     CDuiString GetAttribute(LPCTSTR pstrName) override;
 
 protected:

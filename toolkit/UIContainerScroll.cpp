@@ -1,8 +1,7 @@
 // CContainerUI's attributes and scrolling: the scroll bars it owns, their ranges after
 // each layout, and the line/page/home/end moves.
-#include <string_view>
-
 #include "toolkit/UIContainer.h"
+#include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIManager.h"
 #include "toolkit/UIScrollBar.h"
 #include "toolkit/ValueSyntax.h"
@@ -10,32 +9,48 @@
 namespace DuiLib {
 namespace {
 
-RECT ToRect(const UIRect& r) { return RECT{r.left, r.top, r.right, r.bottom}; }
+// Turning one scroll bar on or off keeps the other as it is.
+bool HasVertical(const CContainerUI& c) {
+    return c.CContainerUI::GetVerticalScrollBar() != nullptr;
+}
+bool HasHorizontal(const CContainerUI& c) {
+    return c.CContainerUI::GetHorizontalScrollBar() != nullptr;
+}
+
+const TAttributeRow<CContainerUI> kContainerAttributes[] = {
+    {L"inset", [](CContainerUI& c, const wchar_t* v) { c.SetInset(ParseRectValue(v)); }, L"inner margins"},
+    {L"mousechild", [](CContainerUI& c, const wchar_t* v) { c.SetMouseChildEnabled(ParseBool(v)); },
+     L"children take mouse input"},
+    {L"vscrollbar", [](CContainerUI& c, const wchar_t* v) { c.EnableScrollBar(ParseBool(v), HasHorizontal(c)); },
+     L"vertical scroll bar"},
+    {L"vscrollbarstyle",
+     [](CContainerUI& c, const wchar_t* v) {
+         c.EnableScrollBar(true, HasHorizontal(c));
+         c.CContainerUI::GetVerticalScrollBar()->ApplyAttributeList(v);
+     },
+     L"vertical scroll bar, with these attributes"},
+    {L"hscrollbar", [](CContainerUI& c, const wchar_t* v) { c.EnableScrollBar(HasVertical(c), ParseBool(v)); },
+     L"horizontal scroll bar"},
+    {L"hscrollbarstyle",
+     [](CContainerUI& c, const wchar_t* v) {
+         c.EnableScrollBar(HasVertical(c), true);
+         c.CContainerUI::GetHorizontalScrollBar()->ApplyAttributeList(v);
+     },
+     L"horizontal scroll bar, with these attributes"},
+    {L"childpadding", [](CContainerUI& c, const wchar_t* v) { c.SetChildPadding(ParseInt(v)); },
+     L"gap between children"},
+};
 
 }  // namespace
 
 void CContainerUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    std::wstring_view name = pstrName ? pstrName : L"";
-    std::wstring_view value = pstrValue ? pstrValue : L"";
-    if (name == L"inset") {
-        SetInset(ToRect(ParseRect(value)));
-    } else if (name == L"mousechild") {
-        SetMouseChildEnabled(ParseBool(value));
-    } else if (name == L"vscrollbar") {
-        EnableScrollBar(ParseBool(value), m_pHorizontalScrollBar != nullptr);
-    } else if (name == L"vscrollbarstyle") {
-        EnableScrollBar(true, m_pHorizontalScrollBar != nullptr);
-        m_pVerticalScrollBar->ApplyAttributeList(pstrValue);
-    } else if (name == L"hscrollbar") {
-        EnableScrollBar(m_pVerticalScrollBar != nullptr, ParseBool(value));
-    } else if (name == L"hscrollbarstyle") {
-        EnableScrollBar(m_pVerticalScrollBar != nullptr, true);
-        m_pHorizontalScrollBar->ApplyAttributeList(pstrValue);
-    } else if (name == L"childpadding") {
-        SetChildPadding(ParseInt(value));
-    } else {
+    if (!ApplyAttributeRow(kContainerAttributes, *this, pstrName, pstrValue))
         CControlUI::SetAttribute(pstrName, pstrValue);
-    }
+}
+
+void CContainerUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CContainerUI", kContainerAttributes));
+    CControlUI::GetAttributeNames(classes);
 }
 
 CDuiString CContainerUI::GetAttribute(LPCTSTR pstrName) { return CControlUI::GetAttribute(pstrName); }

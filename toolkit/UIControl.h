@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "toolkit/ImageDescription.h"
 #include "toolkit/UIEvents.h"
@@ -18,6 +20,12 @@ class CPaintManagerUI;
 
 // FindControl's visitor: returns the control that ends the search, or null to go on.
 using FINDCONTROLPROC = CControlUI* (*)(CControlUI* control, LPVOID data);
+
+// One class's layout attribute names, in the order its SetAttribute tests them.
+struct TAttributeNames {
+    const wchar_t* className;  // the class that answers them, "CButtonUI"
+    std::vector<std::wstring> names;
+};
 
 class CControlUI {
 public:
@@ -153,12 +161,21 @@ public:
     virtual CDuiString GetAttribute(LPCTSTR pstrName);
     // Applies a list of name="value" pairs (the "Default" element's form).
     CControlUI* ApplyAttributeList(LPCTSTR pstrList);
+    // The names SetAttribute answers, class by class from the control's own class down
+    // to CControlUI (each class overriding SetAttribute adds its own first): what the
+    // script reference documents, and what its coverage test reads.
+    virtual void GetAttributeNames(std::vector<TAttributeNames>& classes) const;
 
     // Listeners: called before DoEvent / on init; return false to stop the event.
     std::function<bool(TEventUI&)> OnEvent;
     std::function<bool(CControlUI*)> OnInit;
 
 protected:
+    // CControlUI's own attribute table (UIControlAttributes.cpp); its setters reach
+    // private members, so the table lives in a member function.
+    struct AttributeRow;
+    static const AttributeRow* AttributeRows(size_t* count);
+
     const uint64_t m_serial;
     CPaintManagerUI* m_pManager = nullptr;
     CControlUI* m_pParent = nullptr;

@@ -1,6 +1,7 @@
 // CControlUI's layout attributes (SetAttribute), their read-back (GetAttribute) and
 // attribute lists. Names compare exactly, with letter case; unknown names change nothing.
 #include <cwchar>
+#include <iterator>
 #include <string_view>
 
 #include "toolkit/UIControl.h"
@@ -27,13 +28,13 @@ CDuiString FormatColour(uint32_t colour) {
 
 }  // namespace
 
-void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    using Setter = void (*)(CControlUI&, std::wstring_view);
-    struct Row {
-        const wchar_t* name;
-        Setter set;
-    };
-    static const Row kRows[] = {
+struct CControlUI::AttributeRow {
+    const wchar_t* name;
+    void (*set)(CControlUI&, std::wstring_view);
+};
+
+const CControlUI::AttributeRow* CControlUI::AttributeRows(size_t* count) {
+    static const AttributeRow kRows[] = {
         {L"pos", [](CControlUI& c, std::wstring_view v) {
              UIRect r = ParseRect(v);
              c.SetFixedXY(SIZE{r.left >= 0 ? r.left : r.right, r.top >= 0 ? r.top : r.bottom});
@@ -93,14 +94,29 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
         {L"menu", [](CControlUI& c, std::wstring_view v) { c.SetContextMenuUsed(ParseBool(v)); }},
         {L"virtualwnd", [](CControlUI& c, std::wstring_view v) { c.SetVirtualWnd(std::wstring(v).c_str()); }},
     };
+    *count = std::size(kRows);
+    return kRows;
+}
+
+void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!pstrName) return;
     std::wstring_view value = pstrValue ? pstrValue : L"";
-    for (const Row& row : kRows) {
-        if (wcscmp(row.name, pstrName) == 0) {
-            row.set(*this, value);
+    size_t count = 0;
+    const AttributeRow* rows = AttributeRows(&count);
+    for (size_t i = 0; i < count; ++i) {
+        if (wcscmp(rows[i].name, pstrName) == 0) {
+            rows[i].set(*this, value);
             return;
         }
     }
+}
+
+void CControlUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    size_t count = 0;
+    const AttributeRow* rows = AttributeRows(&count);
+    TAttributeNames own{L"CControlUI", {}};
+    for (size_t i = 0; i < count; ++i) own.names.push_back(rows[i].name);
+    classes.push_back(std::move(own));
 }
 
 CDuiString CControlUI::GetAttribute(LPCTSTR pstrName) {

@@ -85,4 +85,10 @@ CControlUI* CreateControlForElement(LPCTSTR elementName) {
     return nullptr;
 }
 
+std::vector<std::wstring> ControlElementNames() {
+    std::vector<std::wstring> names;
+    for (const ElementRow& row : kElements) names.push_back(row.element);
+    return names;
+}
+
 }  // namespace DuiLib

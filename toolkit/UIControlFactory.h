@@ -9,4 +9,7 @@ namespace DuiLib {
 // name the toolkit does not know.
 CControlUI* CreateControlForElement(LPCTSTR elementName);
 
+// The element names of the table, in its order.
+std::vector<std::wstring> ControlElementNames();
+
 }  // namespace DuiLib

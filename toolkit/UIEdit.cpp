@@ -222,6 +222,11 @@ void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kEditAttributes, *this, pstrName, pstrValue)) CLabelUI::SetAttribute(pstrName, pstrValue);
 }
 
+void CEditUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CEditUI", kEditAttributes));
+    CLabelUI::GetAttributeNames(classes);
+}
+
 void CEditUI::PaintStatusImage(HDC hDC) {
     CDuiString* stateImage = nullptr;
     if (!IsEnabled()) {

@@ -146,4 +146,9 @@ void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kLabelAttributes, *this, pstrName, pstrValue)) CControlUI::SetAttribute(pstrName, pstrValue);
 }
 
+void CLabelUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CLabelUI", kLabelAttributes));
+    CControlUI::GetAttributeNames(classes);
+}
+
 }  // namespace DuiLib

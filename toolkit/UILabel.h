@@ -60,6 +60,7 @@ public:
     // Without a fixed height: the font's line height and the text margins.
     SIZE EstimateSize(SIZE szAvailable) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     void PaintText(HDC hDC) override;
 
     // Used by the attribute table.

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cwchar>
 
+#include "toolkit/UIControl.h"
 #include "toolkit/ValueSyntax.h"
 
 namespace DuiLib {
@@ -32,6 +33,15 @@ bool ApplyAttributeRow(const TAttributeRow<Control> (&table)[N], Control& contro
         }
     }
     return false;
+}
+
+// A class's own part of GetAttributeNames: the table's names in its order, followed by
+// the names of any further tables the class asks before its base.
+template <class Control, size_t N>
+TAttributeNames AttributeNamesOf(const wchar_t* className, const TAttributeRow<Control> (&table)[N]) {
+    TAttributeNames names{className, {}};
+    for (const TAttributeRow<Control>& row : table) names.names.push_back(row.name);
+    return names;
 }
 
 // Value forms the tables share.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "toolkit/UILabelAttributes.h"
 #include "toolkit/UILayoutLine.h"
 #include "toolkit/UILayouts.h"
 #include "toolkit/UIScrollBar.h"
@@ -14,6 +15,17 @@ RECT Shifted(RECT rc, SIZE scroll) {
     ::OffsetRect(&rc, -scroll.cx, -scroll.cy);
     return rc;
 }
+
+// A line's separator band: its size attribute follows the line's direction.
+constexpr wchar_t kSepImmAttribute[] = L"sepimm";
+const wchar_t* SeparatorSizeAttribute(bool vertical) {
+    return vertical ? L"sepheight" : L"sepwidth";
+}
+
+const TAttributeRow<CTileLayoutUI> kTileAttributes[] = {
+    {L"itemsize", [](CTileLayoutUI& c, const wchar_t* v) { c.SetItemSize(ParseSizeValue(v)); }, L"size of each tile"},
+    {L"columns", [](CTileLayoutUI& c, const wchar_t* v) { c.SetColumns(ParseInt(v)); }, L"number of columns"},
+};
 
 }  // namespace
 
@@ -34,13 +46,19 @@ void CLineLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
 void CLineLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     std::wstring_view name = pstrName ? pstrName : L"";
     std::wstring_view value = pstrValue ? pstrValue : L"";
-    if (name == (m_bVertical ? L"sepheight" : L"sepwidth")) {
+    if (name == SeparatorSizeAttribute(m_bVertical)) {
         m_separator.SetSize(ParseInt(value));
-    } else if (name == L"sepimm") {
+    } else if (name == kSepImmAttribute) {
         m_separator.SetImmediate(ParseBool(value));
     } else {
         CContainerUI::SetAttribute(pstrName, pstrValue);
     }
+}
+
+void CLineLayoutUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back({m_bVertical ? L"CVerticalLayoutUI" : L"CHorizontalLayoutUI",
+                       {SeparatorSizeAttribute(m_bVertical), kSepImmAttribute}});
+    CContainerUI::GetAttributeNames(classes);
 }
 
 UINT CLineLayoutUI::GetControlFlags() const { return m_separator.GetControlFlags(*this); }
@@ -125,16 +143,13 @@ void CTileLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
 }
 
 void CTileLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    std::wstring_view name = pstrName ? pstrName : L"";
-    std::wstring_view value = pstrValue ? pstrValue : L"";
-    if (name == L"itemsize") {
-        UISize s = ParseSize(value);
-        SetItemSize(SIZE{s.cx, s.cy});
-    } else if (name == L"columns") {
-        SetColumns(ParseInt(value));
-    } else {
+    if (!ApplyAttributeRow(kTileAttributes, *this, pstrName, pstrValue))
         CContainerUI::SetAttribute(pstrName, pstrValue);
-    }
+}
+
+void CTileLayoutUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CTileLayoutUI", kTileAttributes));
+    CContainerUI::GetAttributeNames(classes);
 }
 
 }  // namespace DuiLib

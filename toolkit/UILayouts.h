@@ -14,6 +14,7 @@ class CLineLayoutUI : public CContainerUI {
 public:
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     UINT GetControlFlags() const override;
     CControlUI* FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) override;
     void DoEvent(TEventUI& event) override;
@@ -53,6 +54,7 @@ public:
     LPVOID GetInterface(LPCTSTR pstrName) override;
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     SIZE GetItemSize() const;
     void SetItemSize(SIZE szItem);
     int GetColumns() const;
@@ -74,6 +76,7 @@ public:
     void RemoveAll() override;
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     int GetCurSel() const;
     // Shows page `iIndex`; "tabselect" (new index, old index) when the page changes.
     // False for an index outside the pages.
@@ -93,6 +96,7 @@ public:
     LPVOID GetInterface(LPCTSTR pstrName) override;
     void DoInit() override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     CDuiString GetChildLayoutXML() const;
     void SetChildLayoutXML(LPCTSTR pstrXml);
 

@@ -9,6 +9,12 @@
 #include "toolkit/ValueSyntax.h"
 
 namespace DuiLib {
+namespace {
+
+constexpr wchar_t kSelectedIdAttribute[] = L"selectedid";
+constexpr wchar_t kXmlFileAttribute[] = L"xmlfile";
+
+}  // namespace
 
 // ---- tabs ---------------------------------------------------------------------------
 
@@ -61,9 +67,15 @@ void CTabLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
     }
 }
 
+// "selectedid" also passes on to the base classes, which do not answer it.
 void CTabLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName && wcscmp(pstrName, L"selectedid") == 0) SelectItem(ParseInt(pstrValue ? pstrValue : L""));
+    if (pstrName && wcscmp(pstrName, kSelectedIdAttribute) == 0) SelectItem(ParseInt(pstrValue ? pstrValue : L""));
     CContainerUI::SetAttribute(pstrName, pstrValue);
+}
+
+void CTabLayoutUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back({L"CTabLayoutUI", {kSelectedIdAttribute}});
+    CContainerUI::GetAttributeNames(classes);
 }
 
 int CTabLayoutUI::GetCurSel() const { return m_iCurSel; }
@@ -116,11 +128,16 @@ void CChildLayoutUI::DoInit() {
 }
 
 void CChildLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName && wcscmp(pstrName, L"xmlfile") == 0) {
+    if (pstrName && wcscmp(pstrName, kXmlFileAttribute) == 0) {
         SetChildLayoutXML(pstrValue);
     } else {
         CContainerUI::SetAttribute(pstrName, pstrValue);
     }
+}
+
+void CChildLayoutUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back({L"CChildLayoutUI", {kXmlFileAttribute}});
+    CContainerUI::GetAttributeNames(classes);
 }
 
 CDuiString CChildLayoutUI::GetChildLayoutXML() const { return m_pstrXMLFile; }

@@ -318,4 +318,11 @@ void CListUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     CVerticalLayoutUI::SetAttribute(pstrName, pstrValue);
 }
 
+void CListUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    TAttributeNames own = AttributeNamesOf(L"CListUI", kListAttributes);
+    AppendListItemAttributeNames(own);
+    classes.push_back(std::move(own));
+    CVerticalLayoutUI::GetAttributeNames(classes);
+}
+
 }  // namespace DuiLib

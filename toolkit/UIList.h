@@ -128,6 +128,7 @@ public:
     void AlignHeader(int left, int width);
     void DoEvent(TEventUI& event) override;  // Up, Down, Home, End, PageUp/Down, Enter, wheel
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
 
 protected:
     // Scrolls the body so that `pControl` (a row, or a part of one) is inside it.

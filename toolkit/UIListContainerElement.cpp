@@ -52,11 +52,16 @@ void CListContainerElementUI::DoEvent(TEventUI& event) {
 
 // "selected" with any value selects the row.
 void CListContainerElementUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName && std::wcscmp(pstrName, L"selected") == 0) {
+    if (pstrName && std::wcscmp(pstrName, kRowSelectedAttribute) == 0) {
         Select(true);
         return;
     }
     CContainerUI::SetAttribute(pstrName, pstrValue);
+}
+
+void CListContainerElementUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back({L"CListContainerElementUI", {kRowSelectedAttribute}});
+    CContainerUI::GetAttributeNames(classes);
 }
 
 void CListContainerElementUI::PaintBkColor(HDC hDC) { m_row.PaintBackground(*this, hDC); }

@@ -40,11 +40,16 @@ void CListElementUI::DoEvent(TEventUI& event) {
 
 // "selected" with any value selects the row.
 void CListElementUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName && std::wcscmp(pstrName, L"selected") == 0) {
+    if (pstrName && std::wcscmp(pstrName, kRowSelectedAttribute) == 0) {
         Select(true);
         return;
     }
     CControlUI::SetAttribute(pstrName, pstrValue);
+}
+
+void CListElementUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back({L"CListElementUI", {kRowSelectedAttribute}});
+    CControlUI::GetAttributeNames(classes);
 }
 
 void CListElementUI::PaintBkColor(HDC hDC) { m_row.PaintBackground(*this, hDC); }

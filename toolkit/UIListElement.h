@@ -35,6 +35,9 @@ public:
     uint32_t TextColor(const CControlUI& row) const;
 };
 
+// The one attribute of both row kinds: "selected" with any value selects the row.
+inline constexpr wchar_t kRowSelectedAttribute[] = L"selected";
+
 class CListElementUI : public CControlUI, public IListItemUI {
 public:
     LPCTSTR GetClass() const override;               // "ListElementUI"
@@ -52,6 +55,7 @@ public:
     void SetEnabled(bool bEnable = true) override;
     void DoEvent(TEventUI& event) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;  // "selected"
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     void PaintBkColor(HDC hDC) override;
 
 protected:
@@ -120,6 +124,7 @@ public:
     void SetEnabled(bool bEnable = true) override;
     void DoEvent(TEventUI& event) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;  // "selected"
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     void PaintBkColor(HDC hDC) override;
 
 private:

@@ -191,6 +191,11 @@ void CListHeaderItemUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kHeaderItemAttributes, *this, pstrName, pstrValue)) CControlUI::SetAttribute(pstrName, pstrValue);
 }
 
+void CListHeaderItemUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CListHeaderItemUI", kHeaderItemAttributes));
+    CControlUI::GetAttributeNames(classes);
+}
+
 // An image that cannot be drawn is dropped, so it is not tried again at every paint.
 bool CListHeaderItemUI::DrawOrDrop(HDC hDC, CDuiString& image) {
     if (image.empty()) return false;

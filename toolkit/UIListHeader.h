@@ -50,6 +50,7 @@ public:
     SIZE EstimateSize(SIZE szAvailable) override;
     void DoEvent(TEventUI& event) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     void PaintStatusImage(HDC hDC) override;
     void PaintText(HDC hDC) override;
 

@@ -49,4 +49,8 @@ bool ApplyListItemAttribute(TListInfoUI& info, LPCTSTR pstrName, LPCTSTR pstrVal
     return ApplyAttributeRow(kListItemAttributes, info, pstrName, pstrValue);
 }
 
+void AppendListItemAttributeNames(TAttributeNames& names) {
+    for (const TAttributeRow<TListInfoUI>& row : kListItemAttributes) names.names.push_back(row.name);
+}
+
 }  // namespace DuiLib

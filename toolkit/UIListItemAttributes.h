@@ -11,4 +11,7 @@ namespace DuiLib {
 // "itemendellipsis" is a list's only: a combo's rows do not answer it.
 bool ApplyListItemAttribute(TListInfoUI& info, LPCTSTR pstrName, LPCTSTR pstrValue);
 
+// Appends the "item..." names to a class's own names, in the order they are tested.
+void AppendListItemAttributeNames(TAttributeNames& names);
+
 }  // namespace DuiLib

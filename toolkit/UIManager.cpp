@@ -7,11 +7,55 @@
 #include "toolkit/LayoutSource.h"
 #include "toolkit/LayoutSourceResource_win.h"
 #include "toolkit/RenderEngine_win.h"
+#include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIManagerImpl.h"
 #include "toolkit/UIManagerRegistry.h"
 #include "toolkit/ValueSyntax.h"
 
 namespace DuiLib {
+namespace {
+
+template <void (CPaintManagerUI::*Set)(int, int)>
+void SetSizeValue(CPaintManagerUI& manager, const wchar_t* value) {
+    const SIZE size = ParseSizeValue(value);
+    (manager.*Set)(size.cx, size.cy);
+}
+
+template <void (CPaintManagerUI::*Set)(RECT&)>
+void SetRectValue(CPaintManagerUI& manager, const wchar_t* value) {
+    RECT rect = ParseRectValue(value);
+    (manager.*Set)(rect);
+}
+
+template <void (CPaintManagerUI::*Set)(uint32_t)>
+void SetColourValue(CPaintManagerUI& manager, const wchar_t* value) {
+    (manager.*Set)(ParseColour(value));
+}
+
+// The "Window" root's attributes; a name not in the table changes nothing.
+const TAttributeRow<CPaintManagerUI> kWindowAttributes[] = {
+    {L"size", SetSizeValue<&CPaintManagerUI::SetInitSize>, L"initial size"},
+    {L"sizebox", SetRectValue<&CPaintManagerUI::SetSizeBox>, L"resizing borders"},
+    {L"caption", SetRectValue<&CPaintManagerUI::SetCaptionRect>, L"caption band"},
+    {L"roundcorner", SetSizeValue<&CPaintManagerUI::SetRoundCorner>, L"rounded corners"},
+    {L"mininfo", SetSizeValue<&CPaintManagerUI::SetMinInfo>, L"smallest size"},
+    {L"maxinfo", SetSizeValue<&CPaintManagerUI::SetMaxInfo>, L"largest size"},
+    {L"showdirty", [](CPaintManagerUI& m, const wchar_t* v) { m.SetShowUpdateRect(ParseBool(v)); },
+     L"outline repainted regions"},
+    {L"alpha", [](CPaintManagerUI& m, const wchar_t* v) { m.SetTransparent(ParseInt(v)); }, L"opacity"},
+    {L"bktrans", [](CPaintManagerUI& m, const wchar_t* v) { m.SetBackgroundTransparent(ParseBool(v)); },
+     L"background transparency"},
+    {L"disabledfontcolor", SetColourValue<&CPaintManagerUI::SetDefaultDisabledColor>,
+     L"text colour of disabled controls"},
+    {L"defaultfontcolor", SetColourValue<&CPaintManagerUI::SetDefaultFontColor>, L"default text colour"},
+    {L"linkfontcolor", SetColourValue<&CPaintManagerUI::SetDefaultLinkFontColor>, L"link colour"},
+    {L"linkhoverfontcolor", SetColourValue<&CPaintManagerUI::SetDefaultLinkHoverFontColor>,
+     L"colour of a link under the mouse"},
+    {L"selectedcolor", SetColourValue<&CPaintManagerUI::SetDefaultSelectedBkColor>,
+     L"background of selected formatted text"},
+};
+
+}  // namespace
 
 bool IsInSubtree(const CControlUI* control, const CControlUI* ancestor) {
     for (; control; control = control->GetParent()) {
@@ -98,47 +142,11 @@ void CPaintManagerUI::SetTransparent(int nOpacity) {
 void CPaintManagerUI::SetBackgroundTransparent(bool bTrans) { impl_->backgroundTransparent = bTrans; }
 
 void CPaintManagerUI::SetWindowAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    std::wstring_view name = pstrName ? pstrName : L"";
-    std::wstring_view value = pstrValue ? pstrValue : L"";
-    auto rect = [&] {
-        UIRect r = ParseRect(value);
-        return RECT{r.left, r.top, r.right, r.bottom};
-    };
-    if (name == L"size") {
-        UISize s = ParseSize(value);
-        SetInitSize(s.cx, s.cy);
-    } else if (name == L"sizebox") {
-        RECT rc = rect();
-        SetSizeBox(rc);
-    } else if (name == L"caption") {
-        RECT rc = rect();
-        SetCaptionRect(rc);
-    } else if (name == L"roundcorner") {
-        UISize s = ParseSize(value);
-        SetRoundCorner(s.cx, s.cy);
-    } else if (name == L"mininfo") {
-        UISize s = ParseSize(value);
-        SetMinInfo(s.cx, s.cy);
-    } else if (name == L"maxinfo") {
-        UISize s = ParseSize(value);
-        SetMaxInfo(s.cx, s.cy);
-    } else if (name == L"showdirty") {
-        SetShowUpdateRect(ParseBool(value));
-    } else if (name == L"alpha") {
-        SetTransparent(ParseInt(value));
-    } else if (name == L"bktrans") {
-        SetBackgroundTransparent(ParseBool(value));
-    } else if (name == L"disabledfontcolor") {
-        SetDefaultDisabledColor(ParseColour(value));
-    } else if (name == L"defaultfontcolor") {
-        SetDefaultFontColor(ParseColour(value));
-    } else if (name == L"linkfontcolor") {
-        SetDefaultLinkFontColor(ParseColour(value));
-    } else if (name == L"linkhoverfontcolor") {
-        SetDefaultLinkHoverFontColor(ParseColour(value));
-    } else if (name == L"selectedcolor") {
-        SetDefaultSelectedBkColor(ParseColour(value));
-    }
+    ApplyAttributeRow(kWindowAttributes, *this, pstrName, pstrValue);
+}
+
+std::vector<std::wstring> CPaintManagerUI::WindowAttributeNames() {
+    return AttributeNamesOf(L"Window", kWindowAttributes).names;
 }
 
 // ---- the tree ------------------------------------------------------------------

@@ -77,6 +77,8 @@ public:
     void SetBackgroundTransparent(bool bTrans);
     // Applies one attribute of the layout's "Window" root element.
     void SetWindowAttribute(LPCTSTR pstrName, LPCTSTR pstrValue);
+    // The names SetWindowAttribute answers, in its order: the "Window" root's attributes.
+    static std::vector<std::wstring> WindowAttributeNames();
 
     // ---- the tree ----------------------------------------------------------------
     bool AttachDialog(CControlUI* pControl);  // takes ownership of the root

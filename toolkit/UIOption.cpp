@@ -130,6 +130,11 @@ void COptionUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kOptionAttributes, *this, pstrName, pstrValue)) CButtonUI::SetAttribute(pstrName, pstrValue);
 }
 
+void COptionUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"COptionUI", kOptionAttributes));
+    CButtonUI::GetAttributeNames(classes);
+}
+
 uint32_t COptionUI::CurrentTextColor() const {
     if (m_bSelected && IsEnabled() && m_dwSelectedTextColor != 0) return m_dwSelectedTextColor;
     return CButtonUI::CurrentTextColor();

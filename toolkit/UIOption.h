@@ -38,6 +38,7 @@ public:
     void SetSelectedTextColor(uint32_t dwColor);
 
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     void PaintStatusImage(HDC hDC) override;
 
 protected:

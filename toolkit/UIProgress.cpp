@@ -101,6 +101,11 @@ void CProgressUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kProgressAttributes, *this, pstrName, pstrValue)) CLabelUI::SetAttribute(pstrName, pstrValue);
 }
 
+void CProgressUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CProgressUI", kProgressAttributes));
+    CLabelUI::GetAttributeNames(classes);
+}
+
 // The fore image covers the filled part: stretched into it, or cut to the same part of the
 // image (an image as large as the control shows its own filled part).
 void CProgressUI::PaintStatusImage(HDC hDC) {

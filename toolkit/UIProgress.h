@@ -31,6 +31,7 @@ public:
     RECT GetFilledRect() const;
 
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     void PaintStatusImage(HDC hDC) override;
 
 protected:

@@ -141,6 +141,11 @@ void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     }
 }
 
+void CRichEditUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CRichEditUI", kRichEditAttributes));
+    CContainerUI::GetAttributeNames(classes);
+}
+
 CDuiString CRichEditUI::GetText() const {
     if (!m_hwndNative) return m_sText;
     const int length = static_cast<int>(CallNative(WM_GETTEXTLENGTH));

@@ -34,6 +34,7 @@ public:
     void SetFocus() override;  // the keyboard focus goes to the native window
     void DoEvent(TEventUI& event) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
 
     CDuiString GetText() const override;
     void SetText(LPCTSTR pstrText) override;

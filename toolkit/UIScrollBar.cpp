@@ -7,6 +7,7 @@
 
 #include "toolkit/RenderEngine_win.h"
 #include "toolkit/UIContainer.h"
+#include "toolkit/UILabelAttributes.h"
 #include "toolkit/UIManager.h"
 #include "toolkit/ValueSyntax.h"
 
@@ -17,6 +18,22 @@ constexpr int kDefaultThickness = 16;
 constexpr int kMinThumb = kDefaultThickness;
 
 int Length(const RECT& rc, bool horizontal) { return horizontal ? rc.right - rc.left : rc.bottom - rc.top; }
+
+// The part images are named by part and state: "button1normalimage" ... "bkdisabledimage".
+const wchar_t* const kParts[CScrollBarUI::kPartCount] = {L"button1", L"button2", L"thumb", L"rail", L"bk"};
+const wchar_t* const kStates[CScrollBarUI::kStateCount] = {L"normalimage", L"hotimage", L"pushedimage",
+                                                           L"disabledimage"};
+
+const TAttributeRow<CScrollBarUI> kScrollBarAttributes[] = {
+    {L"hor", [](CScrollBarUI& c, const wchar_t* v) { c.SetHorizontal(ParseBool(v)); }, L"horizontal"},
+    {L"linesize", [](CScrollBarUI& c, const wchar_t* v) { c.SetLineSize(ParseInt(v)); }, L"step of the arrows"},
+    {L"range", [](CScrollBarUI& c, const wchar_t* v) { c.SetScrollRange(ParseInt(v)); }, L"scroll range"},
+    {L"value", [](CScrollBarUI& c, const wchar_t* v) { c.SetScrollPos(ParseInt(v)); }, L"scroll position"},
+    {L"showbutton1", [](CScrollBarUI& c, const wchar_t* v) { c.SetShowButton1(ParseBool(v)); },
+     L"show the first arrow"},
+    {L"showbutton2", [](CScrollBarUI& c, const wchar_t* v) { c.SetShowButton2(ParseBool(v)); },
+     L"show the second arrow"},
+};
 
 }  // namespace
 
@@ -199,9 +216,6 @@ void CScrollBarUI::DoEvent(TEventUI& event) {
 const CDuiString& CScrollBarUI::GetPartImage(Part part, State state) const { return m_images[part][state]; }
 
 bool CScrollBarUI::SetPartImage(const CDuiString& name, LPCTSTR pstrValue) {
-    static const wchar_t* const kParts[kPartCount] = {L"button1", L"button2", L"thumb", L"rail", L"bk"};
-    static const wchar_t* const kStates[kStateCount] = {L"normalimage", L"hotimage", L"pushedimage",
-                                                        L"disabledimage"};
     for (int part = 0; part < kPartCount; ++part) {
         for (int state = 0; state < kStateCount; ++state) {
             if (name == std::wstring(kParts[part]) + kStates[state]) {
@@ -215,24 +229,18 @@ bool CScrollBarUI::SetPartImage(const CDuiString& name, LPCTSTR pstrValue) {
 }
 
 void CScrollBarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    const CDuiString name = pstrName ? pstrName : L"";
-    std::wstring_view value = pstrValue ? pstrValue : L"";
-    if (SetPartImage(name, pstrValue)) return;
-    if (name == L"hor") {
-        SetHorizontal(ParseBool(value));
-    } else if (name == L"linesize") {
-        SetLineSize(ParseInt(value));
-    } else if (name == L"range") {
-        SetScrollRange(ParseInt(value));
-    } else if (name == L"value") {
-        SetScrollPos(ParseInt(value));
-    } else if (name == L"showbutton1") {
-        SetShowButton1(ParseBool(value));
-    } else if (name == L"showbutton2") {
-        SetShowButton2(ParseBool(value));
-    } else {
+    if (SetPartImage(pstrName ? pstrName : L"", pstrValue)) return;
+    if (!ApplyAttributeRow(kScrollBarAttributes, *this, pstrName, pstrValue))
         CControlUI::SetAttribute(pstrName, pstrValue);
-    }
+}
+
+void CScrollBarUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    TAttributeNames own{L"CScrollBarUI", {}};
+    for (const wchar_t* part : kParts)
+        for (const wchar_t* state : kStates) own.names.push_back(std::wstring(part) + state);
+    for (const TAttributeRow<CScrollBarUI>& row : kScrollBarAttributes) own.names.push_back(row.name);
+    classes.push_back(std::move(own));
+    CControlUI::GetAttributeNames(classes);
 }
 
 // ---- painting -----------------------------------------------------------------------

@@ -42,6 +42,7 @@ public:
     void DoEvent(TEventUI& event) override;
     void DoPaint(HDC hDC, const RECT& rcPaint) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
 
     // The image descriptions of the parts, indexed by Part and State.
     enum Part { kButton1, kButton2, kThumb, kRail, kBack, kPartCount };

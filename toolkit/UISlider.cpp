@@ -163,6 +163,11 @@ void CSliderUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kSliderAttributes, *this, pstrName, pstrValue)) CProgressUI::SetAttribute(pstrName, pstrValue);
 }
 
+void CSliderUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CSliderUI", kSliderAttributes));
+    CProgressUI::GetAttributeNames(classes);
+}
+
 // The bar, then the thumb in the image of its state (the plain thumb image when the
 // state has none).
 void CSliderUI::PaintStatusImage(HDC hDC) {

@@ -348,6 +348,11 @@ void CTreeNodeUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     }
 }
 
+void CTreeNodeUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CTreeNodeUI", kTreeNodeAttributes));
+    CListContainerElementUI::GetAttributeNames(classes);
+}
+
 void CTreeNodeUI::AttachToView(CTreeViewUI* pView) {
     m_pTreeView = pView;
     SetOwner(pView);

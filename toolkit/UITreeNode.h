@@ -128,6 +128,7 @@ public:
     void SetInternVisible(bool bVisible = true) override;
     void DoEvent(TEventUI& event) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
     // Only the node's own background: the list's row states show on the item button.
     void PaintBkColor(HDC hDC) override;
 

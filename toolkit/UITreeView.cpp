@@ -250,6 +250,11 @@ void CTreeViewUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     }
 }
 
+void CTreeViewUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CTreeViewUI", kTreeViewAttributes));
+    CListUI::GetAttributeNames(classes);
+}
+
 // The view's colours, once set, apply to every node, over the node's own.
 void CTreeViewUI::ApplyViewSettings(CTreeNodeUI& node) const {
     node.GetFolderButton()->SetVisible(m_bVisibleFolderBtn);

@@ -55,6 +55,7 @@ public:
 
     void DoEvent(TEventUI& event) override;
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
 
     // Used by the nodes: gives a node joining the view the view's settings, and forgets a
     // node (and its subtree) leaving it.

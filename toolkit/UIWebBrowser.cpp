@@ -53,4 +53,9 @@ void CWebBrowserUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (!ApplyAttributeRow(kWebBrowserAttributes, *this, pstrName, pstrValue)) CActiveXUI::SetAttribute(pstrName, pstrValue);
 }
 
+void CWebBrowserUI::GetAttributeNames(std::vector<TAttributeNames>& classes) const {
+    classes.push_back(AttributeNamesOf(L"CWebBrowserUI", kWebBrowserAttributes));
+    CActiveXUI::GetAttributeNames(classes);
+}
+
 }  // namespace DuiLib

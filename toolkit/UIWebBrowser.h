@@ -21,6 +21,7 @@ public:
     bool Navigate(LPCTSTR pstrUrl);
 
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void GetAttributeNames(std::vector<TAttributeNames>& classes) const override;
 
 protected:
     void OnCreated() override;

@@ -6,7 +6,9 @@ namespace ui {
 // Opened by every window's "btnHomePage".
 inline constexpr wchar_t kHomePageAddress[] = L"https://www.tessavond.com/";
 
-// Shown on the editor's help page.
-inline constexpr wchar_t kHelpPageAddress[] = L"https://www.tessavond.com/help/";
+// The editor's help page: the script reference shipped in this folder beside the
+// executables (HelpPage.h makes its address).
+inline constexpr wchar_t kHelpFolder[] = L"Help";
+inline constexpr wchar_t kHelpPageFile[] = L"index.html";
 
 }  // namespace ui
