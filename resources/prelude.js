@@ -637,8 +637,10 @@ function WDDesktop() {
         if (dwData === undefined) dwData = 0;
         if (this.screenX == 0) this.screenX = GetSystemMetrics(0);
         if (this.screenY == 0) this.screenY = GetSystemMetrics(1);
-        var dx = x * (65535 / this.screenX);
-        var dy = y * (65535 / this.screenY);
+        // The system maps an absolute coordinate back to the pixel floor(d * size / 65536):
+        // the smallest d that maps to the pixel itself is rounded up, never down.
+        var dx = Math.ceil(x * 65536 / this.screenX);
+        var dy = Math.ceil(y * 65536 / this.screenY);
         debug("mouseEvent dwFlags:" + dwFlags + " dx:" + dx + " dy:" + dy + " dwData:" + dwData);
         mouse_event(dwFlags, dx, dy, dwData);
     };

@@ -114,15 +114,37 @@ TEST_F(PreludeCoreTest, RecordedKeyCommandsPressAndReleaseInOrder) {
     ExpectExpressions(session_, rows);
 }
 
+// The system maps an absolute coordinate d back to the pixel floor(d * size / 65536):
+// every pixel of a screen, the last included, comes back as itself.
+TEST_F(PreludeCoreTest, AbsoluteMovesMapBackToTheirOwnPixel) {
+    session_.Run("var moves = []; mouse_event = function (f, dx, dy) { moves.push([dx, dy]); };"
+                 "function landsOn(w, h) {"
+                 "  var d = new WDDesktop(); d.screenX = w; d.screenY = h;"
+                 "  for (var p = 0; p < Math.max(w, h); ++p) {"
+                 "    moves = []; d.moveCursor(Math.min(p, w - 1), Math.min(p, h - 1));"
+                 "    if (Math.floor(moves[0][0] * w / 65536) != Math.min(p, w - 1) ||"
+                 "        Math.floor(moves[0][1] * h / 65536) != Math.min(p, h - 1)) return p;"
+                 "  }"
+                 "  return 'all';"
+                 "}");
+    const ExpressionCase rows[] = {
+        {"landsOn(1280, 1024)", "all", "the test display"},
+        {"landsOn(1920, 1080)", "all", "a common screen"},
+        {"landsOn(1366, 768)", "all", "a width that does not divide 65536"},
+        {"landsOn(800, 600)", "all", "a small screen"},
+    };
+    ExpectExpressions(session_, rows);
+}
+
 TEST_F(PreludeCoreTest, RecordedMouseCommandsUseScaledAbsoluteEvents) {
     session_.Run("GetCursorPos = function () { return {x: 960, y: 540}; };");
     const ExpressionCase rows[] = {
-        {"MoveTo(960, 540); takeCalls()", "mouse_event(32769,32767.5,32767.5,0)", "move to the middle"},
-        {"LeftClick(); takeCalls()", "mouse_event(32770,32767.5,32767.5,0) mouse_event(32772,32767.5,32767.5,0)",
+        {"MoveTo(960, 540); takeCalls()", "mouse_event(32769,32768,32768,0)", "move to the middle"},
+        {"LeftClick(); takeCalls()", "mouse_event(32770,32768,32768,0) mouse_event(32772,32768,32768,0)",
          "down and up at the pointer"},
         {"RightDBClick(); calls.length", "4", "double click: four events"},
         {"takeCalls(); MiddleDown(); MiddleUp(); takeCalls()",
-         "mouse_event(32800,32767.5,32767.5,0) mouse_event(32832,32767.5,32767.5,0)", "middle button"},
+         "mouse_event(32800,32768,32768,0) mouse_event(32832,32768,32768,0)", "middle button"},
         {"MouseWheel('backward', 2); takeCalls()", "mouse_event(2048,0,0,120) mouse_event(2048,0,0,120)",
          "backward: +120"},
         {"MouseWheel('forward', 1); MouseWheel('forward', 0); takeCalls()", "mouse_event(2048,0,0,-120)",

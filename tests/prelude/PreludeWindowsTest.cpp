@@ -157,8 +157,10 @@ function closingAfterFirstRead(found) {
 
 TEST_F(PreludeWindowsTest, DesktopMovesTheRealPointer) {
     const ExpressionCase rows[] = {
-        {"MoveTo(123, 77); var p = desktop.getCursorPos(); Math.abs(p.x - 123) <= 1 && Math.abs(p.y - 77) <= 1",
-         "true", "absolute move lands within a pixel"},
+        // One move: under Wine the pointer events of earlier moves may still come in and
+        // put the pointer back, so a series of moves would test Wine, not the prelude.
+        {"MoveTo(123, 77); var p = desktop.getCursorPos(); p.x + ',' + p.y", "123,77",
+         "an absolute move lands on the very pixel"},
         {"desktop.screenX == GetSystemMetrics(0) && desktop.screenY == GetSystemMetrics(1)", "true",
          "screen size read once"},
         {"desktop.setCursorPos(10, 20); desktop.getWindowFromCursor() instanceof WDWindow", "true",
