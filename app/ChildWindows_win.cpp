@@ -5,7 +5,7 @@
 #include "app/ScriptEditorOpening.h"
 #include "app/ScriptRow.h"
 #include "recorder/RecordFrameWnd.h"
-#include "toolkit/UIListElement.h"
+#include "toolkit/controls/UIListElement.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "app/LibraryFiles.h"
 #include "app/RunWorker.h"
 #include "app/ScriptHotKeyIds.h"
-#include "toolkit/UIList.h"
+#include "toolkit/controls/UIList.h"
 #include "ui/WindowThreadTasks.h"
 #include "ui/XMLWnd.h"
 

@@ -10,9 +10,9 @@
 #include "base/MessageBox.h"
 #include "base/Paths.h"
 #include "publish/PublishFrameWnd.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIListElement.h"
-#include "toolkit/UIOption.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UIListElement.h"
+#include "toolkit/controls/UIOption.h"
 #include "ui/CWndUI.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include "app/ReentryGuard.h"
 #include "app/ScriptRow.h"
 #include "base/MessageBox.h"
-#include "toolkit/UIContainer.h"
-#include "toolkit/UIEdit.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/controls/UIEdit.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/layouts/UIContainer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "app/ScriptLoaderFrameWnd.h"
 #include "app/MainWindowTexts.h"
+#include "app/ScriptLoaderFrameWnd.h"
 #include "app/ScriptLoaderTexts.h"
 #include "app/ScriptRun.h"
 #include "base/MessageBox.h"
@@ -17,7 +17,7 @@
 #include "publish/AppDataPathStatement.h"
 #include "publish/LoaderPaths.h"
 #include "publish/WorkingFolder_win.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/core/UIManager.h"
 
 namespace app {
 namespace {

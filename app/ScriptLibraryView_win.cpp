@@ -11,11 +11,11 @@
 #include "app/ScriptRow.h"
 #include "base/PathParts.h"
 #include "base/ScopedHandle_win.h"
-#include "toolkit/UIButton.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIListElement.h"
-#include "toolkit/UIOption.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UIButton.h"
+#include "toolkit/controls/UIListElement.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/layouts/UILayouts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // holds its option and buttons directly. UI thread only.
 #pragma once
 
-#include "toolkit/UIControl.h"
+#include "toolkit/core/UIControl.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 // Navigation inside the main window's rows.
 #include "app/ScriptRow.h"
 
-#include "toolkit/UIContainer.h"
+#include "toolkit/layouts/UIContainer.h"
 
 namespace app {
 

@@ -11,7 +11,7 @@
 #include "base/HotKey.h"
 #include "base/MessageBox.h"
 #include "base/StringUtil.h"
-#include "toolkit/UIListElement.h"
+#include "toolkit/controls/UIListElement.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "editor/EditFrameWnd.h"
 #include "editor/ScriptPath.h"
 #include "tests/editor/EditorPump.h"
-#include "toolkit/UIRichEdit.h"
+#include "toolkit/controls/UIRichEdit.h"
 
 namespace {
 

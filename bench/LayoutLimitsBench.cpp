@@ -14,11 +14,11 @@
 #include "bench/BenchFigures.h"
 #include "tests/support/HostileLayouts.h"
 #include "tests/support/TempFolder.h"
-#include "toolkit/ImageDecode.h"
-#include "toolkit/RenderEngine_win.h"
-#include "toolkit/RenderSurface_win.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/render/ImageDecode.h"
+#include "toolkit/render/RenderEngine_win.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "editor/ConsoleLogQueue_win.h"
-#include "toolkit/UIRichEdit.h"
+#include "toolkit/controls/UIRichEdit.h"
 
 namespace editor {
 

@@ -17,9 +17,9 @@
 #include "editor/ScintillaSetup.h"
 #include "editor/ScriptFile.h"
 #include "editor/ScriptPath.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIOption.h"
-#include "toolkit/UIRichEdit.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/controls/UIRichEdit.h"
+#include "toolkit/layouts/UILayouts.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // leaves the page empty. UI thread of the editor, with COM initialised.
 #pragma once
 
-#include "toolkit/UIActiveX.h"
+#include "toolkit/controls/UIActiveX.h"
 
 namespace editor {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "engine/Binding.h"
-#include "toolkit/UIControl.h"
+#include "toolkit/core/UIControl.h"
 
 namespace natives {
 

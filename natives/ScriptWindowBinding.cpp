@@ -8,7 +8,7 @@
 #include "engine/Binding.h"
 #include "natives/ScriptControlObject.h"
 #include "natives/ScriptWindowSet.h"
-#include "toolkit/LayoutBuildScope.h"
+#include "toolkit/builder/LayoutBuildScope.h"
 
 namespace natives {
 namespace {

@@ -9,7 +9,7 @@
 #include "publish/LongPath_win.h"
 #include "publish/PackageArchive.h"
 #include "publish/PackageNames.h"
-#include "toolkit/ZipNames.h"
+#include "toolkit/resources/ZipNames.h"
 #include "unzip.h"
 // iowin32.h is not self-contained: it needs windows.h and ioapi.h (through unzip.h) first.
 #include "iowin32.h"

@@ -10,7 +10,7 @@
 #include "base/PathParts.h"
 #include "base/Paths.h"
 #include "publish/ScriptPublisher.h"
-#include "toolkit/UIOption.h"
+#include "toolkit/controls/UIOption.h"
 
 namespace {
 

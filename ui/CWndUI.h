@@ -6,7 +6,7 @@
 #pragma once
 #include <windows.h>
 
-#include "toolkit/UIControl.h"
+#include "toolkit/core/UIControl.h"
 
 class CWndUI : public DuiLib::CControlUI {
 public:

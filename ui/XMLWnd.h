@@ -14,7 +14,7 @@
 // window that must fail softly (a script window) overrides OnLayoutFailure.
 // UI thread of the window only.
 #pragma once
-#include "toolkit/WindowImplBase.h"
+#include "toolkit/windows/WindowImplBase.h"
 
 class CXMLWnd : public DuiLib::WindowImplBase {
 public:

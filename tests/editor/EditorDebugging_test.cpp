@@ -21,10 +21,10 @@
 #include "tests/editor/BoxAnswers.h"
 #include "tests/editor/EditorTestWindow.h"
 #include "tests/support/TempFolder.h"
-#include "toolkit/UIActiveX.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIOption.h"
-#include "toolkit/UIRichEdit.h"
+#include "toolkit/controls/UIActiveX.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/controls/UIRichEdit.h"
+#include "toolkit/layouts/UILayouts.h"
 
 namespace {
 

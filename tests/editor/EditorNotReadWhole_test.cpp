@@ -13,7 +13,7 @@
 #include "tests/editor/BoxAnswers.h"
 #include "tests/editor/EditorTestWindow.h"
 #include "tests/support/TempFolder.h"
-#include "toolkit/UIRichEdit.h"
+#include "toolkit/controls/UIRichEdit.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "toolkit/UIManager.h"
+#include "toolkit/core/UIManager.h"
 
 namespace tests {
 namespace {

@@ -9,7 +9,7 @@
 #include "editor/SciLexerUI.h"
 #include "tests/editor/EditorTestWindow.h"
 #include "tests/support/TempFolder.h"
-#include "toolkit/UILayouts.h"
+#include "toolkit/layouts/UILayouts.h"
 
 namespace {
 

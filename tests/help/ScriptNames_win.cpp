@@ -17,8 +17,8 @@
 #include "resources/ResourceText.h"
 #include "tests/engine/ScriptHarness.h"
 #include "tests/support/TempFolder.h"
-#include "toolkit/UIControlFactory.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/builder/UIControlFactory.h"
+#include "toolkit/core/UIManager.h"
 
 namespace tests {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "app/ScriptLoaderFrameWnd.h"
 #include "base/WorkerThread.h"
-#include "toolkit/UIManager.h"
 #include "tests/workbench/WorkbenchTestSupport.h"
+#include "toolkit/core/UIManager.h"
 #include "ui/WindowThreadTasks.h"
 
 namespace tests {

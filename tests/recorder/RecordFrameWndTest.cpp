@@ -17,7 +17,7 @@
 #include "recorder/RecordFrameWndShared.h"
 #include "tests/recorder/SyntheticInput.h"
 #include "tests/support/TempFolder.h"
-#include "toolkit/UIButton.h"
+#include "toolkit/controls/UIButton.h"
 
 namespace {
 

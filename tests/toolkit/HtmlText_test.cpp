@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Utf.h"
-#include "toolkit/HtmlText.h"
+#include "toolkit/render/HtmlText.h"
 
 using DuiLib::HtmlTokenKind;
 using DuiLib::THtmlToken;

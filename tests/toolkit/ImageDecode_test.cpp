@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/ImageDecode.h"
-#include "toolkit/ImagePngWriter.h"
+#include "toolkit/render/ImageDecode.h"
+#include "toolkit/render/ImagePngWriter.h"
 
 using DuiLib::DecodeImage;
 using DuiLib::EncodePng;

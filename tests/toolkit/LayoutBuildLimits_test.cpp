@@ -1,7 +1,7 @@
 // The limits of one layout build: each fails the whole build with its reason and the
 // layout where it arose, child layouts count in the build that initialises them, and a
 // stop check ends a build.
-#include "toolkit/LayoutBuildScope.h"
+#include "toolkit/builder/LayoutBuildScope.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/ResourceLocation.h"
-#include "toolkit/UIDlgBuilder.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/resources/ResourceLocation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The byte loaders: which place a name is read from, the failure of each step, the size
 // limits, module resources, and the end of the process for a system window.
-#include "toolkit/LayoutSource.h"
+#include "toolkit/resources/LayoutSource.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/ZipTestArchives.h"
-#include "toolkit/LayoutSourceResource_win.h"
+#include "toolkit/resources/LayoutSourceResource_win.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "toolkit/Markup.h"
+#include "toolkit/builder/Markup.h"
 
 namespace markup_test {
 

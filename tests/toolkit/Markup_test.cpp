@@ -5,7 +5,7 @@
 #include <string>
 
 #include "MarkupTestDump.h"
-#include "toolkit/Markup.h"
+#include "toolkit/builder/Markup.h"
 
 namespace {
 

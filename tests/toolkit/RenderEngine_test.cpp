@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
-#include "toolkit/ImagePngWriter.h"
-#include "toolkit/RenderEngine_win.h"
-#include "toolkit/RenderSurface_win.h"
+#include "toolkit/render/ImagePngWriter.h"
+#include "toolkit/render/RenderEngine_win.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 using DuiLib::CRenderEngine;
 using DuiLib::CRenderSurface;

@@ -8,7 +8,7 @@
 #include "tests/support/HostileLayouts.h"
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/ZipTestArchives.h"
-#include "toolkit/ImageDecode.h"
+#include "toolkit/render/ImageDecode.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/ImageDecode.h"
-#include "toolkit/ImageInfo_win.h"
+#include "toolkit/render/ImageDecode.h"
+#include "toolkit/render/ImageInfo_win.h"
 
 namespace tests {
 

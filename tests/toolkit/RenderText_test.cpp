@@ -5,9 +5,9 @@
 #include <map>
 
 #include "RenderTestSupport.h"
-#include "toolkit/HtmlText_win.h"
-#include "toolkit/RenderEngine_win.h"
-#include "toolkit/RenderSurface_win.h"
+#include "toolkit/render/HtmlText_win.h"
+#include "toolkit/render/RenderEngine_win.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 using DuiLib::CRenderEngine;
 using DuiLib::CRenderSurface;

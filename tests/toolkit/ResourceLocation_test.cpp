@@ -1,6 +1,6 @@
 // Resource locations: path rules, the process-wide setting's semantics, and a window's
 // own copy surviving changes made by other windows on other threads.
-#include "toolkit/ResourceLocation.h"
+#include "toolkit/resources/ResourceLocation.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/ZipTestArchives.h"
-#include "toolkit/LayoutSource.h"
+#include "toolkit/resources/LayoutSource.h"
 
 namespace {
 

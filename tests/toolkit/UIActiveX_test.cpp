@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIManager.h"
-#include "toolkit/UIWebBrowser.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UIWebBrowser.h"
+#include "toolkit/core/UIManager.h"
 
 using namespace DuiLib;
 

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIEdit.h"
-#include "toolkit/UIManager.h"
-#include "toolkit/UIOption.h"
-#include "toolkit/UIScrollBar.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UIEdit.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/layouts/UIScrollBar.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UIButton.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIOption.h"
-#include "toolkit/UIText.h"
+#include "toolkit/controls/UIButton.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/controls/UIText.h"
+#include "toolkit/layouts/UILayouts.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

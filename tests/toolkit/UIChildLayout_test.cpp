@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/TempFolder.h"
-#include "toolkit/UIContainer.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/layouts/UIContainer.h"
 
 namespace {
 

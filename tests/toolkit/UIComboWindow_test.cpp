@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UICombo.h"
-#include "toolkit/UIComboBox.h"
-#include "toolkit/UIDlgBuilder.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UICombo.h"
+#include "toolkit/controls/UIComboBox.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

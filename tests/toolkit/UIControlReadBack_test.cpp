@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "toolkit/RenderSurface_win.h"
-#include "toolkit/UILabel.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/controls/UILabel.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/layouts/UILayouts.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 namespace {
 

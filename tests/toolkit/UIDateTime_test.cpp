@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UIButton.h"
-#include "toolkit/UIControlFactory.h"
-#include "toolkit/UIDateTime.h"
-#include "toolkit/UIDateTimeText.h"
-#include "toolkit/UILayouts.h"
+#include "toolkit/builder/UIControlFactory.h"
+#include "toolkit/controls/UIButton.h"
+#include "toolkit/controls/UIDateTime.h"
+#include "toolkit/controls/UIDateTimeText.h"
+#include "toolkit/layouts/UILayouts.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "tests/toolkit/UIDlgBuilderTestSupport.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/core/UIManager.h"
 
 namespace {
 

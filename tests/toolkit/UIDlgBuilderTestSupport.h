@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/UIContainer.h"
-#include "toolkit/UIDlgBuilder.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/layouts/UIContainer.h"
 
 namespace builder_test {
 

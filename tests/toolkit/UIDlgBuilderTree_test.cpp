@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "tests/toolkit/UIDlgBuilderTestSupport.h"
-#include "toolkit/UIDlgBuilder.h"
+#include "toolkit/builder/UIDlgBuilder.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The builder: tree shapes, element rules, "Include", nesting limits and failures.
-#include "toolkit/UIDlgBuilder.h"
+#include "toolkit/builder/UIDlgBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/UIDlgBuilderTestSupport.h"
 #include "tests/toolkit/ZipTestArchives.h"
-#include "toolkit/ResourceLocation.h"
+#include "toolkit/resources/ResourceLocation.h"
 
 namespace {
 

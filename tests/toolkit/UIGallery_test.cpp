@@ -10,12 +10,12 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/RenderTestSupport.h"
-#include "toolkit/ImageDecode.h"
-#include "toolkit/RenderSurface_win.h"
-#include "toolkit/ResourceLocation.h"
-#include "toolkit/UIContainer.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/layouts/UIContainer.h"
+#include "toolkit/render/ImageDecode.h"
+#include "toolkit/render/RenderSurface_win.h"
+#include "toolkit/resources/ResourceLocation.h"
 
 namespace {
 

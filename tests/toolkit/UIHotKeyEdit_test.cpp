@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UIControlFactory.h"
-#include "toolkit/UIHotKeyEdit.h"
-#include "toolkit/UIHotKeyText.h"
-#include "toolkit/UILayouts.h"
+#include "toolkit/builder/UIControlFactory.h"
+#include "toolkit/controls/UIHotKeyEdit.h"
+#include "toolkit/controls/UIHotKeyText.h"
+#include "toolkit/layouts/UILayouts.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/UIButton.h"
-#include "toolkit/UIControlFactory.h"
-#include "toolkit/UIEdit.h"
-#include "toolkit/UILabel.h"
-#include "toolkit/UIOption.h"
-#include "toolkit/UIProgress.h"
-#include "toolkit/UIText.h"
+#include "toolkit/builder/UIControlFactory.h"
+#include "toolkit/controls/UIButton.h"
+#include "toolkit/controls/UIEdit.h"
+#include "toolkit/controls/UILabel.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/controls/UIProgress.h"
+#include "toolkit/controls/UIText.h"
 
 using namespace DuiLib;
 

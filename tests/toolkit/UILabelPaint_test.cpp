@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
-#include "tests/toolkit/UIWindowTestSupport.h"
 #include "tests/support/TempFolder.h"
-#include "toolkit/RenderSurface_win.h"
-#include "toolkit/UIButton.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIOption.h"
-#include "toolkit/UIProgress.h"
+#include "tests/toolkit/UIWindowTestSupport.h"
+#include "toolkit/controls/UIButton.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/controls/UIProgress.h"
+#include "toolkit/layouts/UILayouts.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

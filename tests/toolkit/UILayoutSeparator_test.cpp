@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UIButton.h"
-#include "toolkit/UILayouts.h"
+#include "toolkit/controls/UIButton.h"
+#include "toolkit/layouts/UILayouts.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "tests/toolkit/RenderTestSupport.h"
-#include "toolkit/RenderSurface_win.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/layouts/UILayouts.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 namespace {
 

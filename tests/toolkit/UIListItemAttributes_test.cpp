@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "toolkit/UICombo.h"
-#include "toolkit/UIList.h"
+#include "toolkit/controls/UICombo.h"
+#include "toolkit/controls/UIList.h"
 
 namespace {
 

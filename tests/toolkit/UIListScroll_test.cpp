@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "toolkit/RenderSurface_win.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIListElement.h"
-#include "toolkit/UIListHeader.h"
-#include "toolkit/UIManager.h"
-#include "toolkit/UIScrollBar.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UIListElement.h"
+#include "toolkit/controls/UIListHeader.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/layouts/UIScrollBar.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 using namespace DuiLib;
 

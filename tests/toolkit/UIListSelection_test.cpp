@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIList.h"
-#include "toolkit/UIListElement.h"
-#include "toolkit/UIListHeader.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UIList.h"
+#include "toolkit/controls/UIListElement.h"
+#include "toolkit/controls/UIListHeader.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UIButton.h"
-#include "toolkit/UIEdit.h"
-#include "toolkit/UILabel.h"
-#include "toolkit/UILayouts.h"
+#include "toolkit/controls/UIButton.h"
+#include "toolkit/controls/UIEdit.h"
+#include "toolkit/controls/UILabel.h"
+#include "toolkit/layouts/UILayouts.h"
 
 namespace {
 

@@ -13,11 +13,11 @@
 #include "tests/support/TempFolder.h"
 #include "tests/toolkit/UIWindowTestSupport.h"
 #include "tests/toolkit/ZipTestArchives.h"
-#include "toolkit/ImageInfo_win.h"
-#include "toolkit/RenderSurface_win.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIOption.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/layouts/UILayouts.h"
+#include "toolkit/render/ImageInfo_win.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

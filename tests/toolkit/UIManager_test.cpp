@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UILayouts.h"
+#include "toolkit/layouts/UILayouts.h"
 
 namespace {
 

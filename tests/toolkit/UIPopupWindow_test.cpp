@@ -8,11 +8,11 @@
 #include <string>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UICombo.h"
-#include "toolkit/UIDateTime.h"
-#include "toolkit/UIEdit.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIListElement.h"
+#include "toolkit/controls/UICombo.h"
+#include "toolkit/controls/UIDateTime.h"
+#include "toolkit/controls/UIEdit.h"
+#include "toolkit/controls/UIListElement.h"
+#include "toolkit/layouts/UILayouts.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UIButton.h"
-#include "toolkit/UIControlFactory.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIRichEdit.h"
+#include "toolkit/builder/UIControlFactory.h"
+#include "toolkit/controls/UIButton.h"
+#include "toolkit/controls/UIRichEdit.h"
+#include "toolkit/layouts/UILayouts.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UIControlFactory.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UISlider.h"
+#include "toolkit/builder/UIControlFactory.h"
+#include "toolkit/controls/UISlider.h"
+#include "toolkit/layouts/UILayouts.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "toolkit/UIButton.h"
-#include "toolkit/UILayouts.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/controls/UIButton.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/layouts/UILayouts.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "tests/toolkit/RenderTestSupport.h"
-#include "toolkit/RenderSurface_win.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIListHeader.h"
-#include "toolkit/UIManager.h"
-#include "toolkit/UITreeNode.h"
-#include "toolkit/UITreeView.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UIListHeader.h"
+#include "toolkit/controls/UITreeNode.h"
+#include "toolkit/controls/UITreeView.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 using namespace DuiLib;
 

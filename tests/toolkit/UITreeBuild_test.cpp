@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UITreeNode.h"
-#include "toolkit/UITreeView.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UITreeNode.h"
+#include "toolkit/controls/UITreeView.h"
 
 using namespace DuiLib;
 

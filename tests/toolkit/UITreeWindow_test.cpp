@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UITreeNode.h"
-#include "toolkit/UITreeView.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UITreeNode.h"
+#include "toolkit/controls/UITreeView.h"
 
 using namespace DuiLib;
 using tests::ControlHost;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UICombo.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIList.h"
-#include "toolkit/UIScrollBar.h"
-#include "toolkit/UIWheel.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/controls/UICombo.h"
+#include "toolkit/controls/UIList.h"
+#include "toolkit/core/UIWheel.h"
+#include "toolkit/layouts/UIScrollBar.h"
 
 using namespace DuiLib;
 

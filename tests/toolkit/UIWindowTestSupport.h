@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/UIDlgBuilderTestSupport.h"
-#include "toolkit/RenderSurface_win.h"
-#include "toolkit/UIContainer.h"
-#include "toolkit/UIManager.h"
-#include "toolkit/WindowImplBase.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/layouts/UIContainer.h"
+#include "toolkit/render/RenderSurface_win.h"
+#include "toolkit/windows/WindowImplBase.h"
 
 namespace tests {
 

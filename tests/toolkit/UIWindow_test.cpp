@@ -1,6 +1,6 @@
 // Windows built from layouts: creation, the modal loop, owners, closing, and the
 // frameless frame's hit testing, under Wine with Xvfb.
-#include "toolkit/WindowImplBase.h"
+#include "toolkit/windows/WindowImplBase.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/ValueSyntax.h"
+#include "toolkit/core/ValueSyntax.h"
 
 namespace {
 

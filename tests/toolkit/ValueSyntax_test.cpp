@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/ValueSyntax.h"
+#include "toolkit/core/ValueSyntax.h"
 
 namespace {
 

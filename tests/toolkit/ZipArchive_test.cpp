@@ -1,6 +1,6 @@
 // The zip reader: entries read back exactly, names found as skins name them, and damaged
 // archives refused without crashing or handing out wrong bytes.
-#include "toolkit/ZipArchive.h"
+#include "toolkit/resources/ZipArchive.h"
 
 #include <gtest/gtest.h>
 

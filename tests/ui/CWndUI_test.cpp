@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolkit/UIWindowTestSupport.h"
-#include "toolkit/UILayouts.h"
+#include "toolkit/layouts/UILayouts.h"
 #include "ui/CWndUI.h"
 
 using tests::ControlHost;

@@ -11,7 +11,7 @@
 #include "base/Utf.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TempFolder.h"
-#include "toolkit/ZipArchive.h"
+#include "toolkit/resources/ZipArchive.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
-#include "toolkit/ResourceLocation.h"
-#include "toolkit/UIControl.h"
-#include "toolkit/UIDlgBuilder.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/builder/UIDlgBuilder.h"
+#include "toolkit/core/UIControl.h"
+#include "toolkit/core/UIManager.h"
+#include "toolkit/resources/ResourceLocation.h"
 
 namespace tests {
 

@@ -8,7 +8,7 @@
 
 #include "base/Utf.h"
 #include "tests/ui/SystemLayoutCheck.h"
-#include "toolkit/UIContainer.h"
+#include "toolkit/layouts/UIContainer.h"
 
 namespace {
 

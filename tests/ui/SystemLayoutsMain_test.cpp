@@ -9,12 +9,12 @@
 
 #include "base/Utf.h"
 #include "tests/ui/SystemLayoutCheck.h"
-#include "toolkit/ImageInfo_win.h"
-#include "toolkit/UIContainer.h"
-#include "toolkit/UILabel.h"
-#include "toolkit/UIList.h"
-#include "toolkit/UIListHeader.h"
-#include "toolkit/UIOption.h"
+#include "toolkit/controls/UILabel.h"
+#include "toolkit/controls/UIList.h"
+#include "toolkit/controls/UIListHeader.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/layouts/UIContainer.h"
+#include "toolkit/render/ImageInfo_win.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "tests/ui/SystemLayoutCheck.h"
-#include "toolkit/ImageInfo_win.h"
-#include "toolkit/UIButton.h"
-#include "toolkit/UIContainer.h"
-#include "toolkit/UIOption.h"
-#include "toolkit/UIRichEdit.h"
+#include "toolkit/controls/UIButton.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/controls/UIRichEdit.h"
+#include "toolkit/layouts/UIContainer.h"
+#include "toolkit/render/ImageInfo_win.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "tests/support/TempFolder.h"
 #include "tests/workbench/MainWindowSession.h"
 #include "tests/workbench/WorkbenchTestSupport.h"
-#include "toolkit/UIContainer.h"
+#include "toolkit/layouts/UIContainer.h"
 
 namespace {
 

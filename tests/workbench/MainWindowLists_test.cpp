@@ -11,10 +11,10 @@
 #include "tests/support/TempFolder.h"
 #include "tests/workbench/MainWindowSession.h"
 #include "tests/workbench/WorkbenchTestSupport.h"
-#include "toolkit/UIContainer.h"
-#include "toolkit/UIHotKeyText.h"
-#include "toolkit/UILabel.h"
-#include "toolkit/UILayouts.h"
+#include "toolkit/controls/UIHotKeyText.h"
+#include "toolkit/controls/UILabel.h"
+#include "toolkit/layouts/UIContainer.h"
+#include "toolkit/layouts/UILayouts.h"
 #include "ui/CWndUI.h"
 
 namespace {

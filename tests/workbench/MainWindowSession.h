@@ -16,9 +16,9 @@
 #include "app/ScriptHotKeyIds.h"
 #include "base/Utf.h"
 #include "base/WorkerThread.h"
-#include "toolkit/UIListElement.h"
-#include "toolkit/UIOption.h"
-#include "toolkit/UIManager.h"
+#include "toolkit/controls/UIListElement.h"
+#include "toolkit/controls/UIOption.h"
+#include "toolkit/core/UIManager.h"
 
 namespace tests {
 

@@ -9,7 +9,7 @@
 
 #include "app/ProgramEntry.h"
 #include "tests/workbench/WorkbenchTestSupport.h"
-#include "toolkit/UIWindow.h"
+#include "toolkit/core/UIWindow.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/ImagePngWriter.h"
+#include "toolkit/render/ImagePngWriter.h"
 
 namespace {
 

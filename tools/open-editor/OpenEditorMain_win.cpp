@@ -12,7 +12,7 @@
 
 #include "app/ScriptEditorOpening.h"
 #include "editor/EditFrameWnd.h"
-#include "toolkit/RenderSurface_win.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 namespace {
 

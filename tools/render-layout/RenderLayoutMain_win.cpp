@@ -12,7 +12,7 @@
 #include "RenderLayoutOptions.h"
 #include "RenderLayoutWindow_win.h"
 #include "base/Utf.h"
-#include "toolkit/RenderSurface_win.h"
+#include "toolkit/render/RenderSurface_win.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // process.
 #pragma once
 #include "RenderLayoutOptions.h"
-#include "toolkit/WindowImplBase.h"
+#include "toolkit/windows/WindowImplBase.h"
 
 namespace render_layout {
 

@@ -17,7 +17,7 @@
 #include "tests/publish/IconBytes.h"
 #include "tests/publish/PublishFixture.h"
 #include "tests/workbench/WorkbenchTestSupport.h"
-#include "toolkit/UIOption.h"
+#include "toolkit/controls/UIOption.h"
 
 namespace {
 

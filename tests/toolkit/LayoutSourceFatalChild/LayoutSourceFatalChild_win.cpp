@@ -12,7 +12,7 @@
 
 #include "base/MessageBox.h"
 #include "tests/support/BoxReport.h"
-#include "toolkit/LayoutSource.h"
+#include "toolkit/resources/LayoutSource.h"
 
 namespace {
 
