@@ -1,8 +1,8 @@
 // The run worker of the main window and of a published script's window: one thread that
 // takes a run request from its one-slot hand-over, runs the prelude and the script in a
-// fresh engine (see ScriptRun.h), shows the end message and reports the end of the run to
-// its owner. Owned by the window, which starts it and ends it; everything but the thread's
-// own work happens on the owner's (UI) thread.
+// fresh engine (scriptrun/ScriptRun.h), shows the end message and reports the end of the
+// run to its owner. Owned by the window, which starts it and ends it; everything but the
+// thread's own work happens on the owner's (UI) thread.
 #pragma once
 
 #include <chrono>
@@ -21,7 +21,7 @@ namespace app {
 struct ScriptRunRequest {
     std::wstring scriptPath;  // full path of the script
     std::uintptr_t rowId = 0; // the list row whose buttons the run disabled (its serial)
-    std::string preamble;     // UTF-8 statements run before the prelude (see ScriptRun.h)
+    std::string preamble;     // UTF-8 statements run before the prelude (see scriptrun/ScriptRun.h)
 };
 
 // Called on the worker thread once a run is over (engine destroyed), before the slot is

@@ -9,14 +9,14 @@
 #include <optional>
 
 #include "app/MainWindowTexts.h"
-#include "app/ScriptRun.h"
 #include "base/MessageBox.h"
 #include "base/TextFile.h"
 #include "base/UnexpectedError.h"
 #include "base/Utf.h"
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
-#include "natives/ScriptRunnerRegistrars.h"
+#include "scriptrun/ScriptRun.h"
+#include "scriptrun/ScriptRunnerRegistrars.h"
 
 namespace app {
 
@@ -91,15 +91,16 @@ void RunRequest(RunWorker::Shared& shared, const ScriptRunRequest& request) {
         }
         return;
     }
-    engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
+    engine::ScriptEngine engine(scriptrun::ScriptRunnerRegistrars());
     if (!BeginRun(shared, engine)) {
         if (!shared.quit) ShowEndMessage(std::string());
         return;
     }
     const Publication publication(shared.running);
     if (shared.quit) engine.Stop();  // a Shutdown that came before the publication
-    const std::string report = RunPreludeAndScript(engine, request.scriptPath, script->text, request.preamble);
-    if (!shared.quit) ShowEndMessage(report);
+    const scriptrun::RunOutcome outcome = scriptrun::RunPreludeAndScript(
+        engine, request.scriptPath, base::WStringToUtf8(script->text), request.preamble);
+    if (!shared.quit) ShowEndMessage(outcome.report);
 }
 
 // Anything thrown while a request is served (memory running out while a huge script is

@@ -9,8 +9,8 @@
 #include "engine/DebugSession.h"
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
-#include "natives/ScriptRunnerRegistrars.h"
-#include "resources/ResourceText.h"
+#include "scriptrun/ScriptRun.h"
+#include "scriptrun/ScriptRunnerRegistrars.h"
 
 namespace editor {
 namespace {
@@ -40,7 +40,7 @@ void SetBreakPoints(engine::PublishedEngine& reachable, DebugReceiverRelay& rela
 
 void RunUnderDebugger(engine::PublishedEngine& reachable, const std::atomic<bool>& quitting, const DebugJob& job) {
     DebugReceiverRelay relay(job.editor, *job.host, job.log);
-    engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
+    engine::ScriptEngine engine(scriptrun::ScriptRunnerRegistrars());
     const Publication publication(reachable);
     engine.SetLogReceiver(&relay);
     engine.SetDebugCommandReceiver(&relay);
@@ -51,11 +51,9 @@ void RunUnderDebugger(engine::PublishedEngine& reachable, const std::atomic<bool
         lines = job.host->OnDebugEngineReachable();
     });
     if (hostThere && !quitting) {
-        const std::string origin = base::WStringToUtf8(job.scriptPath);
-        SetBreakPoints(reachable, relay, origin, lines);
+        SetBreakPoints(reachable, relay, base::WStringToUtf8(job.scriptPath), lines);
         // Both always run: an error in the prelude goes to the console like any other.
-        engine.Run((origin + "common").c_str(), resources::LoadPreludeText().c_str());
-        engine.Run(origin.c_str(), job.scriptText.c_str());
+        scriptrun::RunPreludeAndScript(engine, job.scriptPath, job.scriptText);
     }
     reachable.Withdraw();
     engine.SetLogReceiver(nullptr);
