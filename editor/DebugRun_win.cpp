@@ -15,18 +15,6 @@
 namespace editor {
 namespace {
 
-// Withdraws the engine on every way out, before the engine itself goes.
-class Publication {
-public:
-    explicit Publication(engine::PublishedEngine& reachable) : reachable_(reachable) {}
-    ~Publication() { reachable_.Withdraw(); }
-    Publication(const Publication&) = delete;
-    Publication& operator=(const Publication&) = delete;
-
-private:
-    engine::PublishedEngine& reachable_;
-};
-
 // The window's thread may be waiting for the engine's lock meanwhile: the answers, which
 // arrive while the lock is held, are carried over once it is free.
 void SetBreakPoints(engine::PublishedEngine& reachable, DebugReceiverRelay& relay, const std::string& origin,
@@ -41,7 +29,7 @@ void SetBreakPoints(engine::PublishedEngine& reachable, DebugReceiverRelay& rela
 void RunUnderDebugger(engine::PublishedEngine& reachable, const std::atomic<bool>& quitting, const DebugJob& job) {
     DebugReceiverRelay relay(job.editor, *job.host, job.log);
     engine::ScriptEngine engine(scriptrun::ScriptRunnerRegistrars());
-    const Publication publication(reachable);
+    const engine::Publication publication(reachable);
     engine.SetLogReceiver(&relay);
     engine.SetDebugCommandReceiver(&relay);
     engine::AttachDebugger(engine);
