@@ -5,7 +5,6 @@
 #include "base/Ini.h"
 #include "base/MessageBox.h"
 #include "base/PathParts.h"
-#include "toolkit/UIControlText.h"
 
 namespace {
 
@@ -54,8 +53,8 @@ void CSettingFrameWnd::OnHotKeyCaptured(DuiLib::CControlUI* sender) {
     if (sender == nullptr) return;
     const bool isStart = sender->GetName() == kStartEditName;
     if (!isStart && sender->GetName() != kStopEditName) return;
-    const std::wstring startText = DuiLib::ControlTextByName(m_PaintManager, kStartEditName);
-    const std::wstring stopText = DuiLib::ControlTextByName(m_PaintManager, kStopEditName);
+    const std::wstring startText = ControlText(kStartEditName);
+    const std::wstring stopText = ControlText(kStopEditName);
     if (!base::CheckHotKeysDiffer(m_hWnd, startText, stopText)) {
         sender->SetText((isStart ? m_hotKeyTexts.start : m_hotKeyTexts.stop).c_str());
     } else if (isStart) {

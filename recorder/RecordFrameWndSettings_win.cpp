@@ -6,7 +6,6 @@
 #include "base/Ini.h"
 #include "recorder-hook/RecorderHookApi.h"
 #include "recorder/RecordFrameWndShared.h"
-#include "toolkit/UIControlText.h"
 
 namespace record_frame {
 
@@ -115,8 +114,7 @@ void CRecordFrameWnd::OnHotKeyCaptured(DuiLib::CControlUI* sender) {
     const bool record = sender->GetName() == kRecordEditName;
     if (!record && sender->GetName() != kPauseEditName) return;
     HotKeySlot slot = Slot(record);
-    if (!base::CheckHotKeysDiffer(nullptr, DuiLib::ControlTextByName(m_PaintManager, kRecordEditName),
-                                  DuiLib::ControlTextByName(m_PaintManager, kPauseEditName))) {
+    if (!base::CheckHotKeysDiffer(nullptr, ControlText(kRecordEditName), ControlText(kPauseEditName))) {
         sender->SetText(slot.hotKey->GetText().c_str());
         return;
     }
