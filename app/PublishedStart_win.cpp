@@ -8,15 +8,16 @@
 #include "app/MainWindowTexts.h"
 #include "app/ScriptLoaderFrameWnd.h"
 #include "app/ScriptLoaderTexts.h"
-#include "app/ScriptRun.h"
 #include "base/MessageBox.h"
 #include "base/TextFile.h"
+#include "base/Utf.h"
 #include "base/WorkerThread.h"
 #include "engine/ScriptEngine.h"
-#include "natives/ScriptRunnerRegistrars.h"
 #include "publish/AppDataPathStatement.h"
 #include "publish/LoaderPaths.h"
 #include "publish/WorkingFolder_win.h"
+#include "scriptrun/ScriptRun.h"
+#include "scriptrun/ScriptRunnerRegistrars.h"
 #include "toolkit/core/UIManager.h"
 
 namespace app {
@@ -55,8 +56,9 @@ void RunDirect(const std::wstring& workingFolder, const publish::PublishedScript
     const std::optional<base::ScriptText> text = base::ReadScriptFile(path);
     const std::string statement = publish::AppDataPathStatement(workingFolder);
     base::RunOnThreadWithStack(stackBytes, [&] {
-        engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
-        RunPreludeAndScript(engine, path, text && !text->unreadFrom ? text->text : std::wstring(), statement);
+        engine::ScriptEngine engine(scriptrun::ScriptRunnerRegistrars());
+        const std::wstring source = text && !text->unreadFrom ? text->text : std::wstring();
+        scriptrun::RunPreludeAndScript(engine, path, base::WStringToUtf8(source), statement);
     });
 }
 

@@ -24,8 +24,8 @@
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
 #include "engine/ScriptThreadStack.h"
-#include "resources/ResourceText.h"
-#include "natives/ScriptRunnerRegistrars.h"
+#include "scriptrun/ScriptRun.h"
+#include "scriptrun/ScriptRunnerRegistrars.h"
 
 namespace {
 
@@ -119,23 +119,20 @@ int RunScript(const Options& options) {
         std::fprintf(stderr, "run-script: %s\n", base::UnreadScriptReport(scriptPath, *script->unreadFrom).c_str());
         return kExitScriptError;
     }
-    const std::string origin = base::WStringToUtf8(scriptPath);
     const std::string source = base::WStringToUtf8(script->text);
     bool failed = false;
     // The engine lives on a thread with the stack every script thread has, as in the
     // workbench, so that deep recursion meets the engine's limits the same way.
     base::RunOnThreadWithStack(engine::kScriptThreadStackBytes, [&] {
         StdoutReceiver receiver;
-        engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
+        engine::ScriptEngine engine(scriptrun::ScriptRunnerRegistrars());
         engine.SetLogReceiver(&receiver);
         engine::PublishedEngine published;
         published.Publish(&engine);
         {
             std::optional<DelayedStop> stopper;
             if (options.stopAfterMs) stopper.emplace(published, *options.stopAfterMs);
-            const std::string prelude = resources::LoadPreludeText();
-            failed |= engine.Run((origin + "common").c_str(), prelude.c_str()) == engine::RunResult::Failed;
-            failed |= engine.Run(origin.c_str(), source.c_str()) == engine::RunResult::Failed;
+            failed = scriptrun::RunPreludeAndScript(engine, scriptPath, source).failed;
         }
         published.Withdraw();
     });

@@ -1,8 +1,8 @@
 // The run worker of the main window and of a published script's window: one thread that
-// takes a run request from its one-slot hand-over, runs the prelude and the script in a
-// fresh engine (see ScriptRun.h), shows the end message and reports the end of the run to
-// its owner. Owned by the window, which starts it and ends it; everything but the thread's
-// own work happens on the owner's (UI) thread.
+// takes a run request from its one-slot hand-over (base/SlotWorker.h), runs the prelude
+// and the script in a fresh engine (scriptrun/ScriptRun.h), shows the end message and
+// reports the end of the run to its owner. Owned by the window, which starts it and ends
+// it; everything but the thread's own work happens on the owner's (UI) thread.
 #pragma once
 
 #include <chrono>
@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "base/WorkerThread.h"
+#include "base/SlotWorker.h"
 #include "engine/ScriptThreadStack.h"
 
 namespace app {
@@ -21,7 +21,7 @@ namespace app {
 struct ScriptRunRequest {
     std::wstring scriptPath;  // full path of the script
     std::uintptr_t rowId = 0; // the list row whose buttons the run disabled (its serial)
-    std::string preamble;     // UTF-8 statements run before the prelude (see ScriptRun.h)
+    std::string preamble;     // UTF-8 statements run before the prelude (see scriptrun/ScriptRun.h)
 };
 
 // Called on the worker thread once a run is over (engine destroyed), before the slot is
@@ -43,7 +43,7 @@ public:
 
     // Starts the thread; false when Windows cannot start it (nothing runs then).
     bool Start(std::size_t stackBytes = kRunThreadStackBytes);
-    bool IsStarted() const { return thread_.IsStarted(); }
+    bool IsStarted() const { return worker_.IsStarted(); }
 
     // Owner's thread: stores a complete request when no run is pending or running; false
     // (and the request dropped) otherwise. The worker takes it within its 200 ms poll.
@@ -65,11 +65,11 @@ public:
     // thread has ended (or never started): no script runs any more.
     bool Shutdown(std::chrono::milliseconds timeout);
 
-    struct Shared;  // what the thread uses: kept alive by the thread and by this object
+    struct Shared;  // what a run uses besides its request: kept alive by the thread and by this object
 
 private:
     std::shared_ptr<Shared> shared_;
-    base::WorkerThread thread_;
+    base::SlotWorker<ScriptRunRequest> worker_;  // after shared_: its thread serves with it
     bool shutDown_ = false;
     bool ended_ = false;  // what the first Shutdown found
 };

@@ -2,12 +2,12 @@
 // and the layout from the unpacked package.
 #include "app/ScriptLoaderFrameWnd.h"
 
-#include "app/PreludeText.h"
 #include "app/MainWindowTexts.h"
 #include "app/ScriptLoaderTexts.h"
 #include "base/MessageBox.h"
 #include "publish/AppDataPathStatement.h"
 #include "publish/LoaderPaths.h"
+#include "resources/ResourceText.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void CScriptLoaderFrameWnd::StartWorker() {
         base::ShowMessageBox(app::loader_texts::kThreadCreateFailed, app::texts::kCaptionError, base::kMessageBoxOk);
         return;
     }
-    app::PreludeText();  // loaded before any request can exist
+    resources::LoadPreludeText();  // loaded before any request can exist
 }
 
 void CScriptLoaderFrameWnd::OnClick(DuiLib::TNotifyUI& msg) {

@@ -5,12 +5,12 @@
 
 #include "app/DuiFrameWnd.h"
 #include "app/MainWindowTexts.h"
-#include "app/PreludeText.h"
 #include "app/ReentryGuard.h"
 #include "app/ScriptRow.h"
 #include "base/HotKey.h"
 #include "base/MessageBox.h"
 #include "base/StringUtil.h"
+#include "resources/ResourceText.h"
 #include "toolkit/controls/UIListElement.h"
 
 namespace {
@@ -38,7 +38,7 @@ void CDuiFrameWnd::StartRunWorker() {
         base::ShowMessageBox(app::texts::kThreadCreateFailed, app::texts::kCaptionError, base::kMessageBoxOk);
         return;
     }
-    app::PreludeText();  // loaded before any request can exist
+    resources::LoadPreludeText();  // loaded before any request can exist
     CXMLWnd::InitWindow();
 }
 

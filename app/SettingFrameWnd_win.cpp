@@ -1,6 +1,7 @@
 // CSettingFrameWnd: the start and stop hotkeys of one script.
 #include "app/SettingFrameWnd.h"
 
+#include "base/HotKeyPair.h"
 #include "base/Ini.h"
 #include "base/MessageBox.h"
 #include "base/PathParts.h"
@@ -13,16 +14,11 @@ constexpr wchar_t kStopKey[] = L"Stop";
 constexpr unsigned kValueSize = 200;  // characters, terminator included
 
 constexpr wchar_t kWarningCaption[] = L"警告";
-constexpr wchar_t kSameHotKeysText[] = L"热键不能一样";
 constexpr wchar_t kSavedText[] = L"保存成功";
 constexpr wchar_t kSaveFailedText[] = L"保存失败，无法写入脚本的ini文件";
 
 constexpr wchar_t kStartEditName[] = L"hkeStartHotKey";
 constexpr wchar_t kStopEditName[] = L"hkeStopHotKey";
-
-std::wstring TextOf(DuiLib::CControlUI* control) {
-    return control != nullptr ? std::wstring(control->GetText()) : std::wstring();
-}
 
 }  // namespace
 
@@ -57,10 +53,9 @@ void CSettingFrameWnd::OnHotKeyCaptured(DuiLib::CControlUI* sender) {
     if (sender == nullptr) return;
     const bool isStart = sender->GetName() == kStartEditName;
     if (!isStart && sender->GetName() != kStopEditName) return;
-    const std::wstring startText = TextOf(m_PaintManager.FindControl(kStartEditName));
-    const std::wstring stopText = TextOf(m_PaintManager.FindControl(kStopEditName));
-    if (startText == stopText) {
-        base::ShowMessageBox(m_hWnd, kSameHotKeysText, kWarningCaption, base::kMessageBoxOk);
+    const std::wstring startText = ControlText(kStartEditName);
+    const std::wstring stopText = ControlText(kStopEditName);
+    if (!base::CheckHotKeysDiffer(m_hWnd, startText, stopText)) {
         sender->SetText((isStart ? m_hotKeyTexts.start : m_hotKeyTexts.stop).c_str());
     } else if (isStart) {
         m_hotKeyTexts.SetStart(startText);

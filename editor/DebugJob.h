@@ -1,5 +1,5 @@
-// What the editor hands to its debug worker: one run of the script under the debugger,
-// or the job that ends the worker; and what a run asks of the editor in return.
+// What the editor hands to its debug worker: one run of the script under the debugger;
+// and what a run asks of the editor in return.
 #pragma once
 #include <memory>
 #include <string>
@@ -37,7 +37,6 @@ struct DebugJob {
     // Where the run's log texts and error reports go, from the worker's thread without
     // waiting for the editor's; null: they are dropped. Shared with the editor's console.
     std::shared_ptr<ConsoleLogQueue> log;
-    bool quit = false;              // the job that ends the worker; the rest is empty
 };
 
 }  // namespace editor

@@ -9,23 +9,11 @@
 #include "engine/DebugSession.h"
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
-#include "natives/ScriptRunnerRegistrars.h"
-#include "resources/ResourceText.h"
+#include "scriptrun/ScriptRun.h"
+#include "scriptrun/ScriptRunnerRegistrars.h"
 
 namespace editor {
 namespace {
-
-// Withdraws the engine on every way out, before the engine itself goes.
-class Publication {
-public:
-    explicit Publication(engine::PublishedEngine& reachable) : reachable_(reachable) {}
-    ~Publication() { reachable_.Withdraw(); }
-    Publication(const Publication&) = delete;
-    Publication& operator=(const Publication&) = delete;
-
-private:
-    engine::PublishedEngine& reachable_;
-};
 
 // The window's thread may be waiting for the engine's lock meanwhile: the answers, which
 // arrive while the lock is held, are carried over once it is free.
@@ -40,8 +28,8 @@ void SetBreakPoints(engine::PublishedEngine& reachable, DebugReceiverRelay& rela
 
 void RunUnderDebugger(engine::PublishedEngine& reachable, const std::atomic<bool>& quitting, const DebugJob& job) {
     DebugReceiverRelay relay(job.editor, *job.host, job.log);
-    engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
-    const Publication publication(reachable);
+    engine::ScriptEngine engine(scriptrun::ScriptRunnerRegistrars());
+    const engine::Publication publication(reachable);
     engine.SetLogReceiver(&relay);
     engine.SetDebugCommandReceiver(&relay);
     engine::AttachDebugger(engine);
@@ -51,11 +39,9 @@ void RunUnderDebugger(engine::PublishedEngine& reachable, const std::atomic<bool
         lines = job.host->OnDebugEngineReachable();
     });
     if (hostThere && !quitting) {
-        const std::string origin = base::WStringToUtf8(job.scriptPath);
-        SetBreakPoints(reachable, relay, origin, lines);
+        SetBreakPoints(reachable, relay, base::WStringToUtf8(job.scriptPath), lines);
         // Both always run: an error in the prelude goes to the console like any other.
-        engine.Run((origin + "common").c_str(), resources::LoadPreludeText().c_str());
-        engine.Run(origin.c_str(), job.scriptText.c_str());
+        scriptrun::RunPreludeAndScript(engine, job.scriptPath, job.scriptText);
     }
     reachable.Withdraw();
     engine.SetLogReceiver(nullptr);

@@ -14,7 +14,7 @@ class PublishedEngine;
 
 namespace editor {
 
-// Runs `job` (not a quit job). `reachable` publishes the engine from the moment the host
+// Runs `job`. `reachable` publishes the engine from the moment the host
 // is told until the run is over; when `quitting` is set by then, nothing is run.
 void RunDebugJob(engine::PublishedEngine& reachable, const std::atomic<bool>& quitting, const DebugJob& job);
 

@@ -1,17 +1,17 @@
-// DebugScriptThread: the editor's debug worker. One thread, started by the editor
-// window's initialisation, that looks at its one-job slot every 200 ms and runs each
-// job's script in a fresh engine under the debugger (DebugRun_win.h), on the stack
-// every script thread gets. Owned by the editor window; the thread keeps what it uses
-// alive itself, so the window never waits for it: closing hands it the quit job.
+// DebugScriptThread: the editor's debug worker. A one-job slot worker (base/SlotWorker.h),
+// started by the editor window's initialisation, that runs each job's script in a fresh
+// engine under the debugger (DebugRun_win.h), on the stack every script thread gets.
+// Owned by the editor window; the thread keeps what it uses alive itself, so the window
+// never waits for it: closing tells it to quit.
 #pragma once
-#include <atomic>
 #include <functional>
 #include <memory>
 
-#include "base/WorkerThread.h"
+#include "base/SlotWorker.h"
 #include "editor/DebugJob.h"
 
 namespace engine {
+class PublishedEngine;
 class ScriptEngine;
 }  // namespace engine
 
@@ -42,16 +42,15 @@ public:
     // paused run too); false when none can be reached.
     bool StopRun();
 
-    // Window's thread, when the window goes (once; later calls do nothing): the quit job
-    // when the slot is empty; otherwise the run is detached and stopped, and the thread
-    // ends after it. Never waits.
+    // Window's thread, when the window goes (once; later calls do nothing): a pending job
+    // is dropped, a running one detached and stopped, and the thread ends after it.
+    // Never waits.
     void Quit();
 
-    struct Shared;  // the slot and the engine; kept alive by the thread and by this object
-
 private:
-    std::shared_ptr<Shared> shared_;
-    base::WorkerThread thread_;
+    // The running job's engine; kept alive by the thread and by this object.
+    std::shared_ptr<engine::PublishedEngine> engine_;
+    base::SlotWorker<DebugJob> worker_;  // after engine_: its thread runs with it
     bool quit_ = false;
 };
 

@@ -105,7 +105,7 @@ protected:
     // answer asked for that writes nothing (failed, or the name not given) keeps the
     // window open with its text.
     LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
-    // However the window goes: the worker gets its quit job, F7 and F8 are released.
+    // However the window goes: the worker is told to quit, F7 and F8 are released.
     LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
 private:

@@ -26,4 +26,17 @@ private:
     ScriptEngine* engine_ = nullptr;  // not owned
 };
 
+// Withdraws the runner's engine however the run ends, before the engine goes: made after
+// the engine, so that a stop from another thread never reaches a destroyed engine.
+class Publication {
+public:
+    explicit Publication(PublishedEngine& record) : record_(record) {}
+    ~Publication() { record_.Withdraw(); }
+    Publication(const Publication&) = delete;
+    Publication& operator=(const Publication&) = delete;
+
+private:
+    PublishedEngine& record_;
+};
+
 }  // namespace engine

@@ -1,5 +1,7 @@
-// The helper thread that closes a script thread's message boxes on a stop.
+// What a stop does to a script thread's message boxes.
 #include "natives/MessageBoxStopWatch_win.h"
+
+#include <windows.h>
 
 #include <chrono>
 #include <cwchar>
@@ -23,19 +25,9 @@ BOOL CALLBACK CloseIfDialog(HWND window, LPARAM) {
 }  // namespace
 
 MessageBoxStopWatch::MessageBoxStopWatch(engine::ScriptEngine& engine)
-    : engine_(engine), scriptThread_(GetCurrentThreadId()), thread_([this] { Watch(); }) {}
-
-MessageBoxStopWatch::~MessageBoxStopWatch() {
-    quit_.store(true);
-    thread_.join();
-}
-
-void MessageBoxStopWatch::Watch() {
-    while (!quit_.load()) {
-        if (!engine_.WaitForStop(kSlice)) continue;
-        EnumThreadWindows(scriptThread_, CloseIfDialog, 0);
-        std::this_thread::sleep_for(kSlice);
-    }
-}
+    : watch_(engine, kSlice, [scriptThread = GetCurrentThreadId()] {
+          EnumThreadWindows(scriptThread, CloseIfDialog, 0);
+          return true;
+      }) {}
 
 }  // namespace natives

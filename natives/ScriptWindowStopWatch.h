@@ -5,37 +5,30 @@
 #pragma once
 #include <windows.h>
 
-#include <atomic>
 #include <mutex>
-#include <thread>
 #include <vector>
 
-#include "engine/ScriptEngine.h"
+#include "engine/StopWatch.h"
 
 namespace natives {
 
 class ScriptWindowStopWatch {
 public:
-    // Starts the helper thread; `engine` outlives the watch.
+    // Starts the helper thread; `engine` outlives the watch. Destroying the watch ends
+    // the helper within one wait slice.
     explicit ScriptWindowStopWatch(engine::ScriptEngine& engine);
-    // Ends the helper thread (within one wait slice).
-    ~ScriptWindowStopWatch();
-    ScriptWindowStopWatch(const ScriptWindowStopWatch&) = delete;
-    ScriptWindowStopWatch& operator=(const ScriptWindowStopWatch&) = delete;
 
     // Script thread. A window watched after the stop came is asked to close at once.
     void Watch(HWND window);
     void Unwatch(HWND window);
 
 private:
-    void WaitForStop();
+    bool CloseAll();
 
-    engine::ScriptEngine& engine_;
     std::mutex mutex_;
     std::vector<HWND> windows_;  // guarded by mutex_; removed before a window is gone
     bool stopped_ = false;       // guarded by mutex_
-    std::atomic<bool> quit_{false};
-    std::thread thread_;  // last: starts once the members above exist
+    engine::StopWatch watch_;    // last: starts once the members above exist
 };
 
 }  // namespace natives

@@ -15,12 +15,7 @@ constexpr std::chrono::milliseconds kQuitSlice{50};
 }  // namespace
 
 ScriptWindowStopWatch::ScriptWindowStopWatch(engine::ScriptEngine& engine)
-    : engine_(engine), thread_([this] { WaitForStop(); }) {}
-
-ScriptWindowStopWatch::~ScriptWindowStopWatch() {
-    quit_.store(true);
-    thread_.join();
-}
+    : watch_(engine, kQuitSlice, [this] { return CloseAll(); }) {}
 
 void ScriptWindowStopWatch::Watch(HWND window) {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -33,14 +28,12 @@ void ScriptWindowStopWatch::Unwatch(HWND window) {
     windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
 }
 
-void ScriptWindowStopWatch::WaitForStop() {
-    while (!quit_.load()) {
-        if (!engine_.WaitForStop(kQuitSlice)) continue;
-        std::lock_guard<std::mutex> lock(mutex_);
-        stopped_ = true;
-        for (HWND window : windows_) CVQWindow::PostCloseRequest(window);
-        return;
-    }
+// Helper thread, once: a window watched from now on is closed as it comes.
+bool ScriptWindowStopWatch::CloseAll() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopped_ = true;
+    for (HWND window : windows_) CVQWindow::PostCloseRequest(window);
+    return false;
 }
 
 }  // namespace natives

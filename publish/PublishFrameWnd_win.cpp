@@ -11,6 +11,7 @@
 #include "base/Paths.h"
 #include "publish/ScriptPublisher.h"
 #include "toolkit/controls/UIOption.h"
+#include "toolkit/core/UIControlText.h"
 
 namespace {
 
@@ -42,11 +43,6 @@ bool IsChecked(DuiLib::CPaintManagerUI& manager, const wchar_t* name) {
 
 void SetText(DuiLib::CPaintManagerUI& manager, const wchar_t* name, const std::wstring& text) {
     if (DuiLib::CControlUI* control = manager.FindControl(name)) control->SetText(text.c_str());
-}
-
-std::wstring TextOf(DuiLib::CPaintManagerUI& manager, const wchar_t* name) {
-    const DuiLib::CControlUI* control = manager.FindControl(name);
-    return control != nullptr ? std::wstring(control->GetText()) : std::wstring();
 }
 
 void StartExplorer(const std::wstring& parameters) {
@@ -94,8 +90,8 @@ void CPublishFrameWnd::ShowOptions(const publish::PublishOptions& options) {
 
 publish::PublishOptions CPublishFrameWnd::ShownOptions() {
     publish::PublishOptions options;
-    options.iconPath = TextOf(m_PaintManager, kIconPathEdit);
-    options.profile = publish::ToProfileLineEnds(TextOf(m_PaintManager, kProfileEdit));
+    options.iconPath = DuiLib::ControlTextByName(m_PaintManager, kIconPathEdit);
+    options.profile = publish::ToProfileLineEnds(DuiLib::ControlTextByName(m_PaintManager, kProfileEdit));
     options.packExtensions = IsChecked(m_PaintManager, kExtendCheck);
     options.packExecutable = IsChecked(m_PaintManager, kZipCheck);
     options.directExecute = IsChecked(m_PaintManager, kDirectCheck);

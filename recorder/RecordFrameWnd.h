@@ -70,7 +70,6 @@ private:
     void TearDown();
     recorder::MergeSettings CurrentMergeSettings() const;
     HotKeySlot Slot(bool record);
-    std::wstring ControlText(const wchar_t* name);
 
     HWND m_owner;
     const recorder::HookLibrary& m_hooks;

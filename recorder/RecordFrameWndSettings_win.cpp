@@ -2,8 +2,8 @@
 // the window, and changed in the settings panel.
 #include "recorder/RecordFrameWnd.h"
 
+#include "base/HotKeyPair.h"
 #include "base/Ini.h"
-#include "base/MessageBox.h"
 #include "recorder-hook/RecorderHookApi.h"
 #include "recorder/RecordFrameWndShared.h"
 
@@ -114,8 +114,7 @@ void CRecordFrameWnd::OnHotKeyCaptured(DuiLib::CControlUI* sender) {
     const bool record = sender->GetName() == kRecordEditName;
     if (!record && sender->GetName() != kPauseEditName) return;
     HotKeySlot slot = Slot(record);
-    if (ControlText(kRecordEditName) == ControlText(kPauseEditName)) {
-        base::ShowMessageBox(kSameHotKeysText, kWarningCaption, base::kMessageBoxOk);
+    if (!base::CheckHotKeysDiffer(nullptr, ControlText(kRecordEditName), ControlText(kPauseEditName))) {
         sender->SetText(slot.hotKey->GetText().c_str());
         return;
     }
@@ -127,9 +126,4 @@ void CRecordFrameWnd::OnHotKeyCaptured(DuiLib::CControlUI* sender) {
     } else {
         slot.hotKey->Register(m_hWnd, slot.atom);
     }
-}
-
-std::wstring CRecordFrameWnd::ControlText(const wchar_t* name) {
-    DuiLib::CControlUI* control = m_PaintManager.FindControl(name);
-    return control != nullptr ? std::wstring(control->GetText()) : std::wstring();
 }

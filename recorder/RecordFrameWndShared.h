@@ -6,7 +6,6 @@
 namespace record_frame {
 
 inline constexpr wchar_t kWarningCaption[] = L"警告";
-inline constexpr wchar_t kSameHotKeysText[] = L"热键不能一样";
 inline constexpr wchar_t kHookFailedText[] = L"无法安装录制钩子，不能开始录制";
 inline constexpr wchar_t kPromptPrefix[] = L"按住【";
 inline constexpr wchar_t kPromptSuffix[] = L"】开始录制";

@@ -13,7 +13,8 @@ inline constexpr wchar_t kPreludeResourceType[] = L"jsfile";
 std::optional<std::string> LoadResourceBytes(void* module, int id, const wchar_t* type);
 
 // The prelude script of the running executable as UTF-8 (its byte-order mark kept);
-// empty when the executable carries none.
-std::string LoadPreludeText();
+// empty when the executable carries none. Read on the first call and read-only
+// afterwards, so any thread may call it.
+const std::string& LoadPreludeText();
 
 }  // namespace resources

@@ -16,8 +16,11 @@ std::optional<std::string> LoadResourceBytes(void* module, int id, const wchar_t
     return std::string(static_cast<const char*>(bytes), size);
 }
 
-std::string LoadPreludeText() {
-    return LoadResourceBytes(nullptr, kPreludeResourceId, kPreludeResourceType).value_or(std::string());
+const std::string& LoadPreludeText() {
+    // Thread-safe first load; the executable's resources do not change while it runs.
+    static const std::string text =
+        LoadResourceBytes(nullptr, kPreludeResourceId, kPreludeResourceType).value_or(std::string());
+    return text;
 }
 
 }  // namespace resources

@@ -14,6 +14,8 @@
 // window that must fail softly (a script window) overrides OnLayoutFailure.
 // UI thread of the window only.
 #pragma once
+#include <string>
+
 #include "toolkit/windows/WindowImplBase.h"
 
 class CXMLWnd : public DuiLib::WindowImplBase {
@@ -35,6 +37,10 @@ protected:
     DuiLib::CDuiString GetSkinFile() override;    // the layout name given at construction
     DuiLib::UILIB_RESOURCETYPE GetResourceType() const override;  // UILIB_ZIP
     DuiLib::CDuiString GetZIPFileName() const override;           // "default.dll"
+
+    // The text of the control named `name` in this window's layout; empty when there is
+    // none. For windows that take what the user typed into their edits.
+    std::wstring ControlText(const wchar_t* name) const;
 
 private:
     const DuiLib::CDuiString m_strXMLName;

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "base/AppVersion.h"
+#include "toolkit/core/UIControlText.h"
 #include "ui/ProductSettings.h"
 
 namespace {
@@ -50,3 +51,7 @@ DuiLib::CDuiString CXMLWnd::GetSkinFile() { return m_strXMLName; }
 DuiLib::UILIB_RESOURCETYPE CXMLWnd::GetResourceType() const { return DuiLib::UILIB_ZIP; }
 
 DuiLib::CDuiString CXMLWnd::GetZIPFileName() const { return L"default.dll"; }
+
+std::wstring CXMLWnd::ControlText(const wchar_t* name) const {
+    return DuiLib::ControlTextByName(m_PaintManager, name);
+}

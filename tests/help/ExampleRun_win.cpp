@@ -17,8 +17,8 @@
 #include "base/DirTree.h"
 #include "base/MessageBox.h"
 #include "base/Utf.h"
-#include "natives/ScriptRunnerRegistrars.h"
 #include "resources/ResourceText.h"
+#include "scriptrun/ScriptRunnerRegistrars.h"
 #include "tests/fixtures/fixture_app/FixtureNotepad.h"
 #include "tests/fixtures/fixture_app/FixtureProcess_win.h"
 #include "tests/help/HelpFiles.h"
@@ -261,7 +261,7 @@ ExampleResult RunExample(const Example& example) {
     });
     LockedLog log;
     {
-        engine::ScriptEngine engine(natives::ScriptRunnerRegistrars());
+        engine::ScriptEngine engine(scriptrun::ScriptRunnerRegistrars());
         engine.SetLogReceiver(&log);
         Driver driver(example.directives, log, notepad ? ProcessOf(notepad) : 0, engine);
         const std::string origin = base::WStringToUtf8(script);

@@ -13,8 +13,8 @@
 #include "base/VirtualKeyNames.h"
 #include "duktape.h"
 #include "engine/ScriptEngine.h"
-#include "natives/ScriptRunnerRegistrars.h"
 #include "resources/ResourceText.h"
+#include "scriptrun/ScriptRunnerRegistrars.h"
 #include "tests/engine/ScriptHarness.h"
 #include "tests/support/TempFolder.h"
 #include "toolkit/builder/UIControlFactory.h"
@@ -23,7 +23,7 @@
 namespace tests {
 namespace {
 
-// The group of each table of natives::ScriptRunnerRegistrars, in its order.
+// The group of each table of scriptrun::ScriptRunnerRegistrars, in its order.
 const char* const kGroups[] = {"script", "window", "process", "shell", "scriptwindow"};
 
 // Logs one line per own name of `object` (an expression), in the engine's order: the
@@ -107,7 +107,7 @@ private:
 };
 
 std::vector<engine::Registrar> FirstRegistrars(size_t count) {
-    std::vector<engine::Registrar> all = natives::ScriptRunnerRegistrars();
+    std::vector<engine::Registrar> all = scriptrun::ScriptRunnerRegistrars();
     all.resize(count);
     return all;
 }
@@ -171,7 +171,7 @@ std::vector<NativeTable> NativeTables() {
 
 std::vector<ClassMembers> NativeClassMembers() {
     std::vector<ClassMembers> classes;
-    NamesEngine names(natives::ScriptRunnerRegistrars());
+    NamesEngine names(scriptrun::ScriptRunnerRegistrars());
     for (const NativeTable& table : NativeTables())
         for (const std::string& name : table.classes)
             classes.push_back(MembersOf(name, names.Describe(name + ".prototype")));
@@ -183,7 +183,7 @@ std::vector<ClassMembers> NativeClassMembers() {
 }
 
 std::vector<std::string> GlobalNamesAfterPrelude() {
-    NamesEngine names(natives::ScriptRunnerRegistrars());
+    NamesEngine names(scriptrun::ScriptRunnerRegistrars());
     names.RunPrelude();
     std::vector<std::string> globals;
     for (const Described& d : names.Describe("this")) globals.push_back(d.name);
@@ -207,8 +207,8 @@ std::vector<ClassMembers> PreludeMembers() {
         {"VQControl", "new VQControl(new VQWindow(), __no_control__)"},
     };
     std::vector<ClassMembers> members;
-    NamesEngine plain(natives::ScriptRunnerRegistrars());
-    NamesEngine names(natives::ScriptRunnerRegistrars());
+    NamesEngine plain(scriptrun::ScriptRunnerRegistrars());
+    NamesEngine names(scriptrun::ScriptRunnerRegistrars());
     names.RunPrelude();
     for (const auto& object : kObjects) members.push_back(MembersOf(object.owner, names.Describe(object.object)));
     // What the prelude adds to the prototypes of the language's own classes.

@@ -15,9 +15,9 @@
 #include "engine/PublishedEngine.h"
 #include "engine/ScriptEngine.h"
 #include "resources/ResourceText.h"
+#include "scriptrun/ScriptRunnerRegistrars.h"
 #include "tests/engine/ScriptHarness.h"
 #include "tests/support/TempFolder.h"
-#include "natives/ScriptRunnerRegistrars.h"
 
 namespace tests {
 
@@ -97,7 +97,7 @@ inline void RegisterCollectGarbage(engine::ScriptEngine&, duk_context* ctx) {
 }
 
 inline std::vector<engine::Registrar> SessionRegistrars() {
-    std::vector<engine::Registrar> registrars = natives::ScriptRunnerRegistrars();
+    std::vector<engine::Registrar> registrars = scriptrun::ScriptRunnerRegistrars();
     registrars.push_back(&RegisterCollectGarbage);
     return registrars;
 }

@@ -5,8 +5,8 @@
 
 #include "engine/ScriptEngine.h"
 
-namespace natives {
+namespace scriptrun {
 
 std::vector<engine::Registrar> ScriptRunnerRegistrars();
 
-}  // namespace natives
+}  // namespace scriptrun

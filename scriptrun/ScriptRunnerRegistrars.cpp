@@ -1,15 +1,15 @@
 // The standard natives followed by the script window class.
-#include "natives/ScriptRunnerRegistrars.h"
+#include "scriptrun/ScriptRunnerRegistrars.h"
 
 #include "natives/Registrars.h"
 #include "natives/ScriptWindowBinding.h"
 
-namespace natives {
+namespace scriptrun {
 
 std::vector<engine::Registrar> ScriptRunnerRegistrars() {
     std::vector<engine::Registrar> registrars = natives::StandardRegistrars();
-    registrars.push_back(RegisterScriptWindowClass);
+    registrars.push_back(natives::RegisterScriptWindowClass);
     return registrars;
 }
 
-}  // namespace natives
+}  // namespace scriptrun
