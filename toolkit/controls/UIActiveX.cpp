@@ -5,7 +5,7 @@
 #include <string>
 
 #include "toolkit/controls/UIActiveXSite.h"
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 

@@ -3,8 +3,8 @@
 
 #include <cwchar>
 
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIHotState.h"
-#include "toolkit/core/UILabelAttributes.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 #include "toolkit/render/RenderEngine_win.h"

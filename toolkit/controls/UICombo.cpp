@@ -5,7 +5,7 @@
 
 #include "toolkit/controls/UIComboWnd.h"
 #include "toolkit/controls/UIListItemAttributes.h"
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 #include "toolkit/render/RenderEngine_win.h"

@@ -4,8 +4,8 @@
 #include <cwchar>
 
 #include "toolkit/controls/UIEditWnd.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIHotState.h"
-#include "toolkit/core/UILabelAttributes.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 

@@ -6,7 +6,7 @@
 
 #include "toolkit/controls/UIListHeader.h"
 #include "toolkit/controls/UIListItemAttributes.h"
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 #include "toolkit/layouts/UILayoutLine.h"

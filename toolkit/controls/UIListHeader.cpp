@@ -5,8 +5,8 @@
 #include <cwchar>
 
 #include "toolkit/controls/UIListText.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIHotState.h"
-#include "toolkit/core/UILabelAttributes.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 

@@ -2,7 +2,7 @@
 #include "toolkit/controls/UIListItemAttributes.h"
 
 #include "toolkit/controls/UIListText.h"
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/ValueSyntax.h"
 
 namespace DuiLib {

@@ -4,7 +4,7 @@
 #include <cwchar>
 #include <vector>
 
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 #include "toolkit/render/RenderEngine_win.h"

@@ -6,7 +6,7 @@
 #include <cwchar>
 #include <string>
 
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/ValueSyntax.h"
 
 namespace DuiLib {

@@ -6,8 +6,8 @@
 #include <cwchar>
 #include <string>
 
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIHotState.h"
-#include "toolkit/core/UILabelAttributes.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 

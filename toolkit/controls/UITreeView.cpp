@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "toolkit/controls/UITreeNode.h"
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 

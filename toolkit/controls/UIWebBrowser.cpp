@@ -5,7 +5,7 @@
 
 #include <cwchar>
 
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/ValueSyntax.h"
 
 namespace DuiLib {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIManagerImpl.h"
 #include "toolkit/core/UIManagerRegistry.h"
 #include "toolkit/core/ValueSyntax.h"

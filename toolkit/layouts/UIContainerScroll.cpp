@@ -1,6 +1,6 @@
 // CContainerUI's attributes and scrolling: the scroll bars it owns, their ranges after
 // each layout, and the line/page/home/end moves.
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 #include "toolkit/layouts/UIContainer.h"

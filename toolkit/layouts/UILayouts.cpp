@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/ValueSyntax.h"
 #include "toolkit/layouts/UILayoutLine.h"
 #include "toolkit/layouts/UILayouts.h"

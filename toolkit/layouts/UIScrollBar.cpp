@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "toolkit/core/UILabelAttributes.h"
+#include "toolkit/core/UIAttributeTable.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 #include "toolkit/layouts/UIContainer.h"

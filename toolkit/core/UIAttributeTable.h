@@ -1,7 +1,8 @@
-// The attribute tables of the label family (labels, texts, buttons, options, check boxes,
-// progress bars, edit boxes): one row per attribute name with the function that applies a
-// value and a one-line description. Each class's SetAttribute looks its own table up and
-// hands every name it does not answer to its base class, so own names win.
+// The attribute tables every control class keeps (the label family, lists, layouts,
+// scroll bars, the paint manager's window attributes): one row per attribute name with the
+// function that applies a value and a one-line description. Each class's SetAttribute
+// looks its own table up and hands every name it does not answer to its base class, so
+// own names win.
 #pragma once
 #include <windows.h>
 
