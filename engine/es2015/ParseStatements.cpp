@@ -20,6 +20,7 @@ Node* Parser::ParseStatementListItem() {
     if (IsName("const") || AtLetDeclaration()) {
         const std::string_view kind = token_.text;
         Node* declaration = ParseVarDeclaration(kind, false);
+        RequireInitialisers(declaration);
         ExpectSemicolon();
         return Finish(declaration);
     }
@@ -42,10 +43,12 @@ Node* Parser::ParseStatement() {
         Advance();
         return Finish(empty);
     }
+    RefuseEscapedKeyword();
     if (token_.kind == TokenKind::Name) {
         const std::string_view word = token_.text;
         if (word == "var") {
             Node* declaration = ParseVarDeclaration("var", false);
+            RequireInitialisers(declaration);
             ExpectSemicolon();
             return Finish(declaration);
         }
@@ -66,11 +69,18 @@ Node* Parser::ParseStatement() {
             ExpectSemicolon();
             return Finish(node);
         }
-        // In a statement position these are declarations only where the grammar allows
-        // them; as the body of an if or a loop the engine decides.
+        // As the body of an if, a loop or a label a function declaration is left to the
+        // engine; a class, let or const declaration is not allowed there ("let" on a line
+        // of its own is a name).
         if (word == "function") return ParseFunction(Kind::FunctionDeclaration);
-        if (word == "class") return ParseClass(Kind::ClassDeclaration);
-        if (word == "const" || AtLetDeclaration()) return ParseStatementListItem();
+        if (word == "class" || word == "const") Fail("a declaration cannot stand here", token_.start);
+        if (AtLetDeclaration()) {
+            const State state = Save();
+            Advance();
+            const bool sameLine = !token_.newlineBefore || Is("[");
+            Restore(state);
+            if (sameLine) Fail("a declaration cannot stand here", token_.start);
+        }
     }
     return ParseExpressionOrLabeled();
 }
@@ -83,11 +93,13 @@ Node* Parser::ParseBlock() {
     return Finish(block);
 }
 
-std::vector<Node*> Parser::ParseStatementsUntilBrace() {
+// The statements of a block; of a function body (`directives`) with its directives.
+std::vector<Node*> Parser::ParseStatementsUntilBrace(bool directives) {
     std::vector<Node*> statements;
     while (!Is("}")) {
         if (token_.kind == TokenKind::End) Unexpected();
         statements.push_back(ParseStatementListItem());
+        if (directives) directives = NoteDirective(statements.back());
     }
     return statements;
 }
@@ -100,10 +112,20 @@ Node* Parser::ParseVarDeclaration(std::string_view kind, bool noIn) {
     do {
         Node* declarator = Make(Kind::VarDeclarator, token_.start);
         declarator->a = ParseBindingTarget();
+        if (kind != "var" && declarator->a->kind == Kind::Identifier && declarator->a->text == "let")
+            Fail("'let' cannot name a lexical binding", declarator->a->start);
         if (Eat("=")) declarator->b = ParseAssignment(noIn);
         declaration->list.push_back(Finish(declarator));
     } while (Eat(","));
     return Finish(declaration);
+}
+
+// Outside the head of a for-in or for-of loop a constant and a pattern need a value.
+void Parser::RequireInitialisers(const Node* declaration) const {
+    for (const Node* declarator : declaration->list) {
+        if (!declarator->b && (declaration->text == "const" || declarator->a->kind != Kind::Identifier))
+            Fail("a declaration without a value", declarator->end);
+    }
 }
 
 Node* Parser::ParseIf() {
@@ -128,6 +150,7 @@ Node* Parser::ParseFor() {
             init = ParseVarDeclaration(token_.text, true);
             if (init->list.size() == 1 && !init->list[0]->b && (IsName("of") || IsName("in")))
                 return ParseForInOf(node, init);
+            RequireInitialisers(init);
         } else {
             init = ParseExpression(true);
             if (IsName("of") || IsName("in")) return ParseForInOf(node, ToPattern(init, false));
