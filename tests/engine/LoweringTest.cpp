@@ -111,6 +111,9 @@ TEST(Lowering, RefusesInvalidProgramsAtTheirPosition) {
         {"let [a];", ";"},
         {"for (const i; ; ) {}", "; ; )"},
         {"let let = 1;", "let = 1"},
+        {"(function () { { let f; var f; } });", "f; }"},
+        {"{ var g; let g; }", "g; }"},
+        {"{ let h; { var h; } }", "h; } }"},
         {"function* g(x = yield) {}", "yield)"},
         {"({ \\u0067et m() {} });", "m()"},
         {"var v\\u0061r = 1;", "v\\u0061r"},
@@ -135,6 +138,7 @@ TEST(Lowering, RefusesInvalidProgramsAtTheirPosition) {
         "class A { static constructor() {} prototype() {} 'constructor'() {} }",
         "var o = { v\\u0061r: 1 };\no.v\\u0061r = 2;",
         "for (const k in {}) {}\nfor (const v of []) {}",
+        "var g; { let g; }\n{ var h; }\n{ let h; }\ntry {} catch (e) { var e; }",
     };
     for (const char* source : valid) {
         SCOPED_TRACE(source);
