@@ -325,6 +325,9 @@ Node* Parser::ToPattern(Node* expression, bool binding) {
             expression->kind = Kind::ArrayPattern;
             for (Node*& element : expression->list) {
                 if (element->kind == Kind::Spread) {
+                    // The rest element comes last and has no default value.
+                    if (element != expression->list.back() || element->a->kind == Kind::Assign)
+                        Fail("invalid rest element", element->start);
                     element->kind = Kind::RestElement;
                     element->a = ToPattern(element->a, binding);
                 } else if (element->kind != Kind::Hole) {

@@ -115,6 +115,8 @@ TEST(Lowering, RefusesInvalidProgramsAtTheirPosition) {
         {"{ var g; let g; }", "g; }"},
         {"{ let h; { var h; } }", "h; } }"},
         {"function* g(x = yield) {}", "yield)"},
+        {"var f = ([...x = []]) => x;", "...x"},
+        {"var a, b;\n[...a, b] = [];", "...a"},
         {"({ \\u0067et m() {} });", "m()"},
         {"var v\\u0061r = 1;", "v\\u0061r"},
         {"\\u0069f (true) {}", "\\u0069f"},
@@ -138,6 +140,7 @@ TEST(Lowering, RefusesInvalidProgramsAtTheirPosition) {
         "class A { static constructor() {} prototype() {} 'constructor'() {} }",
         "var o = { v\\u0061r: 1 };\no.v\\u0061r = 2;",
         "for (const k in {}) {}\nfor (const v of []) {}",
+        "var a, b;\n[a, ...b] = [1, 2];\nvar f = ([c, ...d]) => d;",
         "var g; { let g; }\n{ var h; }\n{ let h; }\ntry {} catch (e) { var e; }",
     };
     for (const char* source : valid) {
