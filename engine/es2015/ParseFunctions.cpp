@@ -14,7 +14,12 @@ Node* Parser::ParseFunction(Kind kind) {
         Advance();
     }
     if (token_.kind == TokenKind::Name && !Is("(")) {
-        if (IsReservedWord(token_.text)) Unexpected();
+        // A generator expression's name is in the generator; a declaration's outside it.
+        const bool yieldReserved =
+            kind == Kind::FunctionExpression ? function->Has(kGenerator) : context_.generator;
+        if (IsReservedWord(token_.text) || (context_.strict && IsStrictReservedWord(token_.text)) ||
+            (yieldReserved && token_.text == "yield"))
+            Unexpected();
         function->a = MakeIdentifier();
     }
     const FunctionContext outer = EnterFunction(function->Has(kGenerator));
@@ -318,9 +323,16 @@ Node* Parser::ToPattern(Node* expression, bool binding) {
         case Kind::ObjectPattern:
             return expression;
         case Kind::Member:
-        case Kind::Paren:
+        case Kind::Call:  // left to the engine, which reports it when it runs
             if (binding) Fail("invalid parameter", expression->start);
             return expression;
+        case Kind::Paren: {
+            const Node* inner = expression->a;
+            while (inner->kind == Kind::Paren) inner = inner->a;
+            if (binding || (inner->kind != Kind::Identifier && inner->kind != Kind::Member))
+                Fail("invalid assignment target", expression->start);
+            return expression;
+        }
         case Kind::ArrayExpression:
             expression->kind = Kind::ArrayPattern;
             for (Node*& element : expression->list) {
@@ -354,8 +366,7 @@ Node* Parser::ToPattern(Node* expression, bool binding) {
         default:
             break;
     }
-    if (binding) Fail("invalid parameter", expression->start);
-    return expression;
+    Fail(binding ? "invalid parameter" : "invalid assignment target", expression->start);
 }
 
 }  // namespace engine::es2015

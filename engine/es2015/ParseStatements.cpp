@@ -35,7 +35,9 @@ Node* Parser::ParseStatementListItem() {
     return ParseStatement();
 }
 
-Node* Parser::ParseStatement() {
+// `functionAllowed`: a function declaration may stand here (the body of an if, or a
+// label outside a loop, in code that is not strict).
+Node* Parser::ParseStatement(bool functionAllowed) {
     Nesting nesting(*this);
     if (Is("{")) return ParseBlock();
     if (Is(";")) {
@@ -72,8 +74,9 @@ Node* Parser::ParseStatement() {
         // As the body of an if, a loop or a label a function declaration is left to the
         // engine; a class, let or const declaration is not allowed there ("let" on a line
         // of its own is a name).
-        if (word == "function") return ParseFunction(Kind::FunctionDeclaration);
-        if (word == "class" || word == "const") Fail("a declaration cannot stand here", token_.start);
+        if (word == "function" && functionAllowed && !context_.strict) return ParseFunction(Kind::FunctionDeclaration);
+        if (word == "function" || word == "class" || word == "const")
+            Fail("a declaration cannot stand here", token_.start);
         if (AtLetDeclaration()) {
             const State state = Save();
             Advance();
@@ -82,7 +85,7 @@ Node* Parser::ParseStatement() {
             if (sameLine) Fail("a declaration cannot stand here", token_.start);
         }
     }
-    return ParseExpressionOrLabeled();
+    return ParseExpressionOrLabeled(functionAllowed);
 }
 
 Node* Parser::ParseBlock() {
@@ -163,7 +166,7 @@ Node* Parser::ParseFor() {
     if (!Is(")")) node->c = ParseExpression();
     node->pos2 = token_.start;
     Expect(")");
-    node->d = ParseStatement();
+    node->d = ParseStatement(false);
     return Finish(node);
 }
 
@@ -176,7 +179,7 @@ Node* Parser::ParseForInOf(Node* node, Node* left) {
     node->b = of ? ParseAssignment() : ParseExpression();
     node->pos2 = token_.start;
     Expect(")");
-    node->d = ParseStatement();
+    node->d = ParseStatement(false);
     return Finish(node);
 }
 
@@ -186,14 +189,14 @@ Node* Parser::ParseWhile() {
     Expect("(");
     node->a = ParseExpression();
     Expect(")");
-    node->d = ParseStatement();
+    node->d = ParseStatement(false);
     return Finish(node);
 }
 
 Node* Parser::ParseDoWhile() {
     Node* node = Make(Kind::DoWhile, token_.start);
     Advance();
-    node->d = ParseStatement();
+    node->d = ParseStatement(false);
     if (!EatName("while")) Unexpected();
     Expect("(");
     node->a = ParseExpression();
@@ -273,23 +276,24 @@ Node* Parser::ParseSwitch() {
 }
 
 Node* Parser::ParseWith() {
+    if (context_.strict) Fail("with in strict code", token_.start);
     Node* node = Make(Kind::With, token_.start);
     Advance();
     Expect("(");
     node->a = ParseExpression();
     Expect(")");
-    node->b = ParseStatement();
+    node->b = ParseStatement(false);
     return Finish(node);
 }
 
-Node* Parser::ParseExpressionOrLabeled() {
+Node* Parser::ParseExpressionOrLabeled(bool functionAllowed) {
     const uint32_t start = token_.start;
     Node* expression = ParseExpression();
     if (expression->kind == Kind::Identifier && Is(":")) {
         Advance();
         Node* labeled = Make(Kind::Labeled, start);
         labeled->a = expression;
-        labeled->b = ParseStatement();
+        labeled->b = ParseStatement(functionAllowed);
         return Finish(labeled);
     }
     Node* statement = Make(Kind::ExpressionStatement, start);

@@ -68,7 +68,7 @@ private:
 
     // ---- statements (ParseStatements.cpp)
     Node* ParseStatementListItem();
-    Node* ParseStatement();
+    Node* ParseStatement(bool functionAllowed = true);
     Node* ParseBlock();
     std::vector<Node*> ParseStatementsUntilBrace(bool directives = false);
     Node* ParseVarDeclaration(std::string_view kind, bool noIn);
@@ -84,7 +84,7 @@ private:
     Node* ParseTry();
     Node* ParseSwitch();
     Node* ParseWith();
-    Node* ParseExpressionOrLabeled();
+    Node* ParseExpressionOrLabeled(bool functionAllowed);
     bool AtLetDeclaration();
 
     // ---- expressions (ParseExpressions.cpp)

@@ -116,6 +116,13 @@ TEST(Lowering, RefusesInvalidProgramsAtTheirPosition) {
         {"{ let h; { var h; } }", "h; } }"},
         {"function* g(x = yield) {}", "yield)"},
         {"var f = ([...x = []]) => x;", "...x"},
+        {"for (var x of []) function f() {}", "function"},
+        {"while (false) label: function f() {}", "function"},
+        {"class A { m() { with (this) {} } }", "with"},
+        {"var g = function* yield() {};", "yield"},
+        {"function* g() { function yield() {} }", "yield()"},
+        {"let o = {};\nfor ((this) of []) {}", "(this)"},
+        {"var a, b;\n[a + b] = [];", "a + b"},
         {"var a, b;\n[...a, b] = [];", "...a"},
         {"({ \\u0067et m() {} });", "m()"},
         {"var v\\u0061r = 1;", "v\\u0061r"},
@@ -141,6 +148,8 @@ TEST(Lowering, RefusesInvalidProgramsAtTheirPosition) {
         "var o = { v\\u0061r: 1 };\no.v\\u0061r = 2;",
         "for (const k in {}) {}\nfor (const v of []) {}",
         "var a, b;\n[a, ...b] = [1, 2];\nvar f = ([c, ...d]) => d;",
+        "if (a) function f() {}\nlabel: function g() {}\nfunction* h() { var e = function yield() {}; }",
+        "let a = {};\n(a) = 1;\n(a.b) = 2;\n[(a), a.c] = [1, 2];\nfor (a.d of []) {}",
         "var g; { let g; }\n{ var h; }\n{ let h; }\ntry {} catch (e) { var e; }",
     };
     for (const char* source : valid) {
