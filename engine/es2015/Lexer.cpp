@@ -199,6 +199,7 @@ Token Lexer::ReadName(Token token) {
     }
     token.end = pos_;
     if (escaped) {
+        token.escaped = true;
         decodedNames_.push_back(std::move(decoded));
         token.text = decodedNames_.back();
     } else {

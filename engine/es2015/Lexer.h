@@ -30,6 +30,7 @@ struct Token {
     uint32_t end = 0;            // byte offset after the last character
     bool newlineBefore = false;  // a line break (or a comment holding one) came before it
     std::string_view text;       // the source text; for names the identifier with escapes decoded
+    bool escaped = false;        // a name written with \u escapes: never a keyword
     // Template pieces: the raw text between the delimiters.
     TemplatePiece piece = TemplatePiece::None;
     uint32_t rawStart = 0;

@@ -27,12 +27,24 @@ std::string Lowerer::NewCheck(const Node* classNode) const {
     return runtime_ + ".checkNew(this, " + classNames_.at(classNode) + "); ";
 }
 
-std::string Lowerer::ClassName(const Node* node) {
-    return node->a ? FinalName(node->a) : FreshName("$class");
+// The name of the class's constructor function; `runtimeName` holds the expression of
+// the class's name when that differs (a renamed class, an anonymous one).
+std::string Lowerer::ClassName(const Node* node, std::string& runtimeName) {
+    runtimeName.clear();
+    if (node->a) {
+        std::string name = FinalName(node->a);
+        if (name != node->a->text) runtimeName = "\"" + std::string(node->a->text) + "\"";
+        return name;
+    }
+    std::string name = OwnName(node, runtimeName);
+    if (!name.empty()) return name;
+    if (runtimeName.empty()) runtimeName = "\"\"";
+    return FreshName("$class");
 }
 
 void Lowerer::LowerClass(Node* node) {
-    const std::string name = ClassName(node);
+    std::string runtimeName;
+    const std::string name = ClassName(node, runtimeName);
     const bool declaration = node->kind == Kind::ClassDeclaration;
     const bool derived = node->b != nullptr;
     std::string prelude;
@@ -44,6 +56,8 @@ void Lowerer::LowerClass(Node* node) {
                                  superName_ + ", arguments); } "
                            : "function " + name + "() { " + check + "} ";
     }
+    // Before the members: a static member called name takes its place.
+    if (!runtimeName.empty()) prelude += runtime_ + ".named(" + name + ", " + runtimeName + "); ";
     const std::string head = (declaration ? "var " + name + " = " : std::string()) + runtime_ + ".cls(";
     // The parent is checked on the line of the class head: there an error is reported,
     // and a breakpoint stops before the class is made. The function that makes the class

@@ -172,6 +172,12 @@ std::string Lowerer::SimpleText(Node* node) {
 }
 
 uint32_t Lowerer::FindComma(uint32_t from, uint32_t to) const {
+    const uint32_t comma = FindCommaOrNone(from, to);
+    if (comma == kNoPos) throw std::logic_error("no comma between two items");
+    return comma;
+}
+
+uint32_t Lowerer::FindCommaOrNone(uint32_t from, uint32_t to) const {
     for (uint32_t i = from; i < to; ++i) {
         if (source_.compare(i, 2, "//") == 0) {
             while (i < to && !LineTerminatorLength(source_, i)) ++i;
@@ -181,7 +187,7 @@ uint32_t Lowerer::FindComma(uint32_t from, uint32_t to) const {
             return i;
         }
     }
-    throw std::logic_error("no comma between two items");
+    return kNoPos;
 }
 
 // Items with spread, in place, as one array: [a, b].concat(__es2015.spread(c), [d]).

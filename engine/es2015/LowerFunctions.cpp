@@ -17,7 +17,14 @@ void Lowerer::LowerFunction(Node* function) {
     const bool arrow = function->kind == Kind::Arrow;
     const bool expressionBody = function->Has(kExpressionBody);
     if (function->pos1 != kNoPos) edits_.Remove(function->pos1, function->pos1 + 1);  // function* -> function
-    if (arrow) LowerArrowHead(function);
+    const std::string name = NameFunction(function);
+    if (arrow) {
+        LowerArrowHead(function, name);
+    } else if (IsMethodAsFunction(function)) {
+        edits_.Open(function->pos2, "function " + name);
+    } else if (!name.empty()) {
+        edits_.Open(function->pos2, " " + name);
+    }
     Frame frame;
     frame.derivedConstructor = IsDerivedConstructor(function);
     const uint32_t bodyStart =
@@ -42,8 +49,9 @@ void Lowerer::LowerFunction(Node* function) {
     LeaveFrame(frame);
 }
 
-// "(a, b) => a + b" becomes "function (a, b) { return a + b; }".
-void Lowerer::LowerArrowHead(Node* arrow) {
+// "(a, b) => a + b" becomes "function (a, b) { return a + b; }" ("function name (a, b)"
+// where it is named).
+void Lowerer::LowerArrowHead(Node* arrow, const std::string& name) {
     // At the start of a statement a function expression would read as a declaration.
     const Node* outer = arrow;
     while (outer->parent && outer->parent->start == arrow->start && outer->parent->kind != Kind::ExpressionStatement)
@@ -54,7 +62,8 @@ void Lowerer::LowerArrowHead(Node* arrow) {
         edits_.Close(arrow->end, ")");
     }
     const bool bareParameter = source_[arrow->start] != '(';
-    edits_.Open(arrow->start, bareParameter ? "function (" : "function ");
+    const std::string head = name.empty() ? "function " : "function " + name + " ";
+    edits_.Open(arrow->start, bareParameter ? head + "(" : head);
     if (bareParameter) edits_.Close(arrow->list.front()->end, ")");
     if (arrow->Has(kExpressionBody)) {
         edits_.Replace(arrow->pos3, arrow->pos3 + 2, "{");

@@ -258,13 +258,8 @@ void Lowerer::Walk(Node* node) {
             Walk(node->a);
             if (node->Has(kComputed)) Walk(node->b);
             return;
-        case Kind::Property:
-            // *name() {}: the engine knows methods, not generator methods (the body is lowered).
-            if (node->Has(kMethod) && node->b->Has(kGenerator)) edits_.Remove(node->start, node->start + 1);
-            // The engine knows methods, but not with a computed name.
-            if (node->Has(kComputed) && node->Has(kMethod)) edits_.Open(node->b->start, ": function ");
-            if (node->Has(kComputed)) Walk(node->a);
-            Walk(node->b);
+        case Kind::ObjectExpression:
+            LowerObjectLiteral(node);
             return;
         case Kind::Labeled:
             Walk(node->b);
@@ -309,10 +304,10 @@ void Lowerer::LowerIdentifier(Node* identifier) {
             name = argumentsName_;
         }
     }
-    if (name == identifier->text) return;
     const Node* parent = identifier->parent;
     const bool shorthand =
         parent && parent->kind == Kind::Property && parent->Has(kShorthand) && parent->b == identifier;
+    if (name == identifier->text && !(shorthand && NeedsPlainKey(parent))) return;
     edits_.Replace(identifier->start, identifier->end, shorthand ? std::string(identifier->text) + ": " + name : name);
 }
 

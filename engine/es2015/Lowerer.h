@@ -64,7 +64,7 @@ private:
 
     // ---- functions (LowerFunctions.cpp)
     void LowerFunction(Node* function);
-    void LowerArrowHead(Node* arrow);
+    void LowerArrowHead(Node* arrow, const std::string& name);
     void LowerParameters(Node* function, uint32_t at);
     void OpenGenerator(Node* function);
     void LowerYield(Node* node);
@@ -76,8 +76,24 @@ private:
     void LowerSuperCall(Node* call);
     void LowerSuperMember(Node* member);
     std::string SuperTarget(const Node* superNode, bool& inConstructor);
-    std::string ClassName(const Node* node);
+    std::string ClassName(const Node* node, std::string& runtimeName);
     std::string NewCheck(const Node* classNode) const;
+
+    // ---- object literals (LowerObjects.cpp)
+    void LowerObjectLiteral(Node* object);
+    void LowerProperty(Node* property);
+    static bool NeedsPlainKey(const Node* property);  // "key: value" where the engine misreads the key
+    static bool IsMethodAsFunction(const Node* function);
+
+    // ---- names of anonymous functions and classes (LowerNames.cpp)
+    static bool IsAnonymousDefinition(const Node* node);
+    const Node* NamingSite(const Node* node) const;
+    static const Node* SiteIdentifier(const Node* site);
+    std::string SiteNameValue(const Node* site) const;
+    void KeepComputedKey(Node* property);
+    bool Mentions(const Node* node, std::string_view name);
+    std::string OwnName(const Node* node, std::string& runtimeName);
+    std::string NameFunction(Node* function);
 
     // ---- loops (LowerLoops.cpp)
     // How the body of a wrapped loop was left, for the code after its call.
@@ -113,6 +129,7 @@ private:
     bool HasSpread(const std::vector<Node*>& items) const;
     std::string SimpleText(Node* node);
     uint32_t FindComma(uint32_t from, uint32_t to) const;
+    uint32_t FindCommaOrNone(uint32_t from, uint32_t to) const;  // kNoPos when there is none
 
     // ---- destructuring (LowerPatterns.cpp)
     void LowerPatternDeclarator(Node* declarator, bool declare);
@@ -134,6 +151,8 @@ private:
     std::unordered_map<const Binding*, std::string> renames_;
     std::unordered_map<const Node*, LoopExits> loopExits_;
     std::unordered_map<const Node*, std::string> classNames_;  // the name each class's constructor has
+    std::unordered_map<const Node*, std::string> keyTemps_;    // computed keys kept for a function's name
+    std::unordered_map<std::string_view, std::vector<uint32_t>> referenceStarts_;  // by name, sorted; made on demand
     Frame* frame_ = nullptr;
     std::string runtime_;        // kRuntimeName
     std::string thisName_;       // the name that keeps an outer 'this'

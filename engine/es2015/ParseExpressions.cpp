@@ -30,7 +30,10 @@ Node* Parser::ParseExpression(bool noIn) {
 
 Node* Parser::ParseAssignment(bool noIn) {
     Nesting nesting(*this);
-    if (context_.generator && IsName("yield")) return ParseYield(noIn);
+    if (context_.generator && IsName("yield")) {
+        if (context_.parameters) Fail("yield in a parameter list", token_.start);
+        return ParseYield(noIn);
+    }
     const uint32_t start = token_.start;
     Node* left = ParseConditional(noIn);
     if (!AtAssignmentOperator()) return left;
@@ -94,6 +97,7 @@ Node* Parser::ParseBinary(int minPrecedence, bool noIn) {
 
 Node* Parser::ParseUnary() {
     Nesting nesting(*this);
+    RefuseEscapedKeyword();
     const uint32_t start = token_.start;
     if (Is("++") || Is("--")) {
         Node* node = Make(Kind::Update, start);
@@ -236,6 +240,7 @@ Node* Parser::ParsePrimary() {
 }
 
 Node* Parser::ParseNamePrimary() {
+    RefuseEscapedKeyword();
     const uint32_t start = token_.start;
     const std::string_view word = token_.text;
     if (word == "function") return ParseFunction(Kind::FunctionExpression);
@@ -325,6 +330,7 @@ Node* Parser::ParseProperty() {
             ParsePropertyKey(property);
             property->flags |= getter ? kGetter : kSetter;
             property->b = ParseMethodFunction(token_.start, false);
+            CheckAccessorParameters(property->b, !getter);
             return Finish(property);
         }
         property->a = Make(Kind::Identifier, property->start);

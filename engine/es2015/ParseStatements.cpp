@@ -20,6 +20,7 @@ Node* Parser::ParseStatementListItem() {
     if (IsName("const") || AtLetDeclaration()) {
         const std::string_view kind = token_.text;
         Node* declaration = ParseVarDeclaration(kind, false);
+        RequireInitialisers(declaration);
         ExpectSemicolon();
         return Finish(declaration);
     }
@@ -34,7 +35,9 @@ Node* Parser::ParseStatementListItem() {
     return ParseStatement();
 }
 
-Node* Parser::ParseStatement() {
+// `functionAllowed`: a function declaration may stand here (the body of an if, or a
+// label outside a loop, in code that is not strict).
+Node* Parser::ParseStatement(bool functionAllowed) {
     Nesting nesting(*this);
     if (Is("{")) return ParseBlock();
     if (Is(";")) {
@@ -42,10 +45,12 @@ Node* Parser::ParseStatement() {
         Advance();
         return Finish(empty);
     }
+    RefuseEscapedKeyword();
     if (token_.kind == TokenKind::Name) {
         const std::string_view word = token_.text;
         if (word == "var") {
             Node* declaration = ParseVarDeclaration("var", false);
+            RequireInitialisers(declaration);
             ExpectSemicolon();
             return Finish(declaration);
         }
@@ -66,13 +71,21 @@ Node* Parser::ParseStatement() {
             ExpectSemicolon();
             return Finish(node);
         }
-        // In a statement position these are declarations only where the grammar allows
-        // them; as the body of an if or a loop the engine decides.
-        if (word == "function") return ParseFunction(Kind::FunctionDeclaration);
-        if (word == "class") return ParseClass(Kind::ClassDeclaration);
-        if (word == "const" || AtLetDeclaration()) return ParseStatementListItem();
+        // As the body of an if, a loop or a label a function declaration is left to the
+        // engine; a class, let or const declaration is not allowed there ("let" on a line
+        // of its own is a name).
+        if (word == "function" && functionAllowed && !context_.strict) return ParseFunction(Kind::FunctionDeclaration);
+        if (word == "function" || word == "class" || word == "const")
+            Fail("a declaration cannot stand here", token_.start);
+        if (AtLetDeclaration()) {
+            const State state = Save();
+            Advance();
+            const bool sameLine = !token_.newlineBefore || Is("[");
+            Restore(state);
+            if (sameLine) Fail("a declaration cannot stand here", token_.start);
+        }
     }
-    return ParseExpressionOrLabeled();
+    return ParseExpressionOrLabeled(functionAllowed);
 }
 
 Node* Parser::ParseBlock() {
@@ -83,11 +96,13 @@ Node* Parser::ParseBlock() {
     return Finish(block);
 }
 
-std::vector<Node*> Parser::ParseStatementsUntilBrace() {
+// The statements of a block; of a function body (`directives`) with its directives.
+std::vector<Node*> Parser::ParseStatementsUntilBrace(bool directives) {
     std::vector<Node*> statements;
     while (!Is("}")) {
         if (token_.kind == TokenKind::End) Unexpected();
         statements.push_back(ParseStatementListItem());
+        if (directives) directives = NoteDirective(statements.back());
     }
     return statements;
 }
@@ -100,10 +115,20 @@ Node* Parser::ParseVarDeclaration(std::string_view kind, bool noIn) {
     do {
         Node* declarator = Make(Kind::VarDeclarator, token_.start);
         declarator->a = ParseBindingTarget();
+        if (kind != "var" && declarator->a->kind == Kind::Identifier && declarator->a->text == "let")
+            Fail("'let' cannot name a lexical binding", declarator->a->start);
         if (Eat("=")) declarator->b = ParseAssignment(noIn);
         declaration->list.push_back(Finish(declarator));
     } while (Eat(","));
     return Finish(declaration);
+}
+
+// Outside the head of a for-in or for-of loop a constant and a pattern need a value.
+void Parser::RequireInitialisers(const Node* declaration) const {
+    for (const Node* declarator : declaration->list) {
+        if (!declarator->b && (declaration->text == "const" || declarator->a->kind != Kind::Identifier))
+            Fail("a declaration without a value", declarator->end);
+    }
 }
 
 Node* Parser::ParseIf() {
@@ -128,6 +153,7 @@ Node* Parser::ParseFor() {
             init = ParseVarDeclaration(token_.text, true);
             if (init->list.size() == 1 && !init->list[0]->b && (IsName("of") || IsName("in")))
                 return ParseForInOf(node, init);
+            RequireInitialisers(init);
         } else {
             init = ParseExpression(true);
             if (IsName("of") || IsName("in")) return ParseForInOf(node, ToPattern(init, false));
@@ -140,7 +166,7 @@ Node* Parser::ParseFor() {
     if (!Is(")")) node->c = ParseExpression();
     node->pos2 = token_.start;
     Expect(")");
-    node->d = ParseStatement();
+    node->d = ParseStatement(false);
     return Finish(node);
 }
 
@@ -153,7 +179,7 @@ Node* Parser::ParseForInOf(Node* node, Node* left) {
     node->b = of ? ParseAssignment() : ParseExpression();
     node->pos2 = token_.start;
     Expect(")");
-    node->d = ParseStatement();
+    node->d = ParseStatement(false);
     return Finish(node);
 }
 
@@ -163,14 +189,14 @@ Node* Parser::ParseWhile() {
     Expect("(");
     node->a = ParseExpression();
     Expect(")");
-    node->d = ParseStatement();
+    node->d = ParseStatement(false);
     return Finish(node);
 }
 
 Node* Parser::ParseDoWhile() {
     Node* node = Make(Kind::DoWhile, token_.start);
     Advance();
-    node->d = ParseStatement();
+    node->d = ParseStatement(false);
     if (!EatName("while")) Unexpected();
     Expect("(");
     node->a = ParseExpression();
@@ -250,23 +276,24 @@ Node* Parser::ParseSwitch() {
 }
 
 Node* Parser::ParseWith() {
+    if (context_.strict) Fail("with in strict code", token_.start);
     Node* node = Make(Kind::With, token_.start);
     Advance();
     Expect("(");
     node->a = ParseExpression();
     Expect(")");
-    node->b = ParseStatement();
+    node->b = ParseStatement(false);
     return Finish(node);
 }
 
-Node* Parser::ParseExpressionOrLabeled() {
+Node* Parser::ParseExpressionOrLabeled(bool functionAllowed) {
     const uint32_t start = token_.start;
     Node* expression = ParseExpression();
     if (expression->kind == Kind::Identifier && Is(":")) {
         Advance();
         Node* labeled = Make(Kind::Labeled, start);
         labeled->a = expression;
-        labeled->b = ParseStatement();
+        labeled->b = ParseStatement(functionAllowed);
         return Finish(labeled);
     }
     Node* statement = Make(Kind::ExpressionStatement, start);

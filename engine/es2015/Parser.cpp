@@ -10,7 +10,11 @@ Parser::Parser(std::string_view source) : lexer_(source) {}
 Node* Parser::ParseProgram() {
     Advance();
     Node* program = Make(Kind::Program, 0);
-    while (token_.kind != TokenKind::End) program->list.push_back(ParseStatementListItem());
+    bool directives = true;
+    while (token_.kind != TokenKind::End) {
+        program->list.push_back(ParseStatementListItem());
+        if (directives) directives = NoteDirective(program->list.back());
+    }
     program->end = static_cast<uint32_t>(lexer_.Source().size());
     ast_.root = program;
     LinkParents(program);
@@ -58,7 +62,13 @@ bool Parser::Is(std::string_view punctuator) const {
 }
 
 bool Parser::IsName(std::string_view name) const {
-    return token_.kind == TokenKind::Name && token_.text == name;
+    return token_.kind == TokenKind::Name && !token_.escaped && token_.text == name;
+}
+
+// A keyword written with escapes is neither a keyword nor a name.
+void Parser::RefuseEscapedKeyword() const {
+    if (token_.kind == TokenKind::Name && token_.escaped && IsReservedWord(token_.text))
+        Fail("a keyword cannot be written with escapes", token_.start);
 }
 
 namespace {
@@ -72,6 +82,10 @@ constexpr std::string_view kReservedWords[] = {
     "this",  "throw",  "true",  "try",        "typeof",  "var",      "void",     "while",   "with",
 };
 
+// Words that strict code reserves besides.
+constexpr std::string_view kStrictReservedWords[] = {"implements", "interface", "let",    "package", "private",
+                                                     "protected",  "public",    "static", "yield"};
+
 }  // namespace
 
 bool IsReservedWord(std::string_view name) {
@@ -80,8 +94,15 @@ bool IsReservedWord(std::string_view name) {
     return false;
 }
 
+bool IsStrictReservedWord(std::string_view name) {
+    for (std::string_view word : kStrictReservedWords)
+        if (word == name) return true;
+    return IsReservedWord(name);
+}
+
 bool Parser::IsIdentifier() const {
     if (token_.kind != TokenKind::Name || IsReservedWord(token_.text)) return false;
+    if (context_.strict && IsStrictReservedWord(token_.text)) return false;
     return !(context_.generator && token_.text == "yield");
 }
 

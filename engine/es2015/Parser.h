@@ -22,7 +22,9 @@ public:
 private:
     struct FunctionContext {
         bool generator = false;
-        bool function = false;  // inside a function body (return is allowed)
+        bool function = false;    // inside a function body (return is allowed)
+        bool strict = false;      // strict code: a class body, or after a "use strict" directive
+        bool parameters = false;  // in a parameter list (yield is not an expression there)
     };
     // Guards a level of recursion: deeply nested source ends in a SyntaxError, not in
     // a stack overflow.
@@ -48,6 +50,7 @@ private:
     bool Is(std::string_view punctuator) const;
     bool IsName(std::string_view name) const;
     bool IsIdentifier() const;  // a name that may name a variable here
+    void RefuseEscapedKeyword() const;
     bool Eat(std::string_view punctuator);
     bool EatName(std::string_view name);
     void Expect(std::string_view punctuator);
@@ -65,10 +68,11 @@ private:
 
     // ---- statements (ParseStatements.cpp)
     Node* ParseStatementListItem();
-    Node* ParseStatement();
+    Node* ParseStatement(bool functionAllowed = true);
     Node* ParseBlock();
-    std::vector<Node*> ParseStatementsUntilBrace();
+    std::vector<Node*> ParseStatementsUntilBrace(bool directives = false);
     Node* ParseVarDeclaration(std::string_view kind, bool noIn);
+    void RequireInitialisers(const Node* declaration) const;
     Node* ParseIf();
     Node* ParseFor();
     Node* ParseForInOf(Node* node, Node* left);
@@ -80,7 +84,7 @@ private:
     Node* ParseTry();
     Node* ParseSwitch();
     Node* ParseWith();
-    Node* ParseExpressionOrLabeled();
+    Node* ParseExpressionOrLabeled(bool functionAllowed);
     bool AtLetDeclaration();
 
     // ---- expressions (ParseExpressions.cpp)
@@ -109,9 +113,14 @@ private:
     Node* ParseMethodFunction(uint32_t start, bool generator);
     void ParseParameters(Node* function);
     Node* ParseFunctionBody(Node* function);
+    FunctionContext EnterFunction(bool generator);
+    void CheckParameters(const Node* function, bool unique) const;
+    bool NoteDirective(const Node* statement);
     Node* ParseArrowBody(Node* arrow);
     Node* ParseClass(Kind kind);
     Node* ParseClassMember();
+    void CheckAccessorParameters(const Node* function, bool setter) const;
+    static bool KeyIs(const Node* key, std::string_view name);
     Node* ParseBindingTarget();
     Node* ParseBindingElement();
     Node* ParseArrayPattern();
@@ -130,6 +139,8 @@ private:
 // Words that never name a variable ("yield" and "let" may, outside generators and
 // declarations).
 bool IsReservedWord(std::string_view name);
+// ... and the words strict code reserves besides them ("let", "static", "yield" ...).
+bool IsStrictReservedWord(std::string_view name);
 
 // Sets the parent of every node below `root`.
 void LinkParents(Node* root);

@@ -35,15 +35,37 @@ private:
                kind == BindingKind::FunctionName;
     }
 
+    // A var declared in a block passes every block up to its function: none of them may
+    // declare the name with let, const or class, before the var or after it.
+    static void CheckVarAgainstBlocks(const Node* identifier, BindingKind kind, Scope* scope) {
+        const bool var = kind == BindingKind::Var;
+        for (; !scope->isFunction; scope = scope->parent) {
+            if (var) {
+                auto found = scope->bindings.find(identifier->text);
+                if (found != scope->bindings.end() && found->second->IsBlockScoped()) Redeclared(identifier);
+                scope->varsWithin.insert(identifier->text);
+            } else if (scope->varsWithin.count(identifier->text)) {
+                Redeclared(identifier);
+            }
+            if (!var) return;
+        }
+    }
+
+    [[noreturn]] static void Redeclared(const Node* identifier) {
+        throw SyntaxError("'" + std::string(identifier->text) + "' is declared twice", identifier->start);
+    }
+
     void Declare(Node* identifier, BindingKind kind, Scope* scope) {
+        if (kind == BindingKind::Var || kind == BindingKind::Let || kind == BindingKind::Const ||
+            kind == BindingKind::Class)
+            CheckVarAgainstBlocks(identifier, kind, scope);
         if (kind == BindingKind::Var || kind == BindingKind::Function) scope = scope->FunctionScope();
         s_.namesInUse_.insert(identifier->text);
         Binding*& slot = scope->bindings[identifier->text];
         if (slot) {
             const bool compatible = (IsVarLike(slot->kind) && IsVarLike(kind)) ||
                                     (slot->kind == BindingKind::CatchParameter && kind == BindingKind::Var);
-            if (!compatible)
-                throw SyntaxError("'" + std::string(identifier->text) + "' is declared twice", identifier->start);
+            if (!compatible) Redeclared(identifier);
             if (slot->kind == BindingKind::FunctionName) slot->kind = kind;
         } else {
             s_.bindings_.emplace_back();

@@ -114,6 +114,39 @@ const tests::ScriptCase kPrograms[] = {
      "var a = 1, k = 'c';\nvar o = { a, m() { return this.a; }, [k + 1]: 2, [k]() { return 3; } };\n"
      "log([o.a, o.m(), o.c1, o.c()].join());",
      "1,1,2,3"},
+    {"object literals: methods named get, set or a keyword, shorthand get and set",
+     "var get = 'G', set = 'S';\n"
+     "var store = { get(k) { return 'g' + k; }, set(k, v) { return 's' + k + v; }, return() { return 'r'; },\n"
+     "  delete() { return 'd'; }, new() { return 'n'; }, catch() { return 'c'; }, default() { return 'f'; } };\n"
+     "var both = { get, set };\n"
+     "log([store.get(1), store.set(1, 2), store.return(), store.delete(), store.new(), store.catch(),\n"
+     "  store.default(), both.get + both.set].join());",
+     "g1,s12,r,d,n,c,f,GS"},
+    {"object literals: getters and setters with computed names, in order with the other properties",
+     "var k = 'p', s = Symbol('s');\n"
+     "var o = { a: 1, get [k]() { return this.a; }, set [k](v) { this.a = v; }, get [s]() { return 'sym'; }, b: 2 };\n"
+     "o.p = 7;\nvar d = Object.getOwnPropertyDescriptor(o, 'p');\n"
+     "log([o.p, o[s], Object.keys(o).join(''), d.enumerable, d.configurable, d.get.name, d.set.name].join());",
+     "7,sym,apb,true,true,get p,set p"},
+    {"names of functions and classes from their bindings, properties and keys",
+     "var k = 'key', s = Symbol('sym');\nlet arrow = () => 1;\nvar fn = function () {};\nvar f2;\n"
+     "f2 = (function () {});\nconst Anon = class {};\nfunction dflt(p = () => 0) { return p.name; }\n"
+     "var o = { prop: function () {}, [k]: () => 0, [s]: function () {}, 'a b': () => 0, 7: class {} };\n"
+     "class M { m() {} static st() {} get g() { return 1; } [s]() {} }\n"
+     "log([arrow.name, fn.name, f2.name, Anon.name, dflt(), o.prop.name, o.key.name, o[s].name, o['a b'].name,\n"
+     "  o[7].name, M.prototype.m.name, M.st.name, Object.getOwnPropertyDescriptor(M.prototype, 'g').get.name,\n"
+     "  M.prototype[s].name, (class {}).name === '', (0, () => 0).name === ''].join('|'));",
+     "arrow|fn|f2|Anon|p|prop|key|[sym]|a b|7|m|st|get g|[sym]|true|true"},
+    {"a name the function mentions, or a static member called name, keeps its meaning",
+     "var count = 0;\nvar tick = () => ++count < 3 ? tick() : count;\n"
+     "var C = class { static name() { return 'own'; } };\n"
+     "var D = class { who() { return D; } };\nvar d = D;\nD = 'changed';\n"
+     "log([tick(), tick.name, C.name(), d.name, new d().who()].join());",
+     "3,tick,own,D,changed"},
+    {"stack frames of methods and named arrows carry their names",
+     "class A { m() { throw new Error('x'); } }\nvar run = () => { new A().m(); };\n"
+     "try { run(); } catch (e) { log(e.stack.split('\\n').slice(1, 3).map(l => l.trim().split(' ')[1]).join()); }",
+     "m,run"},
     {"arrow functions: this, arguments, bodies",
      "var o = { v: 'o', f() { return [1].map(() => this.v)[0]; }, g() { return (() => arguments[0])(); } };\n"
      "var add = (p, q = 10) => p + q, one = x => x * 2, rest = (...r) => r.length, obj = () => ({ z: 1 });\n"

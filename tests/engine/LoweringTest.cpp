@@ -84,4 +84,78 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
     }
 }
 
+// Programs that ES2015 refuses before they run, each with where the error is reported;
+// and programs near them that are valid and must lower.
+TEST(Lowering, RefusesInvalidProgramsAtTheirPosition) {
+    struct Case {
+        const char* source;
+        const char* at;  // the text the error points at
+    } const refused[] = {
+        {"var f = (a, b, a) => a;", "a) =>"},
+        {"var o = { m(x, x) {} };", "x) {}"},
+        {"function f(a, [a]) {}", "a]"},
+        {"function f(a = 1) { 'use strict'; }", "'use strict'"},
+        {"var f = ({ a }) => { \"use strict\"; };", "\"use strict\""},
+        {"class A { constructor() {} constructor() {} }", "constructor() {} }"},
+        {"class A { static prototype() {} }", "static"},
+        {"class let {}", "let"},
+        {"class A { m() { var static; } }", "static;"},
+        {"'use strict';\nvar yield;", "yield"},
+        {"var o = { get g(a) {} };", "(a)"},
+        {"var o = { set s() {} };", "()"},
+        {"class A { set s(a, b) {} }", "(a, b)"},
+        {"if (true) let x = 1;", "let"},
+        {"while (false) const c = 1;", "const"},
+        {"label: class C {}", "class"},
+        {"const c;", ";"},
+        {"let [a];", ";"},
+        {"for (const i; ; ) {}", "; ; )"},
+        {"let let = 1;", "let = 1"},
+        {"(function () { { let f; var f; } });", "f; }"},
+        {"{ var g; let g; }", "g; }"},
+        {"{ let h; { var h; } }", "h; } }"},
+        {"function* g(x = yield) {}", "yield)"},
+        {"var f = ([...x = []]) => x;", "...x"},
+        {"for (var x of []) function f() {}", "function"},
+        {"while (false) label: function f() {}", "function"},
+        {"class A { m() { with (this) {} } }", "with"},
+        {"var g = function* yield() {};", "yield"},
+        {"function* g() { function yield() {} }", "yield()"},
+        {"let o = {};\nfor ((this) of []) {}", "(this)"},
+        {"var a, b;\n[a + b] = [];", "a + b"},
+        {"var a, b;\n[...a, b] = [];", "...a"},
+        {"({ \\u0067et m() {} });", "m()"},
+        {"var v\\u0061r = 1;", "v\\u0061r"},
+        {"\\u0069f (true) {}", "\\u0069f"},
+    };
+    for (const Case& row : refused) {
+        SCOPED_TRACE(row.source);
+        const std::string source = row.source;
+        try {
+            engine::es2015::LowerToEs5(source);
+            ADD_FAILURE() << "lowered";
+        } catch (const engine::es2015::SyntaxError& e) {
+            EXPECT_EQ(e.offset, source.find(row.at)) << e.what();
+        }
+    }
+    const char* const valid[] = {
+        "var let = 1;\nif (let) let\nx = 2;",
+        "function f(a, a) { return a; }",
+        "function f(a = 1) { { 'use strict'; } var yield = 2; }",
+        "function f() { 'use strict'; }\nvar static = 1;",
+        "var o = { get: 1, set: 2, static() {}, get static() { return 1; } };",
+        "class A { static constructor() {} prototype() {} 'constructor'() {} }",
+        "var o = { v\\u0061r: 1 };\no.v\\u0061r = 2;",
+        "for (const k in {}) {}\nfor (const v of []) {}",
+        "var a, b;\n[a, ...b] = [1, 2];\nvar f = ([c, ...d]) => d;",
+        "if (a) function f() {}\nlabel: function g() {}\nfunction* h() { var e = function yield() {}; }",
+        "let a = {};\n(a) = 1;\n(a.b) = 2;\n[(a), a.c] = [1, 2];\nfor (a.d of []) {}",
+        "var g; { let g; }\n{ var h; }\n{ let h; }\ntry {} catch (e) { var e; }",
+    };
+    for (const char* source : valid) {
+        SCOPED_TRACE(source);
+        EXPECT_NO_THROW(engine::es2015::LowerToEs5(source));
+    }
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
     var create = Object.create;
     var functionToString = Function.prototype.toString;
     var slice = Array.prototype.slice;
+    var ownKeys = Reflect.ownKeys;
 
     function hidden(object, key, value) {
         defineProperty(object, key, { value: value, writable: true, configurable: true });
@@ -254,14 +255,47 @@
     function checkNew(self, constructor) {
         if (!(self instanceof constructor)) throw new TypeError('class ' + constructor.name + ' is called without new');
     }
-    function method(target, key, fn) {
-        defineProperty(target, key, { value: fn, writable: true, configurable: true });
+    // Functions get the name of the binding or key they are defined under; a symbol key
+    // gives its description in brackets.
+    function propertyKey(key) {
+        return typeof key === 'symbol' ? key : String(key);
     }
-    function accessor(target, key, fn, kind) {
+    function named(fn, key, prefix) {
+        key = propertyKey(key);
+        var text = String(key);  // a symbol's: Symbol(description)
+        var name = typeof key !== 'symbol' ? key : text.length > 8 ? '[' + text.slice(7, -1) + ']' : '';
+        defineProperty(fn, 'name', { value: (prefix || '') + name, configurable: true });
+        return fn;
+    }
+    function method(target, key, fn) {
+        key = propertyKey(key);
+        defineProperty(target, key, { value: named(fn, key), writable: true, configurable: true });
+    }
+    // Accessors of a class are not enumerable, those of an object literal are.
+    function accessor(target, key, fn, kind, enumerable) {
+        key = propertyKey(key);
         var old = Object.getOwnPropertyDescriptor(target, key);
-        var descriptor = { configurable: true, get: old && old.get, set: old && old.set };
-        descriptor[kind] = fn;
+        var descriptor = { configurable: true, enumerable: !!enumerable, get: old && old.get, set: old && old.set };
+        descriptor[kind] = named(fn, key, kind + ' ');
         defineProperty(target, key, descriptor);
+    }
+    // An object literal with computed accessor keys, in its parts: objects, and a kind, a
+    // key and a function for each such accessor. The first object is the result.
+    function literal(object) {
+        for (var i = 1; i < arguments.length; ++i) {
+            var part = arguments[i];
+            if (typeof part === 'string') {
+                accessor(object, arguments[i + 1], arguments[i + 2], part, true);
+                i += 2;
+                continue;
+            }
+            var proto = getPrototypeOf(part);
+            if (proto !== Object.prototype) setPrototypeOf(object, proto);
+            var keys = ownKeys(part);
+            for (var k = 0; k < keys.length; ++k)
+                defineProperty(object, keys[k], Object.getOwnPropertyDescriptor(part, keys[k]));
+        }
+        return object;
     }
 
     // ---- the rest ----------------------------------------------------------------------------
@@ -296,6 +330,9 @@
         method: method,
         getter: function (target, key, fn) { accessor(target, key, fn, 'get'); },
         setter: function (target, key, fn) { accessor(target, key, fn, 'set'); },
+        literal: literal,
+        named: named,
+        key: propertyKey,
         template: template,
         construct: construct,
         constant: function (name) { throw new TypeError('assignment to the constant ' + name); },

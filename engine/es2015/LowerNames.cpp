@@ -1,0 +1,124 @@
+// Names of anonymous functions and classes. A function or class expression without a
+// name takes the name of the binding, parameter or property it is assigned to
+// ("var f = () => 1" is named "f"). Where that name is an identifier the function does
+// not mention, the lowering writes a named function expression, which costs the least
+// when it is made; otherwise the runtime's named sets the name after it is made.
+#include <algorithm>
+
+#include "engine/es2015/Lowerer.h"
+
+namespace engine::es2015 {
+namespace {
+
+// A name that may name a function expression, in strict code or not.
+bool IsBindableName(std::string_view name) {
+    return !IsStrictReservedWord(name) && name != "eval" && name != "arguments";
+}
+
+bool IsProtoKey(const Node* key) {
+    const std::string_view text = key->text;
+    return text == "__proto__" || text == "'__proto__'" || text == "\"__proto__\"";
+}
+
+}  // namespace
+
+bool Lowerer::IsAnonymousDefinition(const Node* node) {
+    return !node->a && (node->kind == Kind::FunctionExpression || node->kind == Kind::Arrow ||
+                        node->kind == Kind::ClassExpression);
+}
+
+// What names an anonymous function or class where it stands: the identifier it is
+// assigned to or declared as, or the property it is the value of; null elsewhere.
+const Node* Lowerer::NamingSite(const Node* node) const {
+    const Node* child = node;
+    const Node* parent = node->parent;
+    while (parent && parent->kind == Kind::Paren) {
+        child = parent;
+        parent = parent->parent;
+    }
+    if (!parent || parent->b != child) return nullptr;
+    switch (parent->kind) {
+        case Kind::VarDeclarator:
+        case Kind::AssignmentPattern:
+            return parent->a->kind == Kind::Identifier ? parent->a : nullptr;
+        case Kind::Assign:
+            return parent->text == "=" && parent->a->kind == Kind::Identifier ? parent->a : nullptr;
+        case Kind::Property: {
+            // The engine names the methods it keeps and the runtime accessors with computed
+            // keys; __proto__ sets the prototype.
+            if (parent->parent->kind != Kind::ObjectExpression || parent->Has(kShorthand)) return nullptr;
+            if (parent->Has(kGetter) || parent->Has(kSetter)) return nullptr;
+            if (parent->Has(kMethod) && !parent->Has(kComputed) && !NeedsPlainKey(parent)) return nullptr;
+            if (!parent->Has(kComputed) && (IsProtoKey(parent->a) || parent->a->Has(kNeedsRewrite))) return nullptr;
+            return parent;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+// The identifier a naming site gives, or null when its name is not an identifier.
+const Node* Lowerer::SiteIdentifier(const Node* site) {
+    if (site->kind == Kind::Identifier) return site;
+    return !site->Has(kComputed) && site->a->kind == Kind::Identifier ? site->a : nullptr;
+}
+
+// The name a site gives, as an expression of the lowered text.
+std::string Lowerer::SiteNameValue(const Node* site) const {
+    if (const Node* identifier = SiteIdentifier(site)) return "\"" + std::string(identifier->text) + "\"";
+    if (!site->Has(kComputed)) return std::string(site->a->text);  // a string or number literal
+    return keyTemps_.at(site);
+}
+
+// A computed key whose value names a function is kept in a variable for the name.
+void Lowerer::KeepComputedKey(Node* property) {
+    if (!IsAnonymousDefinition(property->b) || NamingSite(property->b) != property) return;
+    const std::string temp = Temp("$key");
+    keyTemps_[property] = temp;
+    edits_.Open(property->a->start, temp + " = " + runtime_ + ".key(");
+    edits_.Close(property->a->end, ")");
+}
+
+bool Lowerer::Mentions(const Node* node, std::string_view name) {
+    if (referenceStarts_.empty()) {
+        for (const Node* reference : scopes_->References()) referenceStarts_[reference->text].push_back(reference->start);
+        for (auto& [text, starts] : referenceStarts_) std::sort(starts.begin(), starts.end());
+    }
+    // A direct eval could mention any name.
+    for (std::string_view text : {name, std::string_view("eval")}) {
+        auto found = referenceStarts_.find(text);
+        if (found == referenceStarts_.end()) continue;
+        auto at = std::lower_bound(found->second.begin(), found->second.end(), node->start);
+        if (at != found->second.end() && *at < node->end) return true;
+    }
+    return false;
+}
+
+// The name an anonymous function or class gets from its site as a name it may declare
+// itself; empty when it has none, or when the runtime names it (`runtimeName` then holds
+// the name's expression).
+std::string Lowerer::OwnName(const Node* node, std::string& runtimeName) {
+    runtimeName.clear();
+    if (!IsAnonymousDefinition(node)) return {};
+    const Node* site = NamingSite(node);
+    if (!site) return {};
+    const Node* identifier = SiteIdentifier(site);
+    if (identifier && IsBindableName(identifier->text) && !Mentions(node, identifier->text))
+        return std::string(identifier->text);
+    runtimeName = SiteNameValue(site);
+    return {};
+}
+
+// The name a function expression or arrow declares in its head ("function name(");
+// one that cannot be written there is set by the runtime around the expression.
+std::string Lowerer::NameFunction(Node* function) {
+    std::string runtimeName;
+    std::string name = OwnName(function, runtimeName);
+    if (!runtimeName.empty()) {
+        edits_.Open(function->start, runtime_ + ".named(");
+        edits_.Close(function->end, ", " + runtimeName + ")");
+    }
+    return name;
+}
+
+}  // namespace engine::es2015
