@@ -1,6 +1,8 @@
 // The global functions of every script and their table.
 #include "natives/ScriptGlobals.h"
 
+#include <algorithm>
+
 #include "base/CodePage.h"
 #include "base/MessageBox.h"
 #include "base/PathParts.h"
@@ -84,8 +86,12 @@ duk_ret_t NativeSystem(duk_context* ctx) {
 
 std::wstring CallingScriptPath(duk_context* ctx) { return base::Utf8ToWString(engine::CurrentScriptOrigin(ctx)); }
 
+// The folder with Windows separators throughout: a module's origin is joined with '/'
+// (see ResolveModulePath), and scripts append file names after the closing '\'.
 duk_ret_t NativeGetCurrentScriptPath(duk_context* ctx) {
-    engine::PushWide(ctx, base::GetFileDir(CallingScriptPath(ctx)));
+    std::wstring folder = base::GetFileDir(CallingScriptPath(ctx));
+    std::replace(folder.begin(), folder.end(), L'/', L'\\');
+    engine::PushWide(ctx, folder);
     return 1;
 }
 

@@ -148,9 +148,11 @@ TEST(KeyNames, LookUpVirtualKeyCodesByNameWithoutRegardToCase) {
 }
 
 TEST(RunningScript, FolderAndNameComeFromTheCallingScript) {
+    // The folder always comes with Windows separators, so that a name appended after
+    // its closing '\\' makes one path.
     ExpectLogs({{"backslash path", "log(getCurrentScriptPath() + '|' + getCurrentScriptName());", "C:\\s\\|main"}},
                "C:\\s\\main.js");
-    ExpectLogs({{"slash path", "log(getCurrentScriptPath() + '|' + getCurrentScriptName());", "C:/s/|main"}},
+    ExpectLogs({{"slash path", "log(getCurrentScriptPath() + '|' + getCurrentScriptName());", "C:\\s\\|main"}},
                "C:/s/main.js");
     // Called from a prelude function, both still describe the script.
     tests::CapturingReceiver receiver;
@@ -158,7 +160,17 @@ TEST(RunningScript, FolderAndNameComeFromTheCallingScript) {
     engine.SetLogReceiver(&receiver);
     engine.Run("C:/s/main.jscommon", "function where() { return getCurrentScriptPath() + '|' + getCurrentScriptName(); }");
     engine.Run("C:/s/main.js", "log(where());");
-    EXPECT_EQ(receiver.All(), "C:/s/|main");
+    EXPECT_EQ(receiver.All(), "C:\\s\\|main");
+}
+
+TEST(RunningScript, AModuleInASubfolderGetsItsOwnFolderWithWindowsSeparators) {
+    tests::TempFolder folder;
+    CreateDirectoryW((folder / L"sub").c_str(), nullptr);
+    tests::WriteBytes(folder / L"sub\\m.js", "log(getCurrentScriptPath() + '|' + getCurrentScriptName());");
+    const std::string dir = base::WStringToUtf8(folder.Path());
+    ExpectLogs({{"slash", "require('sub/m.js');", dir + "sub\\|m"},
+                {"backslash", "require('sub\\\\m.js');", dir + "sub\\|m"}},
+               dir + "main.js");
 }
 
 TEST(Modules, IdentityIgnoresCaseSeparatorsAndDotFolders) {

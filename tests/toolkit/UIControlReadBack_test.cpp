@@ -1,5 +1,6 @@
 // Reading control attributes back as text: colours survive a round trip through
-// SetAttribute, and "pos" reports where the layout placed a control.
+// SetAttribute, "pos" reports where the layout placed a control and "bordersize" the
+// border as it is painted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -47,6 +48,32 @@ TEST(UIControlReadBack, EveryColourNameRoundTrips) {
     EXPECT_EQ(control.GetAttribute(L"BkColor"), L"") << "names compare with letter case";
 }
 
+TEST(UIControlReadBack, BorderSizeReadsBackAsPaintedAndSetsTheSameBorderAgain) {
+    struct Case {
+        const wchar_t* set;  // attribute list
+        const wchar_t* expected;
+        const char* note;
+    };
+    const Case cases[] = {
+        {L"bordersize=\"2\"", L"2", "one number"},
+        {L"bordersize=\"1,2,3,4\"", L"1,2,3,4", "four numbers"},
+        {L"bordersize=\"0,0,2,0\"", L"0,0,2,0", "one side"},
+        {L"bordersize=\"2\" leftbordersize=\"3\"", L"3,0,0,0", "a side width wins over the one number"},
+        {L"bordersize=\"1,2,3,4\" bordersize=\"5\"", L"5", "one number clears the sides"},
+        {L"bordersize=\"2\" bordersize=\"0,0,0,0\"", L"2", "no side set: the one number is painted"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        CControlUI control;
+        control.ApplyAttributeList(c.set);
+        const std::wstring text = control.GetAttribute(L"bordersize");
+        EXPECT_EQ(text, c.expected);
+        CControlUI again;
+        again.SetAttribute(L"bordersize", text.c_str());
+        EXPECT_EQ(again.GetAttribute(L"bordersize"), text);
+    }
+}
+
 TEST(UIControlReadBack, TextPaddingBorderAndLaidOutPosition) {
     DuiLib::CPaintManagerUI manager;
     auto* root = new DuiLib::CVerticalLayoutUI;
@@ -72,7 +99,7 @@ TEST(UIControlReadBack, TextPaddingBorderAndLaidOutPosition) {
         {label, L"pos", L"15,12,75,42", "laid out inside the inset and padding, sized by pos"},
         {label, L"padding", L"5,2,0,3", "outer margins"},
         {label, L"text", L"标签", "the control's text"},
-        {label, L"bordersize", L"0", "per-side widths leave the border width alone"},
+        {label, L"bordersize", L"1,0,1,0", "per-side widths read back as they are painted"},
         {second, L"bordersize", L"3", "one integer sets the border width"},
         {label, L"name", L"", "a name outside the table reads as empty"},
     };

@@ -19,6 +19,13 @@ CDuiString FormatRect(const RECT& rc) {
     return text;
 }
 
+// "bordersize" as the border is painted: the four side widths when any is set (they win
+// over the one number), otherwise the one number; either form sets the same border again.
+CDuiString FormatBorderSize(int size, const RECT& sides) {
+    const bool perSide = sides.left > 0 || sides.top > 0 || sides.right > 0 || sides.bottom > 0;
+    return perSide ? FormatRect(sides) : std::to_wstring(size);
+}
+
 // "#" and lower-case hexadecimal without leading zeros: ParseColour reads it back.
 CDuiString FormatColour(uint32_t colour) {
     wchar_t text[16];
@@ -128,7 +135,7 @@ CDuiString CControlUI::GetAttribute(LPCTSTR pstrName) {
     if (name == L"bkcolor3") return FormatColour(m_dwBackColor3);
     if (name == L"bordercolor") return FormatColour(m_dwBorderColor);
     if (name == L"focusbordercolor") return FormatColour(m_dwFocusBorderColor);
-    if (name == L"bordersize") return std::to_wstring(m_nBorderSize);
+    if (name == L"bordersize") return FormatBorderSize(m_nBorderSize, m_rcBorderSize);
     if (name == L"text") return GetText();
     return CDuiString();
 }

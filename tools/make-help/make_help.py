@@ -12,7 +12,9 @@ Taken from the product, so that the reference cannot drift from it:
     members, its constants with their values and its internal helpers.
 The generator refuses a source that names what the product does not have (a native, a
 prelude parameter list, an attribute) and reports names the product has that the
-sources leave out; the help tests fail on those.
+sources leave out; the help tests fail on those. It also refuses markup it would leave
+unconverted, so that nothing reaches the page as it was typed.
+docs/help/see-also.txt names the entries that belong together; each gets a 参见 line.
 
 Source syntax: the files in name order; a block ends at a blank line.
   # Title {#id}, ## Title {#id}, ### Title   headings h2 to h4 (h2 and h3 with an id go
@@ -27,7 +29,9 @@ Source syntax: the files in name order; a block ends at a blank line.
                                            checked against the product's names) / a
                                            layout element with the classes it asks
   === topic ID Title                       a box of its own (rows ID-NAME)
-  - item                                   a list item (indented lines continue it)
+  - item, 1. step                          a list item, bulleted or numbered (the lines
+                                           after it continue it); text before a list or
+                                           a table in the same block is a paragraph
   | a | b |                                a table; the first row is its header; a first
                                            cell "!name" anchors the row (see above)
   ```js, ```xml, ```text ... ```           code
@@ -35,10 +39,13 @@ Source syntax: the files in name order; a block ends at a blank line.
   ```output ... ```                        what the example before it logs ("…" stands
                                            for any run of characters)
   ```file PATH ... ```                     a file the example before it needs
+  ```notepad ... ```                       what the example before it logs on a Windows
+                                           notepad, where that differs from the stand-in
+                                           the tests drive (@notepad marks the output)
   @directive ...                           how the test drives the example (not shown)
   %% ...                                   a note for the sources' editors (not shown)
   参数：, 结果：, 出错：, 注意： ...        labelled paragraphs
-  {{index}}, {{internal-names}}, {{key-names}}   generated lists
+  {{index}}, {{a-z}}, {{internal-names}}, {{key-names}}   generated lists
 Inline: `code`, **bold**, [text](#id), {=CONSTANT} (its value in the prelude).
 """
 
@@ -222,13 +229,65 @@ class Source:
     def __init__(self, folder):
         self.lines = []  # (file, line number, text)
         for name in sorted(os.listdir(folder)):
-            if name.endswith(".txt") and name != "interface.txt":
+            if name.endswith(".txt") and name not in ("interface.txt", SEE_ALSO_FILE):
                 path = os.path.join(folder, name)
                 with open(path, encoding="utf-8") as f:
                     for number, text in enumerate(f.read().splitlines(), 1):
                         if not text.startswith("%%"):  # a note for the sources' editors
                             self.lines.append((path, number, text.rstrip()))
                 self.lines.append((path, number + 1, ""))  # a file ends its last block
+
+
+SEE_ALSO_FILE = "see-also.txt"
+
+
+class SeeAlso:
+    """docs/help/see-also.txt: one group of names that belong together a line ("#" starts
+    a comment). Every entry of a group gets a 参见 line linking to the others."""
+
+    def __init__(self, path):
+        self.groups = []  # ([names], where)
+        with open(path, encoding="utf-8") as f:
+            for number, line in enumerate(f, 1):
+                names = line.split("#", 1)[0].split()
+                if names:
+                    self.groups.append((names, (path, number)))
+
+    def others(self, name):
+        """The names that share a group with `name`, each once, in the groups' order."""
+        found = []
+        for names, _ in self.groups:
+            if name in names:
+                found += [n for n in names if n != name and n not in found]
+        return found
+
+
+def name_of_id(id_):
+    """The name an anchor stands for, as scripts write it: g-alert "alert",
+    m-WDWindow-find "WDWindow.find", el-Button "<Button>", a-CLabelUI-text
+    "text (CLabelUI)"; None for the anchors of topics and sections."""
+    kind, _, rest = id_.partition("-")
+    if kind == "g":
+        return rest
+    if kind in ("m", "f"):
+        return rest.replace("-", ".", 1)
+    if kind == "el":
+        return "<%s>" % rest
+    if kind == "a":
+        owner, _, attribute = rest.partition("-")
+        return "%s (%s)" % (attribute, owner)
+    return None
+
+
+def id_of_name(name, ids):
+    """The anchor of a name as see-also.txt writes it (see name_of_id), or None."""
+    if name.startswith("<") and name.endswith(">"):
+        candidates = ["el-" + name[1:-1]]
+    elif "." in name:
+        candidates = [kind + name.replace(".", "-", 1) for kind in ("m-", "f-")]
+    else:
+        candidates = ["g-" + name]
+    return next((c for c in candidates if c in ids), None)
 
 
 class Problems:
@@ -247,9 +306,34 @@ class Problems:
 
 LABELS = ("参数", "结果", "出错", "示例", "注意", "说明", "取值", "默认")
 
+LINK = re.compile(r"\[([^\]]+)\]\(#([^)\s]+)\)")
+CODE = re.compile(r"`([^`]*)`")
+BOLD = re.compile(r"\*\*(.+?)\*\*")
+# What running text must not hold once links, code and bold are converted.
+LEFTOVER_MARKUP = (
+    (r"\*\*", "bold markup (**)"),
+    (r"`", "a code mark (`) without its pair"),
+    (r"\]\(|\[[^\]]*\]\s+\(", "a link that is not [text](#id)"),
+    (r"\{\{[^}]*\}\}", "a generated list ({{...}}) inside running text"),
+    (r"\{#[^}]*\}", "an anchor ({#id}) outside a heading"),
+)
+LIST_ITEM = re.compile(r"- |\d+\. ")
+NUMBERED_ITEM = re.compile(r"\d+\. ")
+BLOCK_MARK = re.compile(r"#{1,3} |=== |@\S")
+# The examples that drive a notepad run in the tests against a stand-in; their output
+# says so, and the overview tells how a Windows notepad differs.
+NOTEPAD_DIRECTIVES = {"@notepad", "@notepad-here"}
+NOTEPAD_OUTPUT_CAPTION = ('<p class="caption">输出 <span class="checked">（在测试用的记事本替身上核对，'
+                          '见<a href="#notepad-examples">操作记事本的示例</a>）</span></p>')
+# A see-also link before its target is known: main() resolves it over the page's ids.
+SEE_ALSO_LINK = '<a href="#?%s"></a>'
+# Paragraphs that stand for a generated part of the page.
+PLACEHOLDERS = ("{{index}}", "{{internal-names}}", "{{key-names}}", "{{a-z}}")
+
 
 class Renderer:
-    def __init__(self, prelude, interface, problems):
+    def __init__(self, prelude, interface, problems, see_also):
+        self.see_also = see_also
         self.prelude = prelude
         self.interface = interface
         self.problems = problems
@@ -259,15 +343,16 @@ class Renderer:
         self.entry = None        # the open entry: {"prefix": row id prefix, ...}
         self.examples = []       # {"name", "code", "output", "files", "directives", "where"}
         self.documented = set()  # ids written
+        self.sections = set()    # the ids of headings, which name no name
 
     # -- inline text --
 
     def inline(self, text, where):
         """Links [text](#id) first, their text rendered like any other; then `code`
-        and **bold**."""
+        and **bold** (which may hold code)."""
         out = []
         at = 0
-        for link in re.finditer(r"\[([^\]]+)\]\(#([^)\s]+)\)", text):
+        for link in LINK.finditer(text):
             out.append(self.spans(text[at:link.start()], where))
             out.append('<a href="#%s">%s</a>' % (html.escape(link.group(2)), self.spans(link.group(1), where)))
             at = link.end()
@@ -275,14 +360,25 @@ class Renderer:
         return "".join(out)
 
     def spans(self, text, where):
-        out = []
-        for part in re.split(r"(`[^`]*`)", text):
-            if len(part) >= 2 and part.startswith("`") and part.endswith("`"):
-                out.append("<code>%s</code>" % html.escape(self.values(part[1:-1], where), quote=False))
-                continue
-            part = html.escape(self.values(part, where), quote=False)
-            out.append(re.sub(r"\*\*(.+?)\*\*", r"<b>\1</b>", part))
-        return "".join(out)
+        """Code spans stand aside while bold is found, so that **`name`** is bold code."""
+        codes = []
+
+        def set_aside(m):
+            codes.append("<code>%s</code>" % html.escape(self.values(m.group(1), where), quote=False))
+            return "\0%d\0" % (len(codes) - 1)
+
+        text = html.escape(self.values(CODE.sub(set_aside, text), where), quote=False)
+        text = BOLD.sub(r"<b>\1</b>", text)
+        self.refuse_leftovers(text, where)
+        return re.sub("\0(\\d+)\0", lambda m: codes[int(m.group(1))], text)
+
+    def refuse_leftovers(self, text, where):
+        """Markup that text still holds after conversion would reach the reader as it was
+        typed: a source error, not a page."""
+        for pattern, what in LEFTOVER_MARKUP:
+            m = re.search(pattern, text)
+            if m:
+                self.problems.error(where, "%s is left unconverted: %r" % (what, html.unescape(m.group(0))))
 
     def values(self, text, where):
         def value(m):
@@ -308,12 +404,17 @@ class Renderer:
         title, id_ = (m.group(1), m.group(2)) if m else (text, None)
         self.close_entry()
         attr = ' id="%s"' % self.anchor(id_, where) if id_ else ""
+        if id_:
+            self.sections.add(id_)
         if id_ and level <= 3:
             self.toc.append((level, id_, title))
         self.out.append("<h%d%s>%s</h%d>" % (level, attr, self.inline(title, where), level))
 
     def paragraph(self, lines, where):
         text = " ".join(l.strip() for l in lines)
+        if text in PLACEHOLDERS:
+            self.out.append("<p>%s</p>" % text)  # main() puts the generated part in its place
+            return
         m = re.match(r"(%s)：\s*(.*)" % "|".join(LABELS), text)
         if m:
             cls = {"注意": "note"}.get(m.group(1), "field")
@@ -324,14 +425,21 @@ class Renderer:
         else:
             self.out.append("<p>%s</p>" % self.inline(text, where))
 
-    def bullet_list(self, lines, where):
+    def item_list(self, lines, where):
+        """"- " items make a bulleted list, "1. " items a numbered one; other lines
+        continue the item before them."""
+        ordered = bool(NUMBERED_ITEM.match(lines[0]))
         items = []
         for line in lines:
-            if line.startswith("- "):
-                items.append(line[2:].strip())
+            marker = LIST_ITEM.match(line)
+            if marker and bool(NUMBERED_ITEM.match(line)) != ordered:
+                self.problems.error(where, "a list mixes '- ' and numbered items: %r" % line)
+            if marker:
+                items.append(line[marker.end():].strip())
             else:
                 items[-1] += " " + line.strip()
-        self.out.append("<ul>%s</ul>" % "".join("<li>%s</li>" % self.inline(i, where) for i in items))
+        tag = "ol" if ordered else "ul"
+        self.out.append("<%s>%s</%s>" % (tag, "".join("<li>%s</li>" % self.inline(i, where) for i in items), tag))
 
     def table(self, lines, where):
         rows = [[c.strip() for c in l.strip().strip("|").split("|")] for l in lines
@@ -373,6 +481,13 @@ class Renderer:
         entry = self.entry
         if entry.get("check"):
             entry["check"](entry)
+        names = [name_of_id(i) for i in entry["ids"]]
+        others = []
+        for name in names:
+            others += [n for n in self.see_also.others(name) if n not in others and n not in names]
+        if others:
+            self.out.append('<p class="field see"><span class="label">参见</span>%s</p>'
+                            % "、".join(SEE_ALSO_LINK % html.escape(n, quote=False) for n in others))
         self.out.append("</div>")
         self.entry = None
 
@@ -529,7 +644,7 @@ class Renderer:
         if any(e["name"] == name for e in self.examples):
             self.problems.error(where, "the example %s is there twice" % name)
         example = {"name": name, "code": "\n".join(lines), "output": None, "files": [], "directives": [],
-                   "where": where}
+                   "where": where, "output_at": None, "notepad_block": False}
         self.examples.append(example)
         if self.entry is not None:
             self.entry["examples"] += 1
@@ -546,7 +661,12 @@ class Renderer:
         self.out.pop()  # reopen the example's box
         if kind == "output":
             example["output"] = text
+            example["output_at"] = len(self.out)
             self.out.append('<p class="caption">输出</p><pre class="output">%s</pre>' % html.escape(text, quote=False))
+        elif kind == "notepad":
+            example["notepad_block"] = True
+            self.out.append('<p class="caption">Windows 记事本上的输出</p><pre class="output">%s</pre>'
+                            % html.escape(text, quote=False))
         else:
             example["files"].append((argument, text))
             self.out.append('<p class="caption">文件 <span class="file">%s</span></p><pre class="code">%s</pre>'
@@ -557,7 +677,18 @@ class Renderer:
         if not self.examples:
             self.problems.error(where, "%s needs an example before it" % text)
             return
-        self.examples[-1]["directives"].append(text)
+        example = self.examples[-1]
+        example["directives"].append(text)
+        if text in NOTEPAD_DIRECTIVES and example["output_at"] is not None:
+            at = example["output_at"]
+            self.out[at] = self.out[at].replace('<p class="caption">输出</p>', NOTEPAD_OUTPUT_CAPTION, 1)
+
+    def check_examples(self):
+        """A notepad's own output belongs only to an example that drives the stand-in."""
+        for example in self.examples:
+            if example["notepad_block"] and not NOTEPAD_DIRECTIVES.intersection(example["directives"]):
+                self.problems.error(example["where"], "the example %s shows a notepad's output but drives no "
+                                                      "notepad (@notepad)" % example["name"])
 
 
 def render(source, renderer):
@@ -583,7 +714,7 @@ def render(source, renderer):
             i += 1
             if kind == "example":
                 renderer.example(argument, body, where)
-            elif kind in ("output", "file"):
+            elif kind in ("output", "file", "notepad"):
                 renderer.example_part(kind, argument, body, where)
             else:
                 renderer.code(kind, body, where)
@@ -609,13 +740,33 @@ def render(source, renderer):
                 if not l.startswith("@"):
                     renderer.problems.error(where, "a directive block holds a line that is none: %r" % l)
                 renderer.directive(l, where)
-        elif rest[0].startswith("- "):
-            renderer.bullet_list(rest, where)
-        elif rest[0].startswith("|"):
-            renderer.table(rest, where)
         else:
-            renderer.paragraph(rest, where)
+            for kind, part in block_parts(rest, renderer.problems, where):
+                {"text": renderer.paragraph, "list": renderer.item_list, "table": renderer.table}[kind](part, where)
     renderer.close_entry()
+    renderer.check_examples()
+
+
+def block_parts(lines, problems, where):
+    """A block's running text, then the list or table that starts at its first marked
+    line and runs to the block's end. Marks that only begin a block (a heading, an entry,
+    a directive) or a table row inside a list would reach the page as typed: refused."""
+    start = next((i for i, l in enumerate(lines) if LIST_ITEM.match(l) or l.startswith("|")), len(lines))
+    text, marked = lines[:start], lines[start:]
+    parts = [("text", text)] if text else []
+    if marked and marked[0].startswith("|"):
+        stray = [l for l in marked if not l.startswith("|")]
+        parts.append(("table", marked))
+    elif marked:
+        stray = [l for l in marked if not LIST_ITEM.match(l) and (BLOCK_MARK.match(l) or l.startswith("|"))]
+        parts.append(("list", marked))
+    else:
+        stray = []
+    stray += [l for l in text if BLOCK_MARK.match(l)]
+    for line in stray:
+        problems.error(where, "a line that would be shown as typed (a mark that only begins a block, or "
+                              "a table row among other lines): %r" % line)
+    return parts
 
 
 # ---- generated parts ------------------------------------------------------------------------
@@ -674,6 +825,37 @@ def index_block(prelude, interface, documented_ids):
     return "\n".join(out)
 
 
+def a_to_z_block(ids):
+    """Every described name in alphabetical order under its first letter, a letter bar
+    above; names that begin with "$" or "_" come first, under "$ _"."""
+    names = sorted(((name_of_id(i), i) for i in ids if name_of_id(i)),
+                   key=lambda n: (n[0].lstrip("<").lower(), n[0]))
+    groups = []
+    for name, id_ in names:
+        first = name.lstrip("<")[:1].upper()
+        letter = first if "A" <= first <= "Z" else "$ _"
+        if not groups or groups[-1][0] != letter:
+            groups.append((letter, []))
+        groups[-1][1].append('<li><a href="#%s"><code>%s</code></a></li>' % (id_, html.escape(name, quote=False)))
+    bar = " ".join('<a href="#az-%d">%s</a>' % (n, html.escape(letter)) for n, (letter, _) in enumerate(groups))
+    lists = "".join('<h4 id="az-%d">%s</h4><ul class="az">%s</ul>' % (n, html.escape(letter), "".join(items))
+                    for n, (letter, items) in enumerate(groups))
+    return '<p class="letters">%s</p><div id="a-z-names">%s</div>' % (bar, lists)
+
+
+def resolve_see_also(body, see_also, ids, problems):
+    """Points each see-also link at its name's anchor; a name without one is an error."""
+    for names, where in see_also.groups:
+        for name in names:
+            if not id_of_name(name, ids):
+                problems.error(where, "%s is named as belonging with others, but has no entry" % name)
+
+    def link(m):
+        name = html.unescape(m.group(1))
+        return '<a href="#%s"><code>%s</code></a>' % (id_of_name(name, ids) or "?", m.group(1))
+    return re.sub(r'<a href="#\?([^"]*)"></a>', link, body)
+
+
 def interface_names(prelude, interface):
     """The globals that the product's own tables and the prelude define."""
     return ([n for _, n, _ in interface.natives] + [n for _, n in interface.classes] +
@@ -703,20 +885,77 @@ PAGE = """<!DOCTYPE html>
 <div class="page">
 <h1>Tessavond 脚本参考</h1>
 <div class="contents"><h2>目录</h2>
+<div id="finder"></div>
 %(toc)s
 </div>
 %(body)s
 </div>
+<script type="text/javascript">
+%(finder)s
+</script>
 </body>
 </html>
 """
+
+
+# The name finder: a field above the contents that lists, as one types, the names of
+# the alphabetical index that hold the text (those that begin with it first). Without
+# scripts the page is the same but for the field. ES3 for old browser controls.
+FINDER_SCRIPT = r"""(function () {
+    var box = document.getElementById("finder");
+    var index = document.getElementById("a-z-names");
+    if (!box || !index || !document.createElement) return;
+    var links = index.getElementsByTagName("a");
+    var names = [];
+    for (var i = 0; i < links.length; i++)
+        names.push({ text: links[i].innerText || links[i].textContent, href: links[i].getAttribute("href") });
+    var input = document.createElement("input");
+    input.type = "text";
+    input.title = "查找名称";
+    input.setAttribute("placeholder", "查找名称");
+    var list = document.createElement("ul");
+    box.appendChild(input);
+    box.appendChild(list);
+    var shown = "";
+    function add(text, href) {
+        var item = document.createElement("li");
+        var node = item;
+        if (href) {
+            node = document.createElement("a");
+            node.href = href;
+            item.appendChild(node);
+        }
+        node.appendChild(document.createTextNode(text));
+        list.appendChild(item);
+    }
+    function update() {
+        var text = input.value.replace(/^\s+|\s+$/g, "").toLowerCase();
+        if (text == shown) return;
+        shown = text;
+        while (list.firstChild) list.removeChild(list.firstChild);
+        if (!text) return;
+        var starts = [], holds = [];
+        for (var i = 0; i < names.length; i++) {
+            var at = names[i].text.toLowerCase().indexOf(text);
+            if (at == 0) starts.push(names[i]);
+            else if (at > 0) holds.push(names[i]);
+        }
+        var found = starts.concat(holds);
+        for (var j = 0; j < found.length && j < 60; j++) add(found[j].text, found[j].href);
+        if (found.length > 60) add("……共 " + found.length + " 个", "");
+        if (!found.length) add("没有这个名称", "");
+    }
+    input.onkeyup = update;
+    input.oninput = update;
+    input.onchange = update;
+})();"""
 
 
 def toc_html(toc):
     out = ["<ul>"]
     open_sub = False
     for level, id_, title in toc:
-        item = '<a href="#%s">%s</a>' % (id_, html.escape(re.sub(r"`", "", title), quote=False))
+        item = '<a href="#%s">%s</a>' % (id_, html.escape(re.sub(r"`|\*\*", "", title), quote=False))
         if level == 2:
             if open_sub:
                 out.append("</ul></li>")
@@ -771,7 +1010,8 @@ def main():
     problems = Problems()
     prelude = Prelude(args.prelude)
     interface = Interface(os.path.join(args.sources, "interface.txt"))
-    renderer = Renderer(prelude, interface, problems)
+    see_also = SeeAlso(os.path.join(args.sources, SEE_ALSO_FILE))
+    renderer = Renderer(prelude, interface, problems, see_also)
     render(Source(args.sources), renderer)
     body = "\n".join(renderer.out)
 
@@ -779,6 +1019,8 @@ def main():
     body = body.replace("<p>{{internal-names}}</p>", internal_table)
     body = body.replace("<p>{{key-names}}</p>", key_names_block(interface))
     body = body.replace("<p>{{index}}</p>", index_block(prelude, interface, renderer.ids | {"g-" + n for n in internal_names}))
+    body = body.replace("<p>{{a-z}}</p>", a_to_z_block(renderer.ids - renderer.sections))
+    body = resolve_see_also(body, see_also, renderer.ids, problems)
 
     documented = renderer.ids | {"g-" + n for n in internal_names}
     for name in interface_names(prelude, interface):
@@ -795,7 +1037,8 @@ def main():
             print(error, file=sys.stderr)
         return 1
     os.makedirs(args.html_dir, exist_ok=True)
-    write_text(os.path.join(args.html_dir, "index.html"), PAGE % {"toc": toc_html(renderer.toc), "body": body})
+    page = PAGE % {"toc": toc_html(renderer.toc), "body": body, "finder": FINDER_SCRIPT}
+    write_text(os.path.join(args.html_dir, "index.html"), page)
     shutil.copyfile(os.path.join(args.sources, "help.css"), os.path.join(args.html_dir, "help.css"))
     write_examples(renderer.examples, args.examples_dir)
     return 0
