@@ -87,6 +87,87 @@ tv_edit_once(engine "#endif /* DUK_USE_DEBUGGER_SUPPORT */\n\n\t/*\n\t *  Update
 # that follows a function declaration then belonged to the function and never stopped.
 tv_edit_once(engine "DUK_DDD(DUK_DDDPRINT(\"end 2nd pass\"));\n\n\t\tduk__update_lineinfo_currtoken(comp_ctx);"
 "DUK_DDD(DUK_DDDPRINT(\"end 2nd pass\"));")
+# Where the debugger stops, so that a script shows the lines it wrote, also when it runs
+# lowered from ES2015 (engine/es2015) and through the language runtime. Two kinds of
+# compiled function are told apart (the helpers below):
+# - hidden: code compiled under an origin name the hook tv_duk_debug_hidden_origin names
+#   (the language runtime). A step passes through it as through a native function: a step
+#   into it stops in the next script function it calls, and a pause that would come in it
+#   (a step returning into it) comes where script code runs next;
+# - caller lines: a function opened with the directive "use duk notail", which the lowering
+#   puts into the functions it adds around lines of the script (a loop body made into a
+#   function, a generator's outer function). Their lines are those of the caller: a step in
+#   the caller goes on inside such a function and back out of it as through its own lines,
+#   and the line where it starts, the caller's, is not entered again.
+tv_edit_once(engine "DUK_INTERNAL void duk_debug_set_paused(duk_heap *heap) {"
+"extern \"C\" int tv_duk_debug_hidden_origin(const char *name, duk_size_t length);
+DUK_LOCAL duk_hcompfunc *tv__debug_compfunc(duk_hobject *func) {
+\treturn (func != NULL && DUK_HOBJECT_IS_COMPFUNC(func)) ? (duk_hcompfunc *) func : NULL;
+}
+DUK_LOCAL duk_bool_t tv__debug_hidden_func(duk_heap *heap, duk_hobject *func) {
+\tduk_hcompfunc *fun = tv__debug_compfunc(func);
+\tduk_tval *tv;
+\tduk_hstring *name;
+\tif (fun == NULL) {
+\t\treturn 0;
+\t}
+\ttv = duk_hobject_find_entry_tval_ptr_stridx(heap, (duk_hobject *) fun, DUK_STRIDX_FILE_NAME);
+\tif (tv == NULL || !DUK_TVAL_IS_STRING(tv)) {
+\t\treturn 0;
+\t}
+\tname = DUK_TVAL_GET_STRING(tv);
+\treturn tv_duk_debug_hidden_origin((const char *) DUK_HSTRING_GET_DATA(name), DUK_HSTRING_GET_BYTELEN(name));
+}
+DUK_LOCAL duk_bool_t tv__debug_hidden(duk_heap *heap, duk_activation *act) {
+\treturn tv__debug_hidden_func(heap, DUK_ACT_GET_FUNC(act));
+}
+DUK_LOCAL duk_bool_t tv__debug_caller_lines(duk_activation *act) {
+\tduk_hcompfunc *fun = tv__debug_compfunc(DUK_ACT_GET_FUNC(act));
+\treturn fun != NULL && DUK_HOBJECT_HAS_NOTAIL((duk_hobject *) fun) && act->parent != NULL;
+}
+DUK_INTERNAL void duk_debug_set_paused(duk_heap *heap) {")
+# Entering a function: a caller-lines function takes over the step of its caller and
+# starts on its first line without entering it; a step into hidden code does not stop.
+tv_edit_once(engine "\t/* Force pause if we were doing \"step into\" in another activation. */
+\tif ((thr->heap->dbg_pause_flags & DUK_PAUSE_FLAG_FUNC_ENTRY) && thr->heap->dbg_pause_act != thr->callstack_curr) {"
+"\tif (tv__debug_caller_lines(act)) {
+\t\tif (act->prev_line == 0) {
+\t\t\tact->prev_line = fun->start_line;
+\t\t}
+\t\tif (thr->heap->dbg_pause_act == act->parent) {
+\t\t\tthr->heap->dbg_pause_act = act;
+\t\t}
+\t}
+\tif ((thr->heap->dbg_pause_flags & DUK_PAUSE_FLAG_FUNC_ENTRY) && thr->heap->dbg_pause_act != thr->callstack_curr &&
+\t    !tv__debug_hidden(thr->heap, act)) {")
+# The same for a tail call, which reuses the caller's activation: a caller-lines
+# function that tail-calls gives the step back as it does when it returns.
+tv_edit_once(engine "\tif (act == thr->heap->dbg_pause_act) {\n\t\tthr->heap->dbg_pause_flags &= ~DUK_PAUSE_FLAG_LINE_CHANGE;"
+"\tif (act == thr->heap->dbg_pause_act && tv__debug_caller_lines(act)) {
+\t\tthr->heap->dbg_pause_act = act->parent;
+\t}
+\tif (act == thr->heap->dbg_pause_act) {\n\t\tthr->heap->dbg_pause_flags &= ~DUK_PAUSE_FLAG_LINE_CHANGE;")
+tv_edit_once(engine "\tif (thr->heap->dbg_pause_flags & DUK_PAUSE_FLAG_FUNC_ENTRY) {"
+"\tif ((thr->heap->dbg_pause_flags & DUK_PAUSE_FLAG_FUNC_ENTRY) && !tv__debug_hidden_func(thr->heap, func)) {")
+# Leaving a caller-lines function gives the step back to its caller, which goes on.
+tv_edit_once(engine "\theap = thr->heap;\n\tif (heap->dbg_pause_act == thr->callstack_curr) {"
+"\theap = thr->heap;\n\tif (heap->dbg_pause_act == thr->callstack_curr && tv__debug_caller_lines(thr->callstack_curr)) {
+\t\theap->dbg_pause_act = thr->callstack_curr->parent;
+\t} else if (heap->dbg_pause_act == thr->callstack_curr) {")
+# A pause about to come in hidden code waits for the next script function to run.
+tv_edit_once(engine "\t/*\n\t *  Rate limit check for sending status update or peeking into"
+"\tif (DUK_HEAP_HAS_DEBUGGER_PAUSED(thr->heap) && tv__debug_hidden(thr->heap, act)) {
+\t\tduk_debug_clear_paused(thr->heap);
+\t\tthr->heap->dbg_pause_flags = DUK_PAUSE_FLAG_FUNC_ENTRY | DUK_PAUSE_FLAG_FUNC_EXIT;
+\t\tthr->heap->dbg_pause_act = act;
+\t}
+
+\t/*\n\t *  Rate limit check for sending status update or peeking into")
+# A breakpoint on the line where a function literal starts stops in the function around
+# it too: "list.forEach(x => f(x));" stops before the statement runs. The engine gave such
+# a line only to the inner function, which runs later if at all.
+tv_edit_once(engine "if (bp->line >= inner_fun->start_line && bp->line <= inner_fun->end_line) {"
+"if (bp->line > inner_fun->start_line && bp->line <= inner_fun->end_line) {")
 # Loops that run inside the engine without executing bytecode look at the stop request
 # every 1024 rounds, as the interpreter does: the regular-expression matcher (catastrophic
 # backtracking), the compiler's tokenizer (huge sources and eval texts) and the array

@@ -4,6 +4,7 @@
 // code, or the text after it as comment).
 #include "engine/CodeLines.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -68,15 +69,19 @@ bool OnlyNamesAndCommas(std::string_view text) {
 // Words that a method head's name cannot be: "if (a) {" is code.
 constexpr std::string_view kControlWords[] = {"if", "for", "while", "switch", "catch", "with", "return", "typeof"};
 
+bool IsControlWord(std::string_view name) {
+    for (std::string_view word : kControlWords)
+        if (name == word) return true;
+    return false;
+}
+
 // The head of a method of a class or an object literal, up to its parameters: "m",
 // "static m", "get size", "*items", "[Symbol.iterator]", "}, m". Its line belongs to the method.
 bool IsMethodHead(std::string_view before) {
     before = TrimRight(before);
     if (!before.empty() && before.back() == ']') return true;
     const std::string_view name = TakeLastName(before);
-    if (name.empty()) return false;
-    for (std::string_view word : kControlWords)
-        if (name == word) return false;
+    if (name.empty() || IsControlWord(name)) return false;
     // Before the name: nothing, the literal's brace or comma, and static, get, set or *.
     for (before = TrimRight(before); !before.empty(); before = TrimRight(before)) {
         if (before.back() == '*') {
@@ -90,30 +95,66 @@ bool IsMethodHead(std::string_view before) {
     return true;
 }
 
-// The head of a function literal up to its parameters: "function f", "var g = function",
-// "function* g", "list.forEach(function".
-bool IsFunctionLiteralHead(std::string_view before) {
-    if (TakeLastName(before) == "function") return true;
-    before = TrimRight(before);
-    if (!before.empty() && before.back() == '*') before.remove_suffix(1);
-    return TakeLastName(before) == "function";
+// Whether `text` opens the arguments of a call or a construction: "list.forEach(",
+// "new Promise(", "f(a, ", "g()(" (a parenthesis after a callee, not after a control
+// word: "if (" is not a call). The engine emits the code of the callee on that line.
+bool OpensCall(std::string_view text) {
+    for (size_t open = text.find('('); open != std::string_view::npos; open = text.find('(', open + 1)) {
+        std::string_view callee = TrimRight(text.substr(0, open));
+        if (callee.empty()) continue;
+        if (callee.back() == ')' || callee.back() == ']') return true;
+        const std::string_view name = TakeLastName(callee);
+        if (!name.empty() && !IsControlWord(name)) return true;
+    }
+    return false;
+}
+
+// The text before a function literal whose parameters start at the end of `before`
+// ("function f", "var g = function", "function* g", "list.forEach(function"): what comes
+// before the word "function"; nothing when `before` does not end a function literal's head.
+std::optional<std::string_view> BeforeFunctionLiteral(std::string_view before) {
+    std::string_view rest = before;
+    if (TakeLastName(rest) == "function") return rest;  // else the name is taken off
+    rest = TrimRight(rest);
+    if (!rest.empty() && rest.back() == '*') rest.remove_suffix(1);
+    if (TakeLastName(rest) != "function") return std::nullopt;
+    return rest;
+}
+
+// The text before an arrow function's parameters, `code` ending just before "=>": "x" or
+// "(a, b)" is taken off the end.
+std::string_view BeforeArrowParameters(std::string_view code) {
+    code = TrimRight(code);
+    if (code.empty() || code.back() != ')') {
+        TakeLastName(code);
+        return code;
+    }
+    int depth = 0;
+    for (size_t i = code.size(); i-- > 0;) {
+        if (code[i] == ')') ++depth;
+        if (code[i] == '(' && --depth == 0) return code.substr(0, i);
+    }
+    return {};
 }
 
 // The head of a function literal or a method with nothing after its opening brace:
-// "function f(a) {", "var g = function () {", "list.forEach(function (x) {", "m(a) {",
-// and of an arrow function with nothing after its arrow: "list.map(x =>",
-// "const f = (a, b) => {" (lowered, it is a function literal). The engine counts that line
-// to the function, which has no code on it.
+// "function f(a) {", "var g = function () {", "m(a) {", and of an arrow function with
+// nothing after its arrow: "const f = (a, b) => {", "var g = x =>" (lowered, it is a
+// function literal). The engine counts that line to the function, which has no code on
+// it, unless the literal is an argument of a call opened on the line: in
+// "list.forEach(function (x) {" and "list.map(x =>" the call's callee is code.
 bool IsFunctionHead(std::string_view code) {
     code = TrimRight(code);
     const bool brace = !code.empty() && code.back() == '{';
     if (brace) code = TrimRight(code.substr(0, code.size() - 1));
-    if (code.size() >= 2 && code.substr(code.size() - 2) == "=>") return true;
+    if (code.size() >= 2 && code.substr(code.size() - 2) == "=>")
+        return !OpensCall(BeforeArrowParameters(code.substr(0, code.size() - 2)));
     const size_t open = code.rfind('(');
     if (code.empty() || code.back() != ')' || open == std::string_view::npos) return false;
     if (!OnlyNamesAndCommas(code.substr(open + 1, code.size() - open - 2))) return false;
     const std::string_view before = code.substr(0, open);
-    return IsFunctionLiteralHead(before) || (brace && IsMethodHead(before));
+    if (const std::optional<std::string_view> outside = BeforeFunctionLiteral(before)) return !OpensCall(*outside);
+    return brace && IsMethodHead(before);
 }
 
 // A declaration without values, "var a, b;": only names are bound, no code runs.

@@ -10,6 +10,13 @@
 #include "engine/CodeLines.h"
 #include "engine/DebugSession.h"
 #include "engine/ScriptEngine.h"
+#include "engine/es2015/Lowering.h"
+
+// Called by the engine's debugger (cmake/Duktape.cmake): a step passes through the code of
+// the language runtime unseen, as through a native function.
+extern "C" int tv_duk_debug_hidden_origin(const char* name, duk_size_t length) {
+    return std::string_view(name, length).rfind(engine::es2015::kRuntimeOriginPrefix, 0) == 0;
+}
 
 namespace engine {
 

@@ -103,7 +103,8 @@ void Lowerer::LowerParameters(Node* function, uint32_t at) {
 // The body runs as a function the runtime calls in a coroutine, with the same 'this' and
 // arguments; the parameters stay those of the outer function.
 void Lowerer::OpenGenerator(Node*) {
-    edits_.Open(frame_->bodyStart, "return " + runtime_ + ".generator(this, arguments, function () { ");
+    edits_.Open(frame_->bodyStart, std::string(kCallerLinesDirective) + "return " + runtime_ +
+                                       ".generator(this, arguments, function () { ");
 }
 
 void Lowerer::LowerYield(Node* node) {

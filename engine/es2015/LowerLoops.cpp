@@ -7,6 +7,7 @@
 //   for (var i = 0; i < n; i++) { $r = (function (i) { BODY })(i); if ($r === 1) break; ... }
 // Inside it, a break or continue of the loop returns a code, a return returns {v: value},
 // and the code after the call does the jump (or passes it on to a wrapped loop outside).
+// The function opens with kCallerLinesDirective.
 #include "engine/es2015/Lowerer.h"
 
 #include <algorithm>
@@ -168,10 +169,11 @@ void Lowerer::WrapLoopBody(Node* loop, const std::function<void(uint32_t)>& bind
     std::string copied;
     if (copyBack) copied = Temp("$copied");
     std::string open = "{ " + exits.result + " = (function (" + names + ") ";
-    if (copyBack || !block) open += "{ ";
+    if (copyBack || !block) open += "{ " + std::string(kCallerLinesDirective);
     if (copyBack) open += "try ";
     if (copyBack && !block) open += "{ ";
     edits_.Open(body->start, open);
+    if (block && !copyBack) edits_.Open(body->start + 1, kCallerLinesDirective);
     const size_t closing = edits_.ReserveClose(body->end);
     if (bindInside) bindInside(block ? body->start + 1 : body->start);
     Walk(body);

@@ -18,6 +18,14 @@
 
 namespace engine::es2015 {
 
+// Opens the functions the lowering adds around lines of the script: a loop body made into
+// a function, a generator's outer function, whose own code is all on its head line. It is
+// the engine's directive against tail calls to the function, which changes nothing for
+// these; the engine's debugger takes it to mean that the function's lines are its caller's
+// (cmake/Duktape.cmake), so that a step goes through the function as through the lines
+// around it and never stops on the line where it starts.
+inline constexpr char kCallerLinesDirective[] = "\"use duk notail\"; ";
+
 class Lowerer {
 public:
     explicit Lowerer(std::string_view source);

@@ -1,5 +1,5 @@
 // Debugging in the editor window, with the real engine on the window's debug worker:
-// a breakpoint from the cache stops the run, the step buttons and F7 step, the console
+// a breakpoint from the cache stops the run, the step buttons, F7 and F8 step, the console
 // evaluates, a breakpoint set during the run stops it, log text reaches the console,
 // Stop ends a paused run, and the window cannot close while a run goes on.
 #include <gtest/gtest.h>
@@ -395,6 +395,46 @@ TEST(EditorDebugging, AnEs2015ScriptStopsAndFailsOnItsOwnLines) {
     tests::BoxAnswers answers(IDOK);
     editor.Close();
     EXPECT_FALSE(::IsWindow(editor.Window().GetHWND()));
+}
+
+// F8 in an ES2015 script shows the lines as they run: the body of a loop whose body runs
+// as a function per iteration, the head of a for...of without the runtime's iterator, and
+// a breakpoint on a line holding an arrow function stops before the line's statement (no
+// output yet), then in the arrow each time it runs.
+TEST(EditorDebugging, StepsAndBreakpointsFollowTheLinesOfAnEs2015Script) {
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(WriteScript(folder, {0, 7},
+                                               "var fs = [];\r\n"                        // 0: breakpoint
+                                               "for (let j = 0; j < 2; j++) {\r\n"       // 1
+                                               "  fs.push(() => j);\r\n"                 // 2
+                                               "}\r\n"                                   // 3
+                                               "for (const v of [7, 8]) {\r\n"           // 4
+                                               "  fs.push(() => v);\r\n"                 // 5
+                                               "}\r\n"                                   // 6
+                                               "fs.forEach(f => log(f() + ' '));\r\n"    // 7: breakpoint
+                                               "log('end');\r\n"));                      // 8
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(WaitForPauses(editor, 1));
+    const std::vector<int> stepped = {1, 2, 1, 2, 1, 4, 5, 4, 5, 4, 7};
+    for (size_t i = 0; i < stepped.size(); ++i) {
+        PressKey(VK_F8);
+        ASSERT_TRUE(WaitForPauses(editor, i + 2));
+    }
+    EXPECT_TRUE(IsPausedAt(editor, 7));
+    EXPECT_EQ(ConsoleLines(editor), L"") << "paused before the line's statement";
+    for (size_t i = 0; i < 4; ++i) {
+        editor.Click(L"btnDebug");
+        ASSERT_TRUE(WaitForPauses(editor, stepped.size() + 2 + i)) << "in the arrow, for each of its calls";
+    }
+    editor.Click(L"btnDebug");
+    ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
+    std::vector<int> expected = {0};
+    expected.insert(expected.end(), stepped.begin(), stepped.end());
+    expected.insert(expected.end(), 4, 7);
+    EXPECT_EQ(editor.Pauses(), expected);
+    EXPECT_EQ(ConsoleLines(editor), L"0 1 7 8 end");
+    tests::BoxAnswers answers(IDOK);
+    editor.Close();
 }
 
 TEST(EditorDebugging, TheDebugPanelsOptionsChooseItsPage) {

@@ -53,6 +53,19 @@ public:
         if (!changed_.wait_for(lock, kWait, [this] { return taken_ < messages_.size(); })) return Json::Value();
         return messages_[taken_++];
     }
+    // The next message not yet taken; null when the run has ended without one (or none
+    // comes in time).
+    Json::Value NextBeforeEnd() {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!changed_.wait_for(lock, kWait, [this] { return taken_ < messages_.size() || ended_; })) return Json::Value();
+        return taken_ < messages_.size() ? messages_[taken_++] : Json::Value();
+    }
+    // Engine thread: the run is over, no message follows.
+    void MarkEnded() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        ended_ = true;
+        changed_.notify_all();
+    }
     bool WaitForLog(const std::string& text) {
         std::unique_lock<std::mutex> lock(mutex_);
         return changed_.wait_for(lock, kWait, [&] { return log_.find(text) != std::string::npos; });
@@ -86,6 +99,7 @@ private:
     std::vector<std::string> texts_;     // guarded by mutex_
     size_t taken_ = 0;                   // guarded by mutex_
     std::string log_;                    // guarded by mutex_
+    bool ended_ = false;                 // guarded by mutex_
 };
 
 // One debug run as the editor's worker makes it: engine, receivers, session, published,
@@ -107,6 +121,7 @@ public:
               engine.Run(kPrelude.c_str(), prelude.c_str());
               const RunResult result = engine.Run(kScript.c_str(), script.c_str());
               published_.Withdraw();
+              recorder.MarkEnded();
               Finish(result);
           }) {}
 
@@ -468,7 +483,7 @@ TEST(DebugSession, ABreakpointOnALineWithoutCodeStopsAtTheNextCode) {
         int line;
         int stop;  // the line the script stops at
     } const cases[] = {{0, 0}, {1, 5}, {2, 5}, {4, 5}, {6, 6}, {7, 9},  {8, 9},
-                       {10, 11}, {11, 11}, {12, 13}, {14, 14}, {15, 16}};
+                       {10, 11}, {11, 11}, {12, 12}, {14, 14}, {15, 16}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.line);
         DebugRun run(script, [&](engine::ScriptEngine& engine) { SetBreakpoints(engine, {row.line}); });
@@ -543,13 +558,189 @@ TEST(DebugSession, ABreakpointOnEachLineOfAnEs2015ScriptStops) {
     struct Case {
         int line;
         std::vector<int> stops;
-    } const cases[] = {{0, {0}},  {1, {2, 2}},       {2, {2, 2}}, {5, {6, 6}}, {6, {6, 6}},
+    } const cases[] = {{0, {0}},  {1, {2, 2}},       {2, {2, 2}}, {5, {5}}, {6, {6, 6}},
                        {7, {7, 7, 7}}, {8, {8, 8}}, {10, {11}}, {11, {11}}, {13, {13}}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.line);
         DebugRun run(script, [&](engine::ScriptEngine& engine) { SetBreakpoints(engine, {row.line}); });
         ASSERT_TRUE(IsAnswer(run.recorder.Next(), "setbreakpoint", true));
         ExpectBreaksThenEnd(run, row.stops);
+    }
+}
+
+// Where a run pauses with one breakpoint, when every pause is answered with `action`
+// ("" continues) until the run ends: the script's lines (-1 for a pause elsewhere), and
+// what `atFirstPause` evaluates to at the first pause.
+struct PauseTrace {
+    std::vector<int> lines;
+    std::string firstValue;
+};
+
+PauseTrace TracePauses(const std::string& script, int breakpoint, const std::string& action,
+                       const std::string& atFirstPause = "") {
+    constexpr size_t kMaxPauses = 100;
+    PauseTrace trace;
+    DebugRun run(script, [&](engine::ScriptEngine& engine) { SetBreakpoints(engine, {breakpoint}); });
+    EXPECT_TRUE(IsAnswer(run.recorder.Next(), "setbreakpoint", true));
+    for (Json::Value message = run.recorder.NextBeforeEnd(); !message.isNull() && trace.lines.size() < kMaxPauses;
+         message = run.recorder.NextBeforeEnd()) {
+        if (message["type"] == "response") continue;  // a continue's answer
+        const Json::Value& body = message["body"];
+        const bool inScript = body["script"]["name"] == kScript;
+        EXPECT_TRUE(inScript) << "a pause outside the script: " << body.toStyledString();
+        trace.lines.push_back(inScript ? body["sourceLine"].asInt() : -1);
+        if (trace.lines.size() == 1 && !atFirstPause.empty()) {
+            run.With([&](engine::ScriptEngine& engine) { engine::DebugEvaluate(engine, atFirstPause); });
+            trace.firstValue = run.recorder.Next()["body"]["text"].asString();
+        }
+        run.Continue(action);
+    }
+    EXPECT_TRUE(run.WaitForEnd());
+    EXPECT_EQ(run.Result(), RunResult::Completed);
+    return trace;
+}
+
+// A breakpoint on a line where a function literal starts stops before the line's own
+// statement runs, as on any other line, and again whenever the function runs; in an
+// ES2015 script as in its ES5 twin (the same lines).
+TEST(DebugSession, ABreakpointOnAFunctionLiteralsLineStopsBeforeItsStatement) {
+    const char* const scripts[] = {
+        "var fs = [], n = 0;\n"                                // 0
+        "for (let i = 0; i < 2; i++) {\n"                      // 1
+        "  fs.push(() => i);\n"                                // 2: an arrow in a loop
+        "}\n"                                                  // 3
+        "var ys = [1, 2].map(function (v) { return v; });\n"  // 4: a callback argument
+        "var p = new Promise(function (resolve) {\n"           // 5: a promise's executor
+        "  resolve(fs.length);\n"                              // 6
+        "});\n"                                                // 7
+        "[3].forEach(x => { n = x; });\n"                      // 8
+        "n = fs[1]();\n",                                      // 9: runs the arrow of line 2
+        "var fs = [], n = 0;\n"
+        "for (var i = 0; i < 2; i++) {\n"
+        "  fs.push(function () { return i; });\n"
+        "}\n"
+        "var ys = [1, 2].map(function (v) { return v; });\n"
+        "var p = new Promise(function (resolve) {\n"
+        "  resolve(fs.length);\n"
+        "});\n"
+        "[3].forEach(function (x) { n = x; });\n"
+        "n = fs[1]();\n",
+    };
+    const struct {
+        int line;
+        std::vector<int> pauses;
+        const char* expression;  // evaluated at the first pause: the statement has not run
+        const char* value;
+    } rows[] = {
+        {2, {2, 2, 2}, "fs.length", "0"},
+        {4, {4, 4, 4}, "typeof ys", "undefined"},
+        {5, {5}, "typeof p", "undefined"},  // the executor has no code on the line
+        {8, {8, 8}, "n", "0"},
+    };
+    for (const char* script : scripts) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::to_string(row.line) + " of\n" + script);
+            const PauseTrace trace = TracePauses(script, row.line, "", row.expression);
+            EXPECT_EQ(trace.lines, row.pauses);
+            EXPECT_EQ(trace.firstValue, row.value);
+        }
+    }
+}
+
+// Steps through an ES2015 script show the lines that run, in the order they run, as they
+// do for its ES5 twin: never a line of the language runtime, never the head of a loop
+// whose body runs as a function again before its body, never a line twice because code
+// the lowering added ran there.
+TEST(DebugSession, StepsThroughAnEs2015ScriptAsThroughItsEs5Twin) {
+    const struct {
+        const char* note;
+        const char* es2015;
+        const char* es5;  // none: ES5 has no twin of it
+        std::vector<int> pauses;
+        std::vector<const char*> actions;
+    } rows[] = {
+        {"a let loop whose body a closure sees",
+         "var fs = [];\n"                     // 0
+         "for (let j = 0; j < 3; j++) {\n"    // 1
+         "  fs.push(() => j);\n"              // 2
+         "}\n"                                // 3
+         "log('' + fs[2]());\n",              // 4
+         "var fs = [];\n"
+         "for (var j = 0; j < 3; j++) {\n"
+         "  fs.push(function () { return j; });\n"
+         "}\n"
+         "log('' + fs[2]());\n",
+         {0, 1, 2, 1, 2, 1, 2, 1, 4},
+         {"next"}},
+        {"a let loop, stepped into", 
+         "var fs = [];\nfor (let j = 0; j < 3; j++) {\n  fs.push(() => j);\n}\nlog('' + fs[2]());\n",
+         "var fs = [];\nfor (var j = 0; j < 3; j++) {\n  fs.push(function () { return j; });\n}\nlog('' + fs[2]());\n",
+         {0, 1, 2, 1, 2, 1, 2, 1, 4, 2, 4},
+         {"in"}},
+        {"for...of over an array",
+         "var s = 0;\n"                                                       // 0
+         "for (const v of [7, 8]) {\n"                                        // 1
+         "  s += v;\n"                                                        // 2
+         "}\n"                                                                // 3
+         "log('' + s);\n",                                                    // 4
+         "var s = 0;\n"
+         "for (var a = [7, 8], i = 0; i < a.length; i++) { var v = a[i];\n"
+         "  s += v;\n"
+         "}\n"
+         "log('' + s);\n",
+         {0, 1, 2, 1, 2, 1, 4},
+         {"in", "next"}},
+        {"for...of whose binding a closure sees",
+         "var fs = [];\nfor (const v of [7, 8]) {\n  fs.push(() => v);\n}\nlog('' + fs[1]());\n",
+         "var fs = [];\n"
+         "for (var a = [7, 8], i = 0; i < a.length; i++) { var v = a[i];\n"
+         "  fs.push(function () { return v; });\n"
+         "}\n"
+         "log('' + fs[1]());\n",
+         {0, 1, 2, 1, 2, 1, 4},
+         {"next"}},
+        {"callbacks of the engine's functions and of the runtime's Promise",
+         "var ys = [1, 2].map(v => v * 2);\n"           // 0
+         "var p = new Promise(resolve => {\n"           // 1
+         "  resolve(ys.length);\n"                      // 2
+         "});\n"                                        // 3
+         "p.then(n => log('' + n));\n",                 // 4
+         "var ys = [1, 2].map(function (v) { return v * 2; });\n"
+         "var p = new Promise(function (resolve) {\n"
+         "  resolve(ys.length);\n"
+         "});\n"
+         "p.then(function (n) { log('' + n); });\n",
+         {0, 0, 0, 0, 1, 3, 2, 3, 3, 4, 4},
+         {"in"}},
+        {"a promise and a generator, stepped into",
+         "var n = 0;\n"                                  // 0
+         "function* g() {\n"                             // 1
+         "  yield 1;\n"                                  // 2
+         "}\n"                                           // 3
+         "var p = new Promise(function (resolve) {\n"    // 4
+         "  resolve(2);\n"                               // 5
+         "});\n"                                         // 6
+         "var it = g();\n"                               // 7: creating a generator runs none of it
+         "n = it.next().value;\n"                        // 8
+         "log('' + n);\n",                               // 9
+         nullptr,
+         {0, 4, 6, 5, 6, 6, 7, 8, 2, 8, 9},
+         {"in"}},
+        {"a promise and a generator, stepped over",
+         "var n = 0;\nfunction* g() {\n  yield 1;\n}\nvar p = new Promise(function (resolve) {\n  resolve(2);\n});\n"
+         "var it = g();\nn = it.next().value;\nlog('' + n);\n",
+         nullptr,
+         {0, 4, 6, 7, 8, 9},
+         {"next"}},
+    };
+    for (const auto& row : rows) {
+        for (const char* action : row.actions) {
+            for (const char* script : {row.es2015, row.es5}) {
+                if (!script) continue;
+                SCOPED_TRACE(std::string(row.note) + ", " + action + (script == row.es5 ? ", ES5" : ", ES2015"));
+                EXPECT_EQ(TracePauses(script, 0, action).lines, row.pauses);
+            }
+        }
     }
 }
 

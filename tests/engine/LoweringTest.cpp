@@ -73,8 +73,15 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
          "{ "
          "__es2015.checkNew(this, A); return __es2015.superCall(this, $super, arguments); } "
          "__es2015.method(A.prototype, \"m\", function () {});\nreturn A; });"},
+        {"for (let i = 0; i < 2; i++) {\n  fs.push(() => i);\n}",
+         "var $r; for (var i$1 = 0; i$1 < 2; i$1++) { $r = (function (i$1) {\"use duk notail\"; \n"
+         "  fs.push(function () { return i$1; });\n})(i$1); }"},
+        {"for (const v of list) fs.push(() => v);",
+         "var $r; for (var $it = __es2015.iterator(list), $st; !($st = $it.next()).done; ) { $r = (function () { "
+         "\"use duk notail\"; var v$1 = $st.value; fs.push(function () { return v$1; }); })(); }"},
         {"function* g() {\n  yield 1;\n}",
-         "function g() {return __es2015.generator(this, arguments, function () { \n  __es2015.yieldValue(1);\n }); }"},
+         "function g() {\"use duk notail\"; return __es2015.generator(this, arguments, function () { \n"
+         "  __es2015.yieldValue(1);\n }); }"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.source);
