@@ -150,6 +150,7 @@ Node* Parser::ParseBindingElement() {
 Node* Parser::ParseArrayPattern() {
     Nesting nesting(*this);
     Node* pattern = Make(Kind::ArrayPattern, token_.start);
+    ast_.arrayPatterns.push_back(pattern);
     Advance();
     while (!Is("]")) {
         if (Is(",")) {
@@ -220,6 +221,7 @@ Node* Parser::ToPattern(Node* expression, bool binding) {
             return expression;
         case Kind::ArrayExpression:
             expression->kind = Kind::ArrayPattern;
+            ast_.arrayPatterns.push_back(expression);
             for (Node*& element : expression->list) {
                 if (element->kind == Kind::Spread) {
                     element->kind = Kind::RestElement;

@@ -66,8 +66,8 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
         {"let a = 1;\n{ let a = 2; }", "var a = 1;\n{ var a$1 = 2; }"},
         {"f(x =>\n  x + 1);", "f(function (x) {\n  return x + 1; });"},
         {"for (const v of list)\n  log(v);",
-         "for (var $it = __es2015.iterator(list), $st; !($st = $it.next()).done; )\n  { var v$1 = $st.value; log(v$1); "
-         "}"},
+         "try { for (var $cursor = __es2015.cursor(list); $cursor.step(); )\n  { var v$1 = $cursor.value; log(v$1); } } "
+         "catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor) $cursor.close(); }"},
         {"class A extends B {\n  m() {}\n}",
          "var A = __es2015.cls(__es2015.parent(B), \n  function ($super) { __es2015.inherits(A, $super); function A() "
          "{ "
