@@ -170,6 +170,17 @@ const tests::ScriptCase kPrograms[] = {
      "var s = [...[1, , 3]];\nfor (let i = 0; i < 2; i++) { function inner() { return i; } var f = () => i; }\n"
      "log([s.length, 1 in s, typeof inner, inner()].join());",
      "3,true,function,1"},
+    {"Array.prototype.sort: stable, undefined after the values, holes at the end, the comparison's rules",
+     "var items = [];\nfor (var i = 0; i < 24; i++) items.push({ key: i % 3, id: i });\n"
+     "var byKey = items.sort(function (a, b) { return a.key - b.key; }).map(function (o) { return o.id; }).join(' ');\n"
+     "var mixed = [3, undefined, , 1, 10, undefined, 2];\nmixed.sort();\n"
+     "var shape = mixed.length + ':' + mixed.slice(0, 4).join('|') + ':' + (4 in mixed) + (6 in mixed);\n"
+     "var nan = [2, 1, 3].sort(function () { return NaN; }).join('');\nvar thrown, typeError;\n"
+     "try { [1, 2].sort(function () { throw 'mine'; }); } catch (e) { thrown = e; }\n"
+     "try { [1, 2].sort(5); } catch (e) { typeError = e instanceof TypeError; }\n"
+     "var like = { 0: 'b', 1: 'a', length: 2 };\nArray.prototype.sort.call(like);\n"
+     "log([byKey, shape, nan, thrown, typeError, like[0] + like[1], [].sort.length].join('\\n'));",
+     "0 3 6 9 12 15 18 21 1 4 7 10 13 16 19 22 2 5 8 11 14 17 20 23\n7:1|10|2|3:truefalse\n213\nmine\ntrue\nab\n1"},
     {"generator methods with computed names, generator functions as values",
      "var o = { *[Symbol.iterator]() { yield* [1, 2]; }, ['gen' + 'erate']: function* () { yield 'g'; } };\n"
      "log([...o].join() + [...o.generate()].join());",
