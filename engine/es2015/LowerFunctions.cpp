@@ -45,7 +45,7 @@ void Lowerer::LowerFunction(Node* function) {
         // The closing brace itself is rewritten: in an empty body the texts opened at the
         // start would otherwise follow what closes it.
         const uint32_t closing = function->b->end - 1;
-        if (function->Has(kGenerator)) edits_.Replace(closing, closing + 1, " }); }");
+        if (function->Has(kGenerator)) edits_.Replace(closing, closing + 1, " }" + GeneratorSelf(function) + "); }");
         if (frame.derivedConstructor) edits_.Replace(closing, closing + 1, " return " + thisName_ + "; }");
         for (Node* statement : function->b->list) Walk(statement);
     }
@@ -137,6 +137,16 @@ void Lowerer::LowerParameters(Node* function, uint32_t at) {
 // arguments; the parameters stay those of the outer function.
 void Lowerer::OpenGenerator(Node*) {
     edits_.Open(frame_->bodyStart, "return " + runtime_ + ".generator(this, arguments, function () { ");
+}
+
+// ", name" when the generator function can be reached by its name from inside, so that
+// its generators get its prototype; empty otherwise (a method, or the name is shadowed).
+std::string Lowerer::GeneratorSelf(const Node* function) const {
+    if (!function->a) return {};
+    const Binding* binding = scopes_->BindingOf(function->a);
+    const bool reached = function->kind == Kind::FunctionExpression ? binding->kind == BindingKind::FunctionName
+                                                                      : !shadowedGenerators_.count(function);
+    return reached ? ", " + FinalName(function->a) : std::string();
 }
 
 void Lowerer::LowerYield(Node* node) {

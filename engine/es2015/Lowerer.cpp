@@ -28,6 +28,7 @@ std::string Lowerer::Run() {
     DecideRenames();
     DecideParameterScopes();
     DecideLoopFunctions();
+    DecideShadowedGenerators();
     DecideGuards();
     Frame frame;
     const uint32_t bom = source_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -198,6 +199,16 @@ void Lowerer::DecideLoopFunctions() {
                 if (IsInside(reference, loop->d)) referenceNames_[reference] = local;
             loopFunctions_.insert(function);
         }
+    }
+}
+
+// Generator declarations whose own parameters or body declare their name.
+void Lowerer::DecideShadowedGenerators() {
+    for (const Binding& binding : scopes_->AllBindings()) {
+        const Node* function = binding.scope->node;
+        if (binding.scope->isFunction && function->kind == Kind::FunctionDeclaration && function->Has(kGenerator) &&
+            function->a && function->a->text == binding.name)
+            shadowedGenerators_.insert(function);
     }
 }
 

@@ -44,6 +44,7 @@ private:
     void DecideRenames();
     void DecideParameterScopes();
     void DecideLoopFunctions();
+    void DecideShadowedGenerators();
     static bool IsStrict(const Node* node);
     Node* HoistTarget(const Binding& binding) const;
     Node* LoopAround(Scope* scope) const;
@@ -70,6 +71,7 @@ private:
     void LowerArrowHead(Node* arrow);
     void LowerParameters(Node* function, uint32_t at);
     void OpenGenerator(Node* function);
+    std::string GeneratorSelf(const Node* function) const;
     void LowerYield(Node* node);
     bool IsDerivedConstructor(const Node* function) const;
 
@@ -147,6 +149,7 @@ private:
     std::unordered_set<const Node*> wrappedLoops_;  // loops whose body runs as a function per iteration
     std::unordered_map<const Binding*, std::string> renames_;
     std::unordered_map<const Node*, std::string> referenceNames_;  // names of references that differ from their binding's
+    std::unordered_set<const Node*> shadowedGenerators_;  // generator declarations that declare their own name inside
     std::unordered_set<const Node*> loopFunctions_;  // declarations in wrapped loop bodies that assign the outer name
     std::unordered_map<const Node*, LoopExits> loopExits_;
     std::unordered_map<const Node*, std::string> classNames_;  // the name each class's constructor has

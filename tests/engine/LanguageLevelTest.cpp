@@ -181,6 +181,13 @@ const tests::ScriptCase kPrograms[] = {
      "var like = { 0: 'b', 1: 'a', length: 2 };\nArray.prototype.sort.call(like);\n"
      "log([byKey, shape, nan, thrown, typeError, like[0] + like[1], [].sort.length].join('\\n'));",
      "0 3 6 9 12 15 18 21 1 4 7 10 13 16 19 22 2 5 8 11 14 17 20 23\n7:1|10|2|3:truefalse\n213\nmine\ntrue\nab\n1"},
+    {"a generator function's generators inherit from its prototype, and that from the generators' own",
+     "function* g() { yield 1; }\nvar h = function* named() { yield 2; };\nfunction* s(s) { yield 3; }\n"
+     "var own = g();\nvar it = [][Symbol.iterator]();\n"
+     "log([Object.getPrototypeOf(own) === g.prototype, Object.getPrototypeOf(h()) === h.prototype,\n"
+     "  typeof g.prototype.next, g.prototype.hasOwnProperty('constructor'), own.next().value, s().next().value,\n"
+     "  own instanceof g].join());",
+     "true,true,function,false,1,3,true"},
     {"generator methods with computed names, generator functions as values",
      "var o = { *[Symbol.iterator]() { yield* [1, 2]; }, ['gen' + 'erate']: function* () { yield 'g'; } };\n"
      "log([...o].join() + [...o.generate()].join());",

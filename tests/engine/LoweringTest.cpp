@@ -74,7 +74,7 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
          "__es2015.checkNew(this, A); return __es2015.superCall(this, $super, arguments); } "
          "__es2015.method(A.prototype, \"m\", function () {});\nreturn A; });"},
         {"function* g() {\n  yield 1;\n}",
-         "function g() {return __es2015.generator(this, arguments, function () { \n  __es2015.yieldValue(1);\n }); }"},
+         "function g() {return __es2015.generator(this, arguments, function () { \n  __es2015.yieldValue(1);\n }, g); }"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.source);

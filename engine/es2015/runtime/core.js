@@ -222,6 +222,27 @@
     Generator.prototype = create(iteratorPrototype);
     hidden(Generator.prototype, toStringTag, 'Generator');
 
+    // A generator function's generators inherit from its prototype, which inherits from
+    // the generators' own; a function's first generator gives it such a prototype in place
+    // of the one every function starts with. `fn` is undefined when the lowering cannot
+    // name the function (a method).
+    function isStartingPrototype(prototype, fn) {
+        return getPrototypeOf(prototype) === Object.prototype && prototype.constructor === fn &&
+            Object.getOwnPropertyNames(prototype).length === 1;
+    }
+    function generator(self, args, body, fn) {
+        var made = new Generator(self, args, body);
+        if (fn === undefined) return made;
+        var prototype = fn.prototype;
+        if (prototype !== null && typeof prototype === 'object' && getPrototypeOf(prototype) !== Generator.prototype &&
+            isStartingPrototype(prototype, fn)) {
+            prototype = fn.prototype = create(Generator.prototype);
+        }
+        if (prototype !== null && (typeof prototype === 'object' || typeof prototype === 'function'))
+            setPrototypeOf(made, prototype);
+        return made;
+    }
+
     function resume(generator, value, mode) {
         if (!(generator instanceof Generator)) throw new TypeError('not a generator: ' + describe(generator));
         if (generator._state === RUNNING) throw new TypeError('the generator is already running');
@@ -393,7 +414,7 @@
         cursor: function (value) { return new Cursor(value); },
         abandon: abandon,
         object: function (value) { return toObject(value, 'destructure'); },
-        generator: function (self, args, body) { return new Generator(self, args, body); },
+        generator: generator,
         yieldValue: function (value) { return Thread.yield(value); },
         yieldAll: yieldAll,
         cls: cls,
