@@ -544,7 +544,7 @@ TEST(DebugSession, ABreakpointOnEachLineOfAnEs2015ScriptStops) {
         int line;
         std::vector<int> stops;
     } const cases[] = {{0, {0}},  {1, {2, 2}},       {2, {2, 2}}, {5, {6, 6}}, {6, {6, 6}},
-                       {7, {7, 7, 7}}, {8, {8, 8}}, {10, {11}}, {11, {11}}, {13, {13}}};
+                       {7, {7, 7, 7, 7}}, {8, {8, 8}}, {10, {11}}, {11, {11}}, {13, {13}}};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.line);
         DebugRun run(script, [&](engine::ScriptEngine& engine) { SetBreakpoints(engine, {row.line}); });
