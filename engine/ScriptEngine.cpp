@@ -15,6 +15,7 @@
 #include "engine/LanguageRuntime.h"
 #include "engine/NativeStack.h"
 #include "engine/ScriptLowering.h"
+#include "engine/StableSort.h"
 #include "engine/ThrowSites.h"
 #include "engine/es2015/Lexer.h"
 
@@ -60,6 +61,7 @@ struct RegistrarCall {
 // serve the language runtime's generators.
 void PrepareGlobals(duk_context* ctx) {
     InstallThrowHook(ctx);
+    InstallStableSort(ctx);
     InstallLanguageRuntime(ctx);
     duk_push_global_object(ctx);
     duk_del_prop_string(ctx, -1, "Duktape");

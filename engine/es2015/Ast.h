@@ -131,6 +131,7 @@ public:
         return node;
     }
     Node* root = nullptr;
+    std::vector<Node*> arrayPatterns;  // every array pattern, for the lowering's decisions
 
 private:
     std::deque<Node> nodes_;

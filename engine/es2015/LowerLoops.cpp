@@ -1,7 +1,11 @@
 // Loops: for...of, and loops whose body runs as a function per iteration.
 //
 // "for (const x of list) BODY" becomes
-//   for (var $it = __es2015.iterator(list), $st; !($st = $it.next()).done; ) { var x = $st.value; BODY }
+//   try { for (var $cursor = __es2015.cursor(list); $cursor.step(); ) { var x = $cursor.value;
+//   BODY } } catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor)
+//   $cursor.close(); }
+// so that a loop left by break, return or an error closes its iterator (labels of the loop
+// stay on it, inside the try).
 // A loop whose per-iteration bindings are seen by a closure gets a fresh function per
 // iteration, so that each closure keeps the values of its own iteration:
 //   for (var i = 0; i < n; i++) { $r = (function (i) { BODY })(i); if ($r === 1) break; ... }
@@ -75,18 +79,18 @@ void Lowerer::LowerLoop(Node* loop) {
 // "var a = value.a, ...; " at `at`; the names go to the function's declarations unless
 // `keyword` declares them.
 void Lowerer::BindPattern(Node* pattern, const std::string& value, uint32_t at, const std::string& keyword) {
-    Fragments fragments;
-    std::vector<std::string> names;
+    PatternParts parts;
     ClearPattern(pattern);
     TextEdits::Fragment head;
     head.text = keyword;
-    fragments.push_back(head);
-    Destructure(pattern, value, fragments, names, true);
+    parts.fragments.push_back(head);
+    Destructure(pattern, value, parts, true);
     TextEdits::Fragment end;
     end.text = "; ";
-    fragments.push_back(end);
-    edits_.OpenFragments(at, fragments);
-    if (keyword.empty()) frame_->vars.insert(frame_->vars.end(), names.begin(), names.end());
+    parts.fragments.push_back(end);
+    GuardStatementParts(pattern, parts, 0);
+    edits_.OpenFragments(at, parts.fragments);
+    if (keyword.empty()) frame_->vars.insert(frame_->vars.end(), parts.names.begin(), parts.names.end());
 }
 
 // The statement that assigns the current value to the head's binding.
@@ -116,30 +120,33 @@ std::string Lowerer::BindText(Node* loop, const std::string& value, uint32_t at)
 }
 
 void Lowerer::LowerForOf(Node* loop) {
-    const std::string iterator = FreshName("$it");
-    const std::string step = FreshName("$st");
+    const std::string cursor = FreshName("$cursor");
     Node* body = loop->d;
     const bool wrapped = wrappedLoops_.count(loop) != 0;
     const bool block = body->kind == Kind::Block;
     // Where the binding statement goes: the start of the body (inside its function when
     // the body is wrapped).
     const uint32_t at = block ? body->start + 1 : body->start;
+    const Node* statement = loop;
+    while (statement->parent->kind == Kind::Labeled) statement = statement->parent;
+    edits_.Open(statement->start, "try { ");
+    edits_.Close(loop->end, " " + AbandonText({cursor}) + " finally { if (" + cursor + ") " + cursor + ".close(); }");
     if (!block && !wrapped) {
         edits_.Open(body->start, "{ ");
         edits_.Close(body->end, " }");
     }
     edits_.Replace(loop->pos1 + 1, loop->a->start, "");
-    edits_.Replace(loop->a->end, loop->b->start, "var " + iterator + " = " + runtime_ + ".iterator(");
+    edits_.Replace(loop->a->end, loop->b->start, "var " + cursor + " = " + runtime_ + ".cursor(");
     Walk(loop->b);
-    edits_.Replace(loop->b->end, loop->pos2 + 1, "), " + step + "; !(" + step + " = " + iterator + ".next()).done; )");
+    edits_.Replace(loop->b->end, loop->pos2 + 1, "); " + cursor + ".step(); )");
     if (wrapped) {
         WrapLoopBody(loop, [&](uint32_t bindAt) {
-            const std::string text = BindText(loop, step + ".value", bindAt);
+            const std::string text = BindText(loop, cursor + ".value", bindAt);
             if (!text.empty()) edits_.Open(bindAt, text);
         });
         return;
     }
-    const std::string text = BindText(loop, step + ".value", at);
+    const std::string text = BindText(loop, cursor + ".value", at);
     if (!text.empty()) edits_.Open(at, text);
     Walk(body);
 }

@@ -1,9 +1,15 @@
 // Destructuring. "var {a, b: [c, d = 1]} = obj" becomes
-//   var $d = obj, $object = __es2015.object($d), a = $object.a, $array =
-//   __es2015.arrayOf($object.b), c = $array[0], $value = $array[1], $value = $value === void 0
-//   ? 1 : $value, d = $value
+//   var $whole = obj, $object = __es2015.object($whole), a = $object.a, $cursor =
+//   __es2015.cursor($object.b), c = $cursor.take(), $value = $cursor.take(), $value = $value
+//   === void 0 ? 1 : $value, d = $value, $cursor = $cursor.close()
 // The pattern's text goes; default values, computed keys and member targets move to where
 // the assignments are written (on one line, so the lines after them stay in place).
+// An array pattern takes values from its cursor one at a time, only as many as it has
+// elements, and closes the iterator when values are left. When the script's own code in
+// the pattern fails (a default value, a target, a nested pattern), the cursors still open
+// are closed too: the statement holding the pattern runs in
+//   try { ... } catch ($error) { __es2015.abandon($error, $cursor, ...); }
+// or, where no statement can hold a try, the assignment in a function of its own.
 #include "engine/es2015/Lowerer.h"
 
 #include <algorithm>
@@ -52,6 +58,77 @@ void CollectKept(Node* target, std::vector<Node*>& kept) {
     }
 }
 
+// An element an array pattern takes without running code of the script: a name, an
+// elision, or a rest element into a name.
+bool IsPlainElement(const Node* element) {
+    if (element->kind == Kind::RestElement) element = element->a;
+    return element->kind == Kind::Identifier || element->kind == Kind::Hole;
+}
+
+// Whether code of the script runs while an array pattern in `target` has its iterator
+// open, so that a failure there must close it.
+bool RunsCodeWhileIterating(const Node* target) {
+    switch (target->kind) {
+        case Kind::ArrayPattern:
+            return !std::all_of(target->list.begin(), target->list.end(), IsPlainElement);
+        case Kind::ObjectPattern:
+            return std::any_of(target->list.begin(), target->list.end(),
+                               [](const Node* property) { return RunsCodeWhileIterating(property->b); });
+        case Kind::AssignmentPattern:
+        case Kind::RestElement:
+            return RunsCodeWhileIterating(target->a);
+        default:
+            return false;
+    }
+}
+
+// Whether `child` is a part of the pattern `parent` (and not a value computed in it).
+bool IsPatternPart(const Node* parent, const Node* child) {
+    switch (parent->kind) {
+        case Kind::ArrayPattern:
+        case Kind::ObjectPattern:
+        case Kind::RestElement:
+            return true;
+        case Kind::AssignmentPattern:
+            return parent->a == child;
+        case Kind::Property:
+            return parent->b == child && parent->parent->kind == Kind::ObjectPattern;
+        default:
+            return false;
+    }
+}
+
+bool IsLoopHead(const Node* node) {
+    const Node* loop = node->parent;
+    return (loop->kind == Kind::For || loop->kind == Kind::ForIn || loop->kind == Kind::ForOf) && loop->a == node;
+}
+
+bool IsExpression(const Node* node) {
+    switch (node->kind) {
+        case Kind::TemplateLiteral:
+        case Kind::TaggedTemplate:
+        case Kind::ArrayExpression:
+        case Kind::ObjectExpression:
+        case Kind::Member:
+        case Kind::Call:
+        case Kind::New:
+        case Kind::Spread:
+        case Kind::Unary:
+        case Kind::Update:
+        case Kind::Binary:
+        case Kind::Assign:
+        case Kind::Conditional:
+        case Kind::Sequence:
+        case Kind::Yield:
+        case Kind::Paren:
+            return true;
+        case Kind::Property:
+            return node->parent->kind == Kind::ObjectExpression;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 bool Lowerer::IsPattern(const Node* node) {
@@ -72,133 +149,215 @@ void Lowerer::ClearPattern(Node* pattern) {
 }
 
 // Appends "name = value" items (the first without a leading comma) that take `value`
-// apart as `target` says; the names assigned go to `names`.
-void Lowerer::Destructure(Node* target, const std::string& value, Fragments& out, std::vector<std::string>& names,
-                          bool first) {
+// apart as `target` says.
+void Lowerer::Destructure(Node* target, const std::string& value, PatternParts& out, bool first) {
     const std::string separator = first ? "" : ", ";
+    Fragments& fragments = out.fragments;
     switch (target->kind) {
         case Kind::Identifier: {
             const std::string name = FinalName(target);
-            names.push_back(name);
-            out.push_back(Text(separator + name + " = " + value));
+            out.names.push_back(name);
+            fragments.push_back(Text(separator + name + " = " + value));
             return;
         }
         case Kind::AssignmentPattern: {
             const std::string temp = Temp("$value");
-            out.push_back(Text(separator + temp + " = " + value + ", " + temp + " = " + temp + " === void 0 ? "));
-            out.push_back(Moved(target->b));
-            out.push_back(Text(" : " + temp));
-            Destructure(target->a, temp, out, names, false);
+            fragments.push_back(Text(separator + temp + " = " + value + ", " + temp + " = " + temp + " === void 0 ? "));
+            fragments.push_back(Moved(target->b));
+            fragments.push_back(Text(" : " + temp));
+            Destructure(target->a, temp, out, false);
             return;
         }
         case Kind::ArrayPattern: {
-            const std::string temp = Temp("$array");
-            out.push_back(Text(separator + temp + " = " + runtime_ + ".arrayOf(" + value + ")"));
-            for (size_t i = 0; i < target->list.size(); ++i) {
-                Node* element = target->list[i];
-                const std::string index = std::to_string(i);
+            const std::string cursor = Temp("$cursor");
+            out.cursors.push_back(cursor);
+            fragments.push_back(Text(separator + cursor + " = " + runtime_ + ".cursor(" + value + ")"));
+            bool rest = false;
+            for (Node* element : target->list) {
                 if (element->kind == Kind::RestElement) {
-                    Destructure(element->a, temp + ".slice(" + index + ")", out, names, false);
-                } else if (element->kind != Kind::Hole) {
-                    Destructure(element, temp + "[" + index + "]", out, names, false);
+                    Destructure(element->a, cursor + ".rest()", out, false);
+                    rest = true;
+                } else if (element->kind == Kind::Hole) {
+                    fragments.push_back(Text(", " + cursor + " = " + cursor + ".skip()"));
+                } else {
+                    Destructure(element, cursor + ".take()", out, false);
                 }
             }
+            if (!rest) fragments.push_back(Text(", " + cursor + " = " + cursor + ".close()"));
             return;
         }
         case Kind::ObjectPattern: {
             const std::string temp = Temp("$object");
-            out.push_back(Text(separator + temp + " = " + runtime_ + ".object(" + value + ")"));
+            fragments.push_back(Text(separator + temp + " = " + runtime_ + ".object(" + value + ")"));
             for (Node* property : target->list) {
                 std::string access;
                 if (property->Has(kComputed)) {
                     const std::string key = Temp("$key");
-                    out.push_back(Text(", " + key + " = "));
-                    out.push_back(Moved(property->a));
+                    fragments.push_back(Text(", " + key + " = "));
+                    fragments.push_back(Moved(property->a));
                     access = temp + "[" + key + "]";
                 } else if (property->a->kind == Kind::Identifier) {
                     access = temp + "." + std::string(property->a->text);
                 } else {
                     access = temp + "[" + std::string(property->a->text) + "]";
                 }
-                Destructure(property->b, access, out, names, false);
+                Destructure(property->b, access, out, false);
             }
             return;
         }
         default: {  // a member expression
-            out.push_back(Text(separator));
-            out.push_back(Moved(target));
-            out.push_back(Text(" = " + value));
+            fragments.push_back(Text(separator));
+            fragments.push_back(Moved(target));
+            fragments.push_back(Text(" = " + value));
             return;
         }
     }
 }
 
+// ---- closing iterators on errors ---------------------------------------------------------
+
+void Lowerer::DecideGuards() {
+    for (Node* pattern : parser_.ArrayPatterns()) {
+        if (!RunsCodeWhileIterating(pattern)) continue;
+        Node* top = pattern;
+        while (top->parent && IsPatternPart(top->parent, top)) top = top->parent;
+        Node* context = top->parent;
+        if (context->kind == Kind::Assign && context->a == top) {
+            DecideAssignmentGuard(context);
+        } else if (context->kind == Kind::VarDeclarator && !IsLoopHead(context->parent)) {
+            guardedStatements_.insert(context->parent);
+            guardedPatterns_.insert(top);
+        }
+        // Otherwise a parameter, a catch clause's or a loop head's pattern, which gets a
+        // try where it is taken apart.
+    }
+}
+
+// The statement whose try closes the cursors of an assignment's pattern: the one around
+// it in the same function, if it is one that only holds expressions.
+void Lowerer::DecideAssignmentGuard(Node* assign) {
+    Node* node = assign;
+    while (IsExpression(node->parent)) node = node->parent;
+    Node* statement = node->parent;
+    if (statement->kind == Kind::VarDeclarator && statement->b == node && !IsLoopHead(statement->parent))
+        statement = statement->parent;
+    if (statement->kind == Kind::ExpressionStatement || statement->kind == Kind::Return ||
+        statement->kind == Kind::Throw || statement->kind == Kind::VarDeclaration) {
+        guardedStatements_.insert(statement);
+        guardedPatterns_.insert(assign->a);
+    } else {
+        guardedAssignments_.insert(assign);
+    }
+}
+
+void Lowerer::WalkGuarded(Node* statement) {
+    guardedStatements_.erase(statement);
+    edits_.Open(statement->start, "try { ");
+    const size_t closing = edits_.ReserveClose(statement->end);
+    std::vector<std::string> cursors;
+    std::vector<std::string>* outer = guardCursors_;
+    guardCursors_ = &cursors;
+    Walk(statement);
+    guardCursors_ = outer;
+    edits_.Fill(closing, " " + AbandonText(cursors));
+}
+
+std::string Lowerer::AbandonText(const std::vector<std::string>& cursors) {
+    const std::string error = FreshName("$error");
+    std::string text = "} catch (" + error + ") { " + runtime_ + ".abandon(" + error;
+    for (const std::string& cursor : cursors) text += ", " + cursor;
+    return text + "); }";
+}
+
+// Statement text taken apart where it stands (from `from` on): in a try when the
+// pattern needs one.
+void Lowerer::GuardStatementParts(Node* pattern, PatternParts& parts, size_t from) {
+    if (!RunsCodeWhileIterating(pattern)) return;
+    parts.fragments.insert(parts.fragments.begin() + static_cast<std::ptrdiff_t>(from), Text("try { "));
+    parts.fragments.push_back(Text(AbandonText(parts.cursors) + " "));
+}
+
+void Lowerer::KeepCursors(Node* pattern, const PatternParts& parts) {
+    if (guardedPatterns_.count(pattern))
+        guardCursors_->insert(guardCursors_->end(), parts.cursors.begin(), parts.cursors.end());
+}
+
+// ---- the places patterns stand -----------------------------------------------------------
+
 void Lowerer::LowerPatternDeclarator(Node* declarator, bool declare) {
     if (!declarator->b) throw SyntaxError("a destructuring declaration needs a value", declarator->start);
     const std::string whole = Temp("$whole");
-    Fragments fragments;
-    std::vector<std::string> names;
+    PatternParts parts;
     ClearPattern(declarator->a);
     edits_.Open(declarator->a->start, whole);
-    Destructure(declarator->a, whole, fragments, names, false);
-    edits_.CloseFragments(declarator->end, fragments);
-    if (!declare) frame_->vars.insert(frame_->vars.end(), names.begin(), names.end());
+    Destructure(declarator->a, whole, parts, false);
+    edits_.CloseFragments(declarator->end, parts.fragments);
+    if (!declare) frame_->vars.insert(frame_->vars.end(), parts.names.begin(), parts.names.end());
+    KeepCursors(declarator->a, parts);
     Walk(declarator->b);
 }
 
-// [a, b] = [b, a] becomes ($whole = [b, a], ..., a = $array[0], b = $array[1], $whole).
+// [a, b] = [b, a] becomes ($whole = [b, a], ..., a = $cursor.take(), ..., $whole); in a
+// function of its own, (function () { try { return (...); } catch ... })(), when no
+// statement around it can hold the try.
 void Lowerer::LowerPatternAssignment(Node* assign) {
     const std::string whole = Temp("$whole");
-    Fragments fragments;
-    std::vector<std::string> names;
+    const bool ownFunction = guardedAssignments_.count(assign) != 0;
+    PatternParts parts;
     ClearPattern(assign->a);
     edits_.Remove(assign->a->end, assign->b->start);
-    edits_.Open(assign->start, "(" + whole + " = ");
-    Destructure(assign->a, whole, fragments, names, false);
-    fragments.push_back(Text(", " + whole + ")"));
-    edits_.CloseFragments(assign->end, fragments);
+    edits_.Open(assign->start, (ownFunction ? "(function () { try { return (" : "(") + whole + " = ");
+    Destructure(assign->a, whole, parts, false);
+    parts.fragments.push_back(Text(", " + whole + ")"));
+    if (ownFunction) parts.fragments.push_back(Text("; " + AbandonText(parts.cursors) + " })()"));
+    edits_.CloseFragments(assign->end, parts.fragments);
+    KeepCursors(assign->a, parts);
     Walk(assign->b);
 }
 
-// function f({a, b} = {}) becomes function f($param) { if ($param === void 0) $param = {};
-// var $object = ..., a = ..., b = ...; ...
-void Lowerer::LowerPatternParameter(Node* parameter, uint32_t at) {
+// function f({a, b} = {}) becomes function f() { var $param = arguments[0]; if ($param ===
+// void 0) $param = {}; var $object = ..., a = ..., b = ...; ... (`informal`: no longer a
+// parameter of the lowered function; without a default, function f($param) { ...).
+void Lowerer::LowerPatternParameter(Node* parameter, uint32_t at, bool informal) {
     const std::string name = FreshName("$param");
-    Fragments fragments;
-    std::vector<std::string> names;
+    PatternParts parts;
     Node* target = parameter;
+    const auto& list = parameter->parent->list;
+    const std::string index = std::to_string(std::find(list.begin(), list.end(), parameter) - list.begin());
     if (parameter->kind == Kind::RestElement) {
-        const auto& list = parameter->parent->list;
-        const size_t index = std::find(list.begin(), list.end(), parameter) - list.begin();
         target = parameter->a;
         ClearPattern(target);
-        fragments.push_back(Text("var " + name + " = [].slice.call(arguments, " + std::to_string(index) + "); "));
+        parts.fragments.push_back(
+            Text("var " + name + " = [].slice.call(arguments, " + index + "); "));
     } else {
+        if (informal) parts.fragments.push_back(Text("var " + name + " = arguments[" + index + "]; "));
         if (parameter->kind == Kind::AssignmentPattern) {
             target = parameter->a;
-            fragments.push_back(Text("if (" + name + " === void 0) " + name + " = "));
-            fragments.push_back(Moved(parameter->b));
-            fragments.push_back(Text("; "));
+            parts.fragments.push_back(Text("if (" + name + " === void 0) " + name + " = "));
+            parts.fragments.push_back(Moved(parameter->b));
+            parts.fragments.push_back(Text("; "));
         }
         ClearPattern(parameter);
-        edits_.Open(parameter->start, name);
+        if (!informal) edits_.Open(parameter->start, name);
     }
-    fragments.push_back(Text("var "));
-    Destructure(target, name, fragments, names, true);
-    fragments.push_back(Text("; "));
-    edits_.OpenFragments(at, fragments);
+    const size_t from = parts.fragments.size();
+    parts.fragments.push_back(Text("var "));
+    Destructure(target, name, parts, true);
+    parts.fragments.push_back(Text("; "));
+    GuardStatementParts(target, parts, from);
+    edits_.OpenFragments(at, parts.fragments);
 }
 
 void Lowerer::LowerCatchPattern(Node* clause) {
     const std::string name = FreshName("$error");
-    Fragments fragments;
-    std::vector<std::string> names;
+    PatternParts parts;
     ClearPattern(clause->a);
     edits_.Open(clause->a->start, name);
-    fragments.push_back(Text("var "));
-    Destructure(clause->a, name, fragments, names, true);
-    fragments.push_back(Text("; "));
-    edits_.OpenFragments(clause->b->start + 1, fragments);
+    parts.fragments.push_back(Text("var "));
+    Destructure(clause->a, name, parts, true);
+    parts.fragments.push_back(Text("; "));
+    GuardStatementParts(clause->a, parts, 0);
+    edits_.OpenFragments(clause->b->start + 1, parts.fragments);
     Walk(clause->b);
 }
 

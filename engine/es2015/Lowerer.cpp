@@ -26,6 +26,10 @@ std::string Lowerer::Run() {
     superName_ = FreshName("$super");
     DecideWrappedLoops();
     DecideRenames();
+    DecideParameterScopes();
+    DecideLoopFunctions();
+    DecideShadowedGenerators();
+    DecideGuards();
     Frame frame;
     const uint32_t bom = source_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     EnterFrame(frame, program_, AfterDirectives(program_->list, bom));
@@ -126,6 +130,88 @@ void Lowerer::DecideRenames() {
     }
 }
 
+namespace {
+
+bool HasParameterExpressions(const Node* function) {
+    for (const Node* parameter : function->list)
+        if (parameter->kind != Kind::Identifier) return true;
+    return false;
+}
+
+// Whether a node inside `function` is in its parameters.
+bool InParameters(const Node* node, const Node* function) {
+    while (node->parent != function) node = node->parent;
+    return node != function->a && node != function->b;
+}
+
+}  // namespace
+
+// The default values of parameters (and the keys of their patterns) see the names around
+// the function, not the declarations of its body: a body declaration they name is renamed,
+// and they keep the name.
+void Lowerer::DecideParameterScopes() {
+    std::unordered_map<const Node*, bool> withExpressions;
+    for (const Node* reference : scopes_->References()) {
+        const Binding* binding = scopes_->BindingOf(reference);
+        if (!binding || !binding->scope->isFunction || binding->kind == BindingKind::Parameter ||
+            binding->kind == BindingKind::FunctionName)
+            continue;
+        const Node* function = binding->scope->node;
+        if (!function->IsFunction()) continue;
+        auto known = withExpressions.find(function);
+        if (known == withExpressions.end())
+            known = withExpressions.emplace(function, HasParameterExpressions(function)).first;
+        if (!known->second || !InParameters(reference, function)) continue;
+        if (!renames_.count(binding)) renames_[binding] = FreshName(binding->name);
+        referenceNames_[reference] = std::string(reference->text);
+    }
+}
+
+bool Lowerer::IsStrict(const Node* node) {
+    for (; node; node = node->parent) {
+        if (node->IsClass()) return true;
+        const bool body = node->kind == Kind::Program || (node->IsFunction() && !node->Has(kExpressionBody));
+        if (!body) continue;
+        for (const Node* statement : node->kind == Kind::Program ? node->list : node->b->list) {
+            if (statement->kind != Kind::ExpressionStatement || statement->a->kind != Kind::Literal ||
+                !statement->a->Has(kString))
+                break;
+            const std::string_view text = statement->a->text;
+            if (text.substr(1, text.size() - 2) == "use strict") return true;
+        }
+    }
+    return false;
+}
+
+// A function declared in the body of a wrapped loop (outside strict code) is, as in a
+// block, a variable of the function around the loop: it gets a name of its own inside the
+// body's function, and its declaration assigns it to the outer name.
+void Lowerer::DecideLoopFunctions() {
+    for (const Binding& binding : scopes_->AllBindings()) {
+        if (binding.kind != BindingKind::Function) continue;
+        for (const Node* declaration : binding.declarations) {
+            const Node* function = declaration->parent;
+            const Node* loop = WrappedLoopAround(function);
+            if (!loop || IsStrict(function)) continue;
+            const std::string local = FreshName(binding.name);
+            referenceNames_[declaration] = local;
+            for (const Node* reference : binding.references)
+                if (IsInside(reference, loop->d)) referenceNames_[reference] = local;
+            loopFunctions_.insert(function);
+        }
+    }
+}
+
+// Generator declarations whose own parameters or body declare their name.
+void Lowerer::DecideShadowedGenerators() {
+    for (const Binding& binding : scopes_->AllBindings()) {
+        const Node* function = binding.scope->node;
+        if (binding.scope->isFunction && function->kind == Kind::FunctionDeclaration && function->Has(kGenerator) &&
+            function->a && function->a->text == binding.name)
+            shadowedGenerators_.insert(function);
+    }
+}
+
 std::string Lowerer::FreshName(std::string_view base) {
     std::string name(base);
     for (int n = 1; taken_.count(name); ++n) name = std::string(base) + "$" + std::to_string(n);
@@ -183,6 +269,10 @@ std::string Lowerer::Temp(std::string_view base) {
 
 void Lowerer::Walk(Node* node) {
     if (IsNativeStackLow(StackUse::Script)) throw SyntaxError("the source is nested too deeply", node->start);
+    if (!guardedStatements_.empty() && guardedStatements_.count(node)) {
+        WalkGuarded(node);
+        return;
+    }
     switch (node->kind) {
         case Kind::FunctionDeclaration:
         case Kind::FunctionExpression:
@@ -286,6 +376,10 @@ void Lowerer::WalkChildren(Node* node) {
 }
 
 std::string Lowerer::FinalName(const Node* identifier) const {
+    if (!referenceNames_.empty()) {
+        auto own = referenceNames_.find(identifier);
+        if (own != referenceNames_.end()) return own->second;
+    }
     const Binding* binding = scopes_->BindingOf(identifier);
     if (binding) {
         auto renamed = renames_.find(binding);
@@ -311,13 +405,15 @@ void Lowerer::LowerIdentifier(Node* identifier) {
     edits_.Replace(identifier->start, identifier->end, shorthand ? std::string(identifier->text) + ": " + name : name);
 }
 
-// The frame whose 'this' a node sees; `captured` when an arrow or a wrapped loop body lies
-// in between, so that the value must be kept in a variable.
+// The frame whose 'this' a node sees; `captured` when an arrow, a wrapped loop body or an
+// assignment run in a function of its own lies in between, so that the value must be kept
+// in a variable.
 Lowerer::Frame* Lowerer::ThisFrame(const Node* node, bool& captured) {
     captured = false;
     const Node* owner = nullptr;
     for (const Node *child = node, *n = node->parent; n; child = n, n = n->parent) {
-        if (n->kind == Kind::Arrow || (n->IsLoop() && n->d == child && wrappedLoops_.count(n))) {
+        if (n->kind == Kind::Arrow || (n->IsLoop() && n->d == child && wrappedLoops_.count(n)) ||
+            guardedAssignments_.count(n)) {
             captured = true;
         } else if (n->IsFunction() || n->kind == Kind::Program) {
             owner = n;

@@ -50,6 +50,10 @@ private:
     // ---- decisions (Lowerer.cpp)
     void DecideWrappedLoops();
     void DecideRenames();
+    void DecideParameterScopes();
+    void DecideLoopFunctions();
+    void DecideShadowedGenerators();
+    static bool IsStrict(const Node* node);
     Node* HoistTarget(const Binding& binding) const;
     Node* LoopAround(Scope* scope) const;
     bool IsInside(const Node* node, const Node* ancestor) const;
@@ -75,6 +79,7 @@ private:
     void LowerArrowHead(Node* arrow, const std::string& name);
     void LowerParameters(Node* function, uint32_t at);
     void OpenGenerator(Node* function);
+    std::string GeneratorSelf(const Node* function) const;
     void LowerYield(Node* node);
     bool IsDerivedConstructor(const Node* function) const;
 
@@ -140,12 +145,23 @@ private:
     uint32_t FindCommaOrNone(uint32_t from, uint32_t to) const;  // kNoPos when there is none
 
     // ---- destructuring (LowerPatterns.cpp)
+    // What taking a pattern apart writes.
+    struct PatternParts {
+        Fragments fragments;                // "name = value" items
+        std::vector<std::string> names;     // the names they assign
+        std::vector<std::string> cursors;   // the cursors of its array patterns, the outer first
+    };
+    void DecideGuards();
+    void DecideAssignmentGuard(Node* assign);
+    void WalkGuarded(Node* statement);
     void LowerPatternDeclarator(Node* declarator, bool declare);
     void LowerPatternAssignment(Node* assign);
-    void LowerPatternParameter(Node* parameter, uint32_t at);
+    void LowerPatternParameter(Node* parameter, uint32_t at, bool informal);
     void LowerCatchPattern(Node* clause);
-    void Destructure(Node* target, const std::string& value, Fragments& out, std::vector<std::string>& names,
-                     bool first);
+    void Destructure(Node* target, const std::string& value, PatternParts& out, bool first);
+    void GuardStatementParts(Node* pattern, PatternParts& parts, size_t from);
+    std::string AbandonText(const std::vector<std::string>& cursors);
+    void KeepCursors(Node* pattern, const PatternParts& parts);
     void ClearPattern(Node* pattern);
     static bool IsPattern(const Node* node);
 
@@ -157,10 +173,24 @@ private:
     std::unordered_set<std::string> taken_;         // every name in use, also those made here
     std::unordered_set<const Node*> wrappedLoops_;  // loops whose body runs as a function per iteration
     std::unordered_map<const Binding*, std::string> renames_;
+    std::unordered_map<const Node*, std::string> referenceNames_;  // names of references that differ from their binding's
+    std::unordered_set<const Node*> shadowedGenerators_;  // generator declarations that declare their own name inside
+    std::unordered_set<const Node*> loopFunctions_;  // declarations in wrapped loop bodies that assign the outer name
     std::unordered_map<const Node*, LoopExits> loopExits_;
     std::unordered_map<const Node*, std::string> classNames_;  // the name each class's constructor has
     std::unordered_map<const Node*, std::string> keyTemps_;    // computed keys kept for a function's name
     std::unordered_map<std::string_view, std::vector<uint32_t>> referenceStarts_;  // by name, sorted; made on demand
+    // Array patterns whose iterator must be closed when the script's code in them (a
+    // default value, a target, a nested pattern) fails: statements that run in a try
+    // for that, the cursors of the one being walked, assignments that run in a function
+    // of their own (no statement of theirs can hold a try), and the patterns (whole, as
+    // they stand in a declaration or assignment) whose cursors go to their statement's try.
+    // Patterns of parameters, catch clauses and loop heads get a try where they are taken
+    // apart.
+    std::unordered_set<const Node*> guardedStatements_;
+    std::vector<std::string>* guardCursors_ = nullptr;
+    std::unordered_set<const Node*> guardedAssignments_;
+    std::unordered_set<const Node*> guardedPatterns_;
     Frame* frame_ = nullptr;
     std::string runtime_;        // kRuntimeName
     std::string thisName_;       // the name that keeps an outer 'this'

@@ -258,6 +258,7 @@ Node* Parser::ParseBindingElement() {
 Node* Parser::ParseArrayPattern() {
     Nesting nesting(*this);
     Node* pattern = Make(Kind::ArrayPattern, token_.start);
+    ast_.arrayPatterns.push_back(pattern);
     Advance();
     while (!Is("]")) {
         if (Is(",")) {
@@ -335,6 +336,7 @@ Node* Parser::ToPattern(Node* expression, bool binding) {
         }
         case Kind::ArrayExpression:
             expression->kind = Kind::ArrayPattern;
+            ast_.arrayPatterns.push_back(expression);
             for (Node*& element : expression->list) {
                 if (element->kind == Kind::Spread) {
                     // The rest element comes last and has no default value.

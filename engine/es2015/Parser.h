@@ -18,6 +18,8 @@ public:
     explicit Parser(std::string_view source);
     // The whole source as a Program; throws SyntaxError.
     Node* ParseProgram();
+    // Every array pattern of the program parsed.
+    const std::vector<Node*>& ArrayPatterns() const { return ast_.arrayPatterns; }
 
 private:
     struct FunctionContext {

@@ -169,6 +169,58 @@ const tests::ScriptCase kPrograms[] = {
      "var h = ({ a, b } = { a: 'A', b: 'B' }, ...rest) => a + b + rest.length;\n"
      "log([f('orig'), g(1, 2, 3), h(), h({ a: 1, b: 2 }, 3, 4)].join(' '));",
      "changed,changed,orig 6 AB0 5"},
+    {"array patterns take only the values they need and close the iterator they leave",
+     "function* naturals() { var n = 0; while (true) yield n++; }\nvar [a, b] = naturals();\nvar closed = 0;\n"
+     "function* g() { try { yield 1; yield 2; yield 3; } finally { closed++; } }\nvar [x, , y] = g(), [z, ...r] = g();\n"
+     "var c, d;\n[c, d] = g();\nfunction p([u]) { return u; }\n"
+     "log([a, b, x, y, z, r.join(''), c, d, p(g()), closed].join());",
+     "0,1,1,3,1,23,1,2,1,4"},
+    {"for...of closes its iterator when left by break, return, throw or a jump to an outer loop",
+     "var closed = 0;\nfunction* g() { try { yield 1; yield 2; } finally { closed++; } }\n"
+     "for (const v of g()) if (v === 1) break;\nfunction first() { for (const v of g()) return v; }\nfirst();\n"
+     "try { for (const v of g()) throw v; } catch (e) {}\n"
+     "outer: for (const k of [1, 2]) { for (const v of g()) continue outer; }\n"
+     "var fs = [];\nfor (const v of g()) { fs.push(() => v); break; }\n"
+     "for (const v of g()) {}\nlog(closed + ' ' + fs[0]());",
+     "7 1"},
+    {"an iterator is closed when a pattern's own code fails, and its return's failure wins over a generator's return",
+     "var log2 = [];\nfunction source(ret) { var it = { next() { return { done: false, value: undefined }; } };\n"
+     "  it['return'] = ret; return { [Symbol.iterator]() { return it; } }; }\n"
+     "function quiet() { log2.push('closed'); return {}; }\nfunction loud() { log2.push('loud'); throw 'from return'; }\n"
+     "var o = {};\ntry { [o[(() => { throw 'key'; })()]] = source(quiet); } catch (e) { log2.push(e); }\n"
+     "try { var [v = (() => { throw 'default'; })()] = source(loud); } catch (e) { log2.push(e); }\n"
+     "try { for (const [{ q }] of [source(quiet)]) {} } catch (e) { log2.push(e instanceof TypeError); }\n"
+     "function* gen() { var [w = yield 'paused'] = source(loud); }\nvar it = gen();\nit.next();\n"
+     "try { it['return'](5); } catch (e) { log2.push(e); }\nlog(log2.join());",
+     "closed,key,loud,default,closed,true,loud,from return"},
+    {"parameters: defaults see the names around the function, length counts those before the first default",
+     "var x = 'outer';\nfunction f(a = x) { var x = 'inner'; return a; }\n"
+     "function g(a, b = 1, c) {}\nvar h = (p, [q] = [2], ...r) => p + q + r.length;\n"
+     "var o = { set s(v = 'dv') { this.v = v; } };\no.s = undefined;\n"
+     "log([f(), g.length, h.length, h(1), h(1, [5], 0, 0), o.v].join());",
+     "outer,1,1,3,8,dv"},
+    {"spread gives undefined for holes; a function declared in a loop body stays after the loop",
+     "var s = [...[1, , 3]];\nfor (let i = 0; i < 2; i++) { function inner() { return i; } var f = () => i; }\n"
+     "log([s.length, 1 in s, typeof inner, inner()].join());",
+     "3,true,function,1"},
+    {"Array.prototype.sort: stable, undefined after the values, holes at the end, the comparison's rules",
+     "var items = [];\nfor (var i = 0; i < 24; i++) items.push({ key: i % 3, id: i });\n"
+     "var byKey = items.sort(function (a, b) { return a.key - b.key; }).map(function (o) { return o.id; }).join(' ');\n"
+     "var mixed = [3, undefined, , 1, 10, undefined, 2];\nmixed.sort();\n"
+     "var shape = mixed.length + ':' + mixed.slice(0, 4).join('|') + ':' + (4 in mixed) + (6 in mixed);\n"
+     "var nan = [2, 1, 3].sort(function () { return NaN; }).join('');\nvar thrown, typeError;\n"
+     "try { [1, 2].sort(function () { throw 'mine'; }); } catch (e) { thrown = e; }\n"
+     "try { [1, 2].sort(5); } catch (e) { typeError = e instanceof TypeError; }\n"
+     "var like = { 0: 'b', 1: 'a', length: 2 };\nArray.prototype.sort.call(like);\n"
+     "log([byKey, shape, nan, thrown, typeError, like[0] + like[1], [].sort.length].join('\\n'));",
+     "0 3 6 9 12 15 18 21 1 4 7 10 13 16 19 22 2 5 8 11 14 17 20 23\n7:1|10|2|3:truefalse\n213\nmine\ntrue\nab\n1"},
+    {"a generator function's generators inherit from its prototype, and that from the generators' own",
+     "function* g() { yield 1; }\nvar h = function* named() { yield 2; };\nfunction* s(s) { yield 3; }\n"
+     "var own = g();\nvar it = [][Symbol.iterator]();\n"
+     "log([Object.getPrototypeOf(own) === g.prototype, Object.getPrototypeOf(h()) === h.prototype,\n"
+     "  typeof g.prototype.next, g.prototype.hasOwnProperty('constructor'), own.next().value, s().next().value,\n"
+     "  own instanceof g].join());",
+     "true,true,function,false,1,3,true"},
     {"generator methods with computed names, generator functions as values",
      "var o = { *[Symbol.iterator]() { yield* [1, 2]; }, ['gen' + 'erate']: function* () { yield 'g'; } };\n"
      "log([...o].join() + [...o.generate()].join());",

@@ -66,8 +66,8 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
         {"let a = 1;\n{ let a = 2; }", "var a = 1;\n{ var a$1 = 2; }"},
         {"f(x =>\n  x + 1);", "f(function (x) {\n  return x + 1; });"},
         {"for (const v of list)\n  log(v);",
-         "for (var $it = __es2015.iterator(list), $st; !($st = $it.next()).done; )\n  { var v$1 = $st.value; log(v$1); "
-         "}"},
+         "try { for (var $cursor = __es2015.cursor(list); $cursor.step(); )\n  { var v$1 = $cursor.value; log(v$1); } } "
+         "catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor) $cursor.close(); }"},
         {"class A extends B {\n  m() {}\n}",
          "var A = __es2015.cls(__es2015.parent(B), \n  function ($super) { __es2015.inherits(A, $super); function A() "
          "{ "
@@ -77,11 +77,12 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
          "var $r; for (var i$1 = 0; i$1 < 2; i$1++) { $r = (function (i$1) {\"use duk notail\"; \n"
          "  fs.push(function () { return i$1; });\n})(i$1); }"},
         {"for (const v of list) fs.push(() => v);",
-         "var $r; for (var $it = __es2015.iterator(list), $st; !($st = $it.next()).done; ) { $r = (function () { "
-         "\"use duk notail\"; var v$1 = $st.value; fs.push(function () { return v$1; }); })(); }"},
+         "var $r; try { for (var $cursor = __es2015.cursor(list); $cursor.step(); ) { $r = (function () { "
+         "\"use duk notail\"; var v$1 = $cursor.value; fs.push(function () { return v$1; }); })(); } } "
+         "catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor) $cursor.close(); }"},
         {"function* g() {\n  yield 1;\n}",
          "function g() {\"use duk notail\"; return __es2015.generator(this, arguments, function () { \n"
-         "  __es2015.yieldValue(1);\n }); }"},
+         "  __es2015.yieldValue(1);\n }, g); }"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.source);

@@ -105,18 +105,104 @@
         throw new TypeError(describe(value) + ' is not iterable');
     }
 
-    // An array of the values an iterable gives; an array itself is returned as it is.
-    function arrayOf(value) {
-        if (Array.isArray(value) && value[iteratorSymbol] === values) return value;
-        return spread(value);
+    // An array iterated as the language does it without running its iterator: the array's
+    // own values through the built-in iterator, unchanged.
+    var arrayNext = ArrayIterator.prototype.next;
+    function isPlainArray(value) {
+        return Array.isArray(value) && value[iteratorSymbol] === values && ArrayIterator.prototype.next === arrayNext;
     }
+
+    // An array of the values an iterable gives; a hole of an array gives undefined.
     function spread(value) {
-        if (Array.isArray(value) && value[iteratorSymbol] === values) return slice.call(value);
         var items = [];
+        if (isPlainArray(value)) {
+            for (var i = 0, length = value.length; i < length; i++) items[i] = value[i];
+            return items;
+        }
         var it = iterator(value);
         for (var step = it.next(); !step.done; step = it.next()) items.push(step.value);
         return items;
     }
+
+    // ---- cursors: what for...of and array patterns iterate with ---------------------------
+    // A cursor takes the values of an iterable one at a time, so that a pattern takes only
+    // those it needs, and closes the iterator (calls its return) when it is left before the
+    // end. `live` until the iterator is done or closed; a failing next() or value leaves it
+    // done, as the language asks.
+    function Cursor(value) {
+        this.live = true;
+        this.value = undefined;
+        if (isPlainArray(value)) {
+            this._items = value;
+            this._index = 0;
+            this._it = undefined;
+            this._next = undefined;
+        } else {
+            this._items = undefined;
+            this._it = iterator(value);
+            this._next = this._it.next;
+        }
+    }
+    function isObject(value) {
+        return value !== null && (typeof value === 'object' || typeof value === 'function');
+    }
+    // Moves to the next value (in `value`); false at the end.
+    Cursor.prototype.step = function () {
+        var items = this._items;
+        if (items !== undefined) {
+            if (this._index < items.length) {
+                this.value = items[this._index++];
+                return true;
+            }
+            this.live = false;
+            return false;
+        }
+        this.live = false;
+        var step = this._next.call(this._it);
+        if (!isObject(step)) throw new TypeError('an iterator result is not an object: ' + describe(step));
+        if (step.done) return false;
+        this.value = step.value;
+        this.live = true;
+        return true;
+    };
+    // A pattern's next element: undefined once the iterator is done.
+    Cursor.prototype.take = function () {
+        return this.live && this.step() ? this.value : undefined;
+    };
+    // An elision: steps over one value; the cursor, for a declaration to assign.
+    Cursor.prototype.skip = function () {
+        if (this.live) this.step();
+        return this;
+    };
+    Cursor.prototype.rest = function () {
+        var items = [];
+        while (this.live && this.step()) items.push(this.value);
+        return items;
+    };
+    // Left before the end: the iterator's return, whose errors come through. The cursor,
+    // for a declaration to assign.
+    Cursor.prototype.close = function () {
+        if (!this.live) return this;
+        this.live = false;
+        var it = this._it;
+        if (it === undefined) return this;
+        var method = it['return'];
+        if (method === undefined || method === null) return this;
+        if (typeof method !== 'function') throw new TypeError('the return of an iterator is not a function');
+        if (!isObject(method.call(it))) throw new TypeError('the return of an iterator gave no object');
+        return this;
+    };
+    // Left by an error: the iterator's return is called and what it does is ignored.
+    Cursor.prototype.quit = function () {
+        if (!this.live) return;
+        this.live = false;
+        try {
+            var it = this._it, method = it === undefined ? undefined : it['return'];
+            if (typeof method === 'function') method.call(it);
+        } catch (ignored) {
+            // the error that left the iteration is the one reported
+        }
+    };
 
     // ---- generators -----------------------------------------------------------------------
     // A generator's body runs in a coroutine of its own: yield suspends it and hands the
@@ -136,6 +222,27 @@
     }
     Generator.prototype = create(iteratorPrototype);
     hidden(Generator.prototype, toStringTag, 'Generator');
+
+    // A generator function's generators inherit from its prototype, which inherits from
+    // the generators' own; a function's first generator gives it such a prototype in place
+    // of the one every function starts with. `fn` is undefined when the lowering cannot
+    // name the function (a method).
+    function isStartingPrototype(prototype, fn) {
+        return getPrototypeOf(prototype) === Object.prototype && prototype.constructor === fn &&
+            Object.getOwnPropertyNames(prototype).length === 1;
+    }
+    function generator(self, args, body, fn) {
+        var made = new Generator(self, args, body);
+        if (fn === undefined) return made;
+        var prototype = fn.prototype;
+        if (prototype !== null && typeof prototype === 'object' && getPrototypeOf(prototype) !== Generator.prototype &&
+            isStartingPrototype(prototype, fn)) {
+            prototype = fn.prototype = create(Generator.prototype);
+        }
+        if (prototype !== null && (typeof prototype === 'object' || typeof prototype === 'function'))
+            setPrototypeOf(made, prototype);
+        return made;
+    }
 
     function resume(generator, value, mode) {
         if (!(generator instanceof Generator)) throw new TypeError('not a generator: ' + describe(generator));
@@ -208,6 +315,28 @@
                 mode = 'throw';
             }
         }
+    }
+
+    // A statement or loop holding cursors (the outer first) was left by `error`: those
+    // still live are closed, the inner first. A generator's return() passing through is
+    // no error: the return of an iterator that fails or gives no object then wins.
+    function abandon(error) {
+        var returning = error instanceof ReturnSignal;
+        for (var i = arguments.length - 1; i >= 1; i--) {
+            var cursor = arguments[i];
+            if (!(cursor instanceof Cursor) || !cursor.live) continue;
+            if (!returning) {
+                cursor.quit();
+                continue;
+            }
+            try {
+                cursor.close();
+            } catch (e) {
+                error = e;
+                returning = false;
+            }
+        }
+        throw error;
     }
 
     // ---- classes ---------------------------------------------------------------------------
@@ -316,9 +445,10 @@
     var helpers = {
         iterator: iterator,
         spread: spread,
-        arrayOf: arrayOf,
+        cursor: function (value) { return new Cursor(value); },
+        abandon: abandon,
         object: function (value) { return toObject(value, 'destructure'); },
-        generator: function (self, args, body) { return new Generator(self, args, body); },
+        generator: generator,
         yieldValue: function (value) { return Thread.yield(value); },
         yieldAll: yieldAll,
         cls: cls,
