@@ -15,10 +15,21 @@
     var create = Object.create;
     var functionToString = Function.prototype.toString;
     var slice = Array.prototype.slice;
+    defineSpecies();
 
     function hidden(object, key, value) {
         defineProperty(object, key, { value: value, writable: true, configurable: true });
     }
+    // Symbol.species, which the engine lacks: the key under which a constructor names the
+    // constructor that its methods make their results with.
+    function defineSpecies() {
+        var species = Symbol('Symbol.species');
+        define(Symbol, 'species', species);
+        if (Symbol.species === species) defineProperty(Symbol, 'species', { writable: false, configurable: false });
+    }
+    // The getter of a constructor's Symbol.species: the constructor itself.
+    var speciesGetter = Object.getOwnPropertyDescriptor({ get species() { return this; } }, 'species').get;
+    defineProperty(speciesGetter, 'name', { value: 'get [Symbol.species]' });
     function describe(value) {
         try {
             return typeof value === 'string' ? JSON.stringify(value) : String(value);
@@ -231,14 +242,17 @@
             return false;
         }
     }
-    // The parent's constructor on the new object. A built-in parent (Error, Array, Date ...)
-    // makes an object of its own, which becomes the instance with the child's prototype.
+    // The parent's constructor on the new object. A built-in parent (Error, Array, Date,
+    // the typed arrays ...) is constructed with new, as some of them must be, and the
+    // object it makes becomes the instance with the child's prototype.
     function superCall(self, parent, args) {
-        var made = parent.apply(self, args);
-        if (made !== self && made !== null && (typeof made === 'object' || typeof made === 'function')) {
-            if (isNative(parent)) setPrototypeOf(made, getPrototypeOf(self));
-            return made;
+        if (isNative(parent)) {
+            var built = construct(parent, slice.call(args));
+            setPrototypeOf(built, getPrototypeOf(self));
+            return built;
         }
+        var made = parent.apply(self, args);
+        if (made !== self && made !== null && (typeof made === 'object' || typeof made === 'function')) return made;
         return self;
     }
     // super.key read in a method: the property found from the parent's side, with the
@@ -275,6 +289,30 @@
         defineProperty(strings, 'raw', { value: Object.freeze(slice.call(raw)) });
         return (templates[key] = Object.freeze(strings));
     }
+    // The values of an iterable, or the elements of an array-like that is not iterable.
+    function listOf(source) {
+        var object = toObject(source, 'read the values of');
+        if (typeof object[iteratorSymbol] === 'function' ||
+            Object.prototype.toString.call(object) === '[object Arguments]') return spread(object);
+        var values = [];
+        for (var i = 0, length = toLength(object.length); i < length; i++) values.push(object[i]);
+        return values;
+    }
+    function toLength(value) {
+        var length = Math.trunc(Number(value)) || 0;
+        return length <= 0 ? 0 : Math.min(length, 9007199254740991);
+    }
+    // An index counted from the end when negative, clamped to 0 ... length.
+    function relativeIndex(value, length, fallback) {
+        var index = value === undefined ? fallback : Math.trunc(Number(value)) || 0;
+        return index < 0 ? Math.max(length + index, 0) : Math.min(index, length);
+    }
+    // Defines each own property of `methods` (method definitions, which cannot be called
+    // with new) as a built-in of `target`.
+    function defineAll(target, methods) {
+        var keys = Object.getOwnPropertyNames(methods).concat(Object.getOwnPropertySymbols(methods));
+        for (var i = 0; i < keys.length; i++) define(target, keys[i], methods[keys[i]]);
+    }
     function construct(constructor, args) {
         return new (Function.prototype.bind.apply(constructor, [null].concat(args)))();
     }
@@ -303,7 +341,12 @@
         iteratorPrototype: iteratorPrototype,
         ArrayIterator: ArrayIterator,
         describe: describe,
-        hidden: hidden
+        hidden: hidden,
+        listOf: listOf,
+        toLength: toLength,
+        relativeIndex: relativeIndex,
+        defineAll: defineAll,
+        speciesGetter: speciesGetter
     };
     define(global, '__es2015', helpers);
     return helpers;
