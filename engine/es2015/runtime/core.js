@@ -27,9 +27,30 @@
         define(Symbol, 'species', species);
         if (Symbol.species === species) defineProperty(Symbol, 'species', { writable: false, configurable: false });
     }
+    // The Symbol.toStringTag of a built-in's prototype.
+    function tag(object, text) {
+        defineProperty(object, toStringTag, { value: text, configurable: true });
+    }
+    function rename(fn, name) {
+        defineProperty(fn, 'name', { value: name });
+    }
+    // Defines the properties of an object literal of methods and accessors on target as a
+    // built-in's properties are: not enumerable, each function named after its key ('get
+    // size' for a getter). Method definitions cannot be called with new.
+    function install(target, source) {
+        var keys = Object.getOwnPropertyNames(source);
+        for (var i = 0; i < keys.length; i++) {
+            var key = keys[i], descriptor = Object.getOwnPropertyDescriptor(source, key);
+            if (descriptor.get) rename(descriptor.get, 'get ' + key);
+            if (descriptor.set) rename(descriptor.set, 'set ' + key);
+            if (typeof descriptor.value === 'function' && descriptor.value.name === '') rename(descriptor.value, key);
+            descriptor.enumerable = false;
+            defineProperty(target, key, descriptor);
+        }
+    }
     // The getter of a constructor's Symbol.species: the constructor itself.
     var speciesGetter = Object.getOwnPropertyDescriptor({ get species() { return this; } }, 'species').get;
-    defineProperty(speciesGetter, 'name', { value: 'get [Symbol.species]' });
+    rename(speciesGetter, 'get [Symbol.species]');
     function describe(value) {
         try {
             return typeof value === 'string' ? JSON.stringify(value) : String(value);
@@ -40,7 +61,9 @@
 
     // ---- iteration ----------------------------------------------------------------------
     function IteratorPrototype() {}
-    hidden(IteratorPrototype.prototype, iteratorSymbol, function () { return this; });
+    var returnThis = { iterator() { return this; } }.iterator;
+    rename(returnThis, '[Symbol.iterator]');
+    hidden(IteratorPrototype.prototype, iteratorSymbol, returnThis);
     var iteratorPrototype = IteratorPrototype.prototype;
 
     function result(value, done) {
@@ -54,7 +77,8 @@
         this._kind = kind;
     }
     ArrayIterator.prototype = create(iteratorPrototype);
-    hidden(ArrayIterator.prototype, 'next', function () {
+    install(ArrayIterator.prototype, { next() {
+        if (!(this instanceof ArrayIterator)) throw new TypeError('not an array iterator: ' + describe(this));
         var items = this._items;
         if (items === undefined || this._index >= items.length) {
             this._items = undefined;
@@ -63,15 +87,16 @@
         var index = this._index++;
         var kind = this._kind;
         return result(kind === 1 ? items[index] : kind === 0 ? index : [index, items[index]], false);
-    });
-    hidden(ArrayIterator.prototype, toStringTag, 'Array Iterator');
+    } });
+    tag(ArrayIterator.prototype, 'Array Iterator');
 
     function StringIterator(text) {
         this._text = text;
         this._index = 0;
     }
     StringIterator.prototype = create(iteratorPrototype);
-    hidden(StringIterator.prototype, 'next', function () {
+    install(StringIterator.prototype, { next() {
+        if (!(this instanceof StringIterator)) throw new TypeError('not a string iterator: ' + describe(this));
         var text = this._text;
         if (text === undefined || this._index >= text.length) {
             this._text = undefined;
@@ -83,21 +108,26 @@
         var character = text.substr(this._index, size);
         this._index += size;
         return result(character, false);
-    });
-    hidden(StringIterator.prototype, toStringTag, 'String Iterator');
+    } });
+    tag(StringIterator.prototype, 'String Iterator');
 
     function toObject(value, what) {
         if (value === null || value === undefined) throw new TypeError('cannot ' + what + ' ' + value);
         return Object(value);
     }
-    function values() { return new ArrayIterator(toObject(this, 'iterate'), 1); }
-    define(Array.prototype, 'values', values);
-    define(Array.prototype, 'keys', function keys() { return new ArrayIterator(toObject(this, 'iterate'), 0); });
-    define(Array.prototype, 'entries', function entries() { return new ArrayIterator(toObject(this, 'iterate'), 2); });
+    var arrayIterators = {
+        values() { return new ArrayIterator(toObject(this, 'iterate'), 1); },
+        keys() { return new ArrayIterator(toObject(this, 'iterate'), 0); },
+        entries() { return new ArrayIterator(toObject(this, 'iterate'), 2); }
+    };
+    var values = arrayIterators.values;
+    defineAll(Array.prototype, arrayIterators);
     define(Array.prototype, iteratorSymbol, values);
-    define(String.prototype, iteratorSymbol, function () {
-        return new StringIterator(String(toObject(this, 'iterate')));
-    });
+    var stringIterator = {
+        iterator() { return new StringIterator(String(toObject(this, 'iterate'))); }
+    }.iterator;
+    rename(stringIterator, '[Symbol.iterator]');
+    define(String.prototype, iteratorSymbol, stringIterator);
 
     // The iterator of a value: its Symbol.iterator method; an arguments object (which has
     // none in ES5) is iterated as an array.
@@ -113,6 +143,15 @@
             if (Object.prototype.toString.call(value) === '[object Arguments]') return new ArrayIterator(value, 1);
         }
         throw new TypeError(describe(value) + ' is not iterable');
+    }
+
+    // Closes an iterator left because of an error, which stays the error to report.
+    function closeAfterError(it) {
+        try {
+            var close = it['return'];
+            if (close !== undefined && close !== null) close.call(it);
+        } catch (ignored) {
+        }
     }
 
     // An array of the values an iterable gives; an array itself is returned as it is.
@@ -145,7 +184,7 @@
         this._state = NEW;
     }
     Generator.prototype = create(iteratorPrototype);
-    hidden(Generator.prototype, toStringTag, 'Generator');
+    tag(Generator.prototype, 'Generator');
 
     function resume(generator, value, mode) {
         if (!(generator instanceof Generator)) throw new TypeError('not a generator: ' + describe(generator));
@@ -342,7 +381,10 @@
         ArrayIterator: ArrayIterator,
         describe: describe,
         hidden: hidden,
+        tag: tag,
+        install: install,
         listOf: listOf,
+        closeAfterError: closeAfterError,
         toLength: toLength,
         relativeIndex: relativeIndex,
         defineAll: defineAll,

@@ -26,10 +26,6 @@
             Object.defineProperty(made, index, { value: value, writable: true, enumerable: true, configurable: true });
         }
     }
-    function closeIterator(it) {
-        var close = it['return'];
-        if (close !== undefined && close !== null) close.call(it);
-    }
     // Array.from over an iterator; a map function or a define that throws closes it.
     function fromIterator(C, it, mapFn, thisArg) {
         var made = newArray(C);
@@ -38,7 +34,7 @@
             try {
                 put(made, index, mapFn ? mapFn.call(thisArg, step.value, index) : step.value);
             } catch (e) {
-                try { closeIterator(it); } catch (ignored) {}
+                core.closeAfterError(it);
                 throw e;
             }
         }
