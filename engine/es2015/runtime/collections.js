@@ -108,7 +108,8 @@
         }
         CollectionIterator.prototype = create(core.iteratorPrototype);
         core.install(CollectionIterator.prototype, { next() {
-            if (!(this instanceof CollectionIterator)) throw new TypeError('not a ' + name + ': ' + core.describe(this));
+            if (typeof this._kind !== 'number' || !(this instanceof CollectionIterator))
+                throw new TypeError('not a ' + name + ': ' + core.describe(this));
             var store = this._store;
             while (store && this._index < store.keys.length) {
                 var i = this._index++;

@@ -78,7 +78,7 @@
     }
     ArrayIterator.prototype = create(iteratorPrototype);
     install(ArrayIterator.prototype, { next() {
-        if (!(this instanceof ArrayIterator)) throw new TypeError('not an array iterator: ' + describe(this));
+        if (typeof this._kind !== 'number') throw new TypeError('not an array iterator: ' + describe(this));
         var items = this._items;
         if (items === undefined || this._index >= items.length) {
             this._items = undefined;
@@ -96,7 +96,7 @@
     }
     StringIterator.prototype = create(iteratorPrototype);
     install(StringIterator.prototype, { next() {
-        if (!(this instanceof StringIterator)) throw new TypeError('not a string iterator: ' + describe(this));
+        if (typeof this._index !== 'number') throw new TypeError('not a string iterator: ' + describe(this));
         var text = this._text;
         if (text === undefined || this._index >= text.length) {
             this._text = undefined;
@@ -224,9 +224,11 @@
         generator._state = SUSPENDED;
         return result(returned, false);
     }
-    hidden(Generator.prototype, 'next', function (value) { return resume(this, value, 'next'); });
-    hidden(Generator.prototype, 'throw', function (value) { return resume(this, value, 'throw'); });
-    hidden(Generator.prototype, 'return', function (value) { return resume(this, value, 'return'); });
+    install(Generator.prototype, {
+        next(value) { return resume(this, value, 'next'); },
+        'throw'(value) { return resume(this, value, 'throw'); },
+        'return'(value) { return resume(this, value, 'return'); }
+    });
 
     // yield* : passes the inner iterator's values out, and what next(), throw() and
     // return() bring back in; its value is the inner iterator's result.

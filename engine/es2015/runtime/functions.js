@@ -7,6 +7,11 @@
         if (value === null || value === undefined) throw new TypeError(name + ' called on ' + value);
         return Object(value);
     }
+    // A value as text; a symbol has none.
+    function toText(value) {
+        if (typeof value === 'symbol') throw new TypeError('cannot convert a symbol to text');
+        return String(value);
+    }
     var toLength = core.toLength;
     var relativeIndex = core.relativeIndex;
     function requireFunction(fn) {
@@ -123,8 +128,8 @@
             var length = toLength(rawStrings.length);
             var text = '';
             for (var i = 0; i < length; i++) {
-                text += String(rawStrings[i]);
-                if (i + 1 < length && i + 1 < arguments.length) text += String(arguments[i + 1]);
+                text += toText(rawStrings[i]);
+                if (i + 1 < length && i + 1 < arguments.length) text += toText(arguments[i + 1]);
             }
             return text;
         }

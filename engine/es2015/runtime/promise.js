@@ -45,16 +45,18 @@
         for (var i = 0; i < reactions.length; i++) enqueue(reactionJob, reactions[i], state);
     }
 
-    // The resolve and reject pair of a promise; only the first call of either counts.
+    // The resolve and reject pair of a promise; only the first call of either counts. These
+    // and the other functions the module hands out are anonymous, as quoted method names
+    // make them, and cannot be called with new.
     function resolvingFunctions(state, promise) {
         var used = false;
         return {
-            resolve(resolution) {
+            'resolve'(resolution) {
                 if (used) return;
                 used = true;
                 resolveWith(state, promise, resolution);
             },
-            reject(reason) {
+            'reject'(reason) {
                 if (used) return;
                 used = true;
                 settle(state, REJECTED, reason);
@@ -102,17 +104,27 @@
         try {
             value = handler(state.value);
         } catch (e) {
-            capability.reject(e);
+            callReject(capability, e);
             return;
         }
-        capability.resolve(value);
+        callResolve(capability, value);
+    }
+
+    // A capability's resolve and reject are called as plain functions, without a this.
+    function callResolve(capability, value) {
+        var resolve = capability.resolve;
+        resolve(value);
+    }
+    function callReject(capability, reason) {
+        var rejectFunction = capability.reject;
+        rejectFunction(reason);
     }
 
     // A new promise of the constructor C with its resolve and reject.
     function newCapability(C) {
         if (!natives.isConstructor(C)) throw new TypeError(core.describe(C) + ' is not a constructor');
         var capability = {};
-        capability.promise = new C({ executor(resolve, reject) {
+        capability.promise = new C({ 'executor'(resolve, reject) {
             if (capability.resolve !== undefined || capability.reject !== undefined)
                 throw new TypeError('a promise executor was called twice');
             capability.resolve = resolve;
@@ -165,52 +177,55 @@
     };
     var statics = {
         resolve(value) {
+            if (!isObject(this)) throw new TypeError('Promise.resolve called on ' + core.describe(this));
             if (stateOf(value) && value.constructor === this) return value;
             var capability = newCapability(this);
-            capability.resolve(value);
+            callResolve(capability, value);
             return capability.promise;
         },
         reject(reason) {
             var capability = newCapability(this);
-            capability.reject(reason);
+            callReject(capability, reason);
             return capability.promise;
         },
         all(iterable) {
             var C = this;
             var capability = newCapability(C);
             var values = [], remaining = 1, index = 0;
-            eachValue(iterable, capability, function (value) {
+            eachValue(C, iterable, capability, function (promise) {
                 var i = index++, called = false;
                 values.push(undefined);
                 remaining++;
-                var resolveElement = { resolveElement(result) {
+                var resolveElement = { 'element'(result) {
                     if (called) return;
                     called = true;
                     values[i] = result;
-                    if (--remaining === 0) capability.resolve(values);
-                } }.resolveElement;
-                C.resolve(value).then(resolveElement, capability.reject);
+                    if (--remaining === 0) callResolve(capability, values);
+                } }.element;
+                promise.then(resolveElement, capability.reject);
             });
-            if (--remaining === 0) capability.resolve(values);
+            if (--remaining === 0) callResolve(capability, values);
             return capability.promise;
         },
         race(iterable) {
             var C = this;
             var capability = newCapability(C);
-            eachValue(iterable, capability, function (value) {
-                C.resolve(value).then(capability.resolve, capability.reject);
+            eachValue(C, iterable, capability, function (promise) {
+                promise.then(capability.resolve, capability.reject);
             });
             return capability.promise;
         }
     };
-    // Calls use(value) for each value of an iterable. An error rejects the capability's
-    // promise; one that use() threw also closes the iterator.
-    function eachValue(iterable, capability, use) {
-        var it;
+    // Calls use(C.resolve(value)) for each value of an iterable. An error rejects the
+    // capability's promise; one that did not come from the iterator also closes it.
+    function eachValue(C, iterable, capability, use) {
+        var it, resolve;
         try {
+            resolve = C.resolve;
+            if (typeof resolve !== 'function') throw new TypeError('the resolve of a promise constructor is not a function');
             it = core.iterator(iterable);
         } catch (e) {
-            capability.reject(e);
+            callReject(capability, e);
             return;
         }
         for (;;) {
@@ -220,14 +235,14 @@
                 if (step.done) return;
                 value = step.value;
             } catch (e) {
-                capability.reject(e);
+                callReject(capability, e);
                 return;
             }
             try {
-                use(value);
+                use(resolve.call(C, value));
             } catch (e) {
                 core.closeAfterError(it);
-                capability.reject(e);
+                callReject(capability, e);
                 return;
             }
         }
