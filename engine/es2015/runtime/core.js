@@ -15,17 +15,19 @@
     var create = Object.create;
     var functionToString = Function.prototype.toString;
     var slice = Array.prototype.slice;
-    defineSpecies();
 
     function hidden(object, key, value) {
         defineProperty(object, key, { value: value, writable: true, configurable: true });
     }
     // Symbol.species, which the engine lacks: the key under which a constructor names the
-    // constructor that its methods make their results with.
+    // constructor that its methods make their results with. The typed arrays' is defined
+    // here: reading it takes reading Symbol.species first, which loads this module.
     function defineSpecies() {
         var species = Symbol('Symbol.species');
         define(Symbol, 'species', species);
-        if (Symbol.species === species) defineProperty(Symbol, 'species', { writable: false, configurable: false });
+        if (Symbol.species !== species) return;
+        defineProperty(Symbol, 'species', { writable: false, configurable: false });
+        defineProperty(getPrototypeOf(Float64Array), species, { get: speciesGetter, configurable: true });
     }
     // The Symbol.toStringTag of a built-in's prototype.
     function tag(object, text) {
@@ -51,6 +53,7 @@
     // The getter of a constructor's Symbol.species: the constructor itself.
     var speciesGetter = Object.getOwnPropertyDescriptor({ get species() { return this; } }, 'species').get;
     rename(speciesGetter, 'get [Symbol.species]');
+    defineSpecies();
     function describe(value) {
         try {
             return typeof value === 'string' ? JSON.stringify(value) : String(value);

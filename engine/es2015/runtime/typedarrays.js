@@ -152,5 +152,4 @@
     core.defineAll(prototype, methods);
     natives.define(prototype, 'toString', arrayPrototype.toString);
     natives.define(prototype, Symbol.iterator, methods.values);
-    Object.defineProperty(TypedArray, speciesSymbol, { get: core.speciesGetter, configurable: true });
 })
