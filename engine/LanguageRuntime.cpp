@@ -187,7 +187,7 @@ void LoadModule(duk_context* ctx, int index) {
     duk_push_global_stash(ctx);
     if (!duk_get_prop_string(ctx, -1, kLoadedKey)) {  // [ stash loaded ]
         duk_pop(ctx);
-        duk_push_array(ctx);
+        duk_push_bare_object(ctx);  // inherits nothing a script may have put on a prototype
         duk_dup(ctx, -1);
         duk_put_prop_string(ctx, -3, kLoadedKey);
     }

@@ -61,6 +61,9 @@ TEST(RuntimeBuiltIns, FunctionsHaveTheirStandardShape) {
          "log([size.name, species.name, Map.prototype['delete'].name, Set.prototype.keys.name,\n"
          "  Promise.prototype['catch'].name, ''[Symbol.iterator].name].join());",
          "get size,get [Symbol.species],delete,values,catch,[Symbol.iterator]"},
+        {"a name given to a function is read-only and configurable, as every function's name",
+         "log(JSON.stringify(Object.getOwnPropertyDescriptor(WeakMap.prototype['delete'], 'name')));",
+         "{\"value\":\"delete\",\"writable\":false,\"enumerable\":false,\"configurable\":true}"},
         {"the functions a promise hands out are anonymous",
          "var fs;\nnew Promise(function () { fs = Array.prototype.slice.call(arguments); });\n"
          "log(fs.map(f => JSON.stringify(f.name) + f.length).join());",
@@ -130,6 +133,10 @@ TEST(RuntimeBuiltIns, ArrayFromAndOfMakeTheirResultWithTheConstructorTheyAreCall
          "function C() { Object.defineProperty(this, 0, { set: function (v) { throw new Error('set'); }, configurable: true }); }\n"
          "var c = Array.of.call(C, 'v');\nlog(c[0] + Object.getOwnPropertyDescriptor(c, 0).writable);",
          "vtrue"},
+        {"an index setter on the array prototype is never called",
+         "Object.defineProperty(Array.prototype, 0, { set: function () { throw new Error('set'); } });\n"
+         "log(Array.of(1)[0] + Array.from('x')[0] + Array.from({ length: 1, 0: 2 })[0]);",
+         "1x2"},
         {"a class extending a built-in that must be called with new",
          "class D extends Date {}\nclass N extends Number {}\n"
          "log(new D(0).getTime() + ' ' + (new D(0) instanceof D) + ' ' + (new N(5) + 1));",

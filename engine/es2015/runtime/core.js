@@ -34,7 +34,7 @@
         defineProperty(object, toStringTag, { value: text, configurable: true });
     }
     function rename(fn, name) {
-        defineProperty(fn, 'name', { value: name });
+        defineProperty(fn, 'name', { value: name, configurable: true });
     }
     // Defines the properties of an object literal of methods and accessors on target as a
     // built-in's properties are: not enumerable, each function named after its key ('get
@@ -352,9 +352,9 @@
         return index < 0 ? Math.max(length + index, 0) : Math.min(index, length);
     }
     // Defines each own property of `methods` (method definitions, which cannot be called
-    // with new) as a built-in of `target`.
+    // with new) as a lazily defined built-in of `target`.
     function defineAll(target, methods) {
-        var keys = Object.getOwnPropertyNames(methods).concat(Object.getOwnPropertySymbols(methods));
+        var keys = Object.getOwnPropertyNames(methods);
         for (var i = 0; i < keys.length; i++) define(target, keys[i], methods[keys[i]]);
     }
     function construct(constructor, args) {

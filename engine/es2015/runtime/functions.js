@@ -23,17 +23,13 @@
         if (!natives.isConstructor(C)) return new Array(length === undefined ? 0 : length);
         return length === undefined ? new C() : new C(length);
     }
-    // Sets an element of a made array as an own data property, as a fresh array would have it.
+    // Sets an element of a made array as an own data property, never through a setter.
     function put(made, index, value) {
-        if (Array.isArray(made) && Object.getPrototypeOf(made) === Array.prototype) {
-            made[index] = value;
-        } else {
-            Object.defineProperty(made, index, { value: value, writable: true, enumerable: true, configurable: true });
-        }
+        Object.defineProperty(made, index, { value: value, writable: true, enumerable: true, configurable: true });
     }
-    // Array.from over an iterator; a map function or a define that throws closes it.
-    function fromIterator(C, it, mapFn, thisArg) {
-        var made = newArray(C);
+    // Array.from over an iterator into `made`; a map function or a define that throws
+    // closes it.
+    function fromIterator(made, it, mapFn, thisArg) {
         var index = 0;
         for (var step = it.next(); !step.done; step = it.next(), index++) {
             try {
@@ -52,16 +48,17 @@
             var mapFn = arguments[1], thisArg = arguments[2];
             if (mapFn !== undefined) requireFunction(mapFn);
             var source = toObject(items, 'Array.from');
-            var method = source[Symbol.iterator];
+            var method = source[Symbol.iterator], made;
             if (method !== undefined && method !== null) {
                 requireFunction(method);
+                made = newArray(this);
                 var it = method.call(source);
                 if (it === null || (typeof it !== 'object' && typeof it !== 'function'))
                     throw new TypeError('the iterator of ' + core.describe(items) + ' is not an object');
-                return fromIterator(this, it, mapFn, thisArg);
+                return fromIterator(made, it, mapFn, thisArg);
             }
             var length = toLength(source.length);
-            var made = newArray(this, length);
+            made = newArray(this, length);
             for (var k = 0; k < length; k++) put(made, k, mapFn ? mapFn.call(thisArg, source[k], k) : source[k]);
             made.length = length;
             return made;
