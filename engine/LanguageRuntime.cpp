@@ -61,6 +61,7 @@ constexpr LazyName kLazyNames[] = {
     {"Array.prototype", "fill", "functions"},
     {"Array.prototype", "copyWithin", "functions"},
     {"String", "raw", "functions"},
+    {"Reflect", "construct", "functions"},
     {"String.prototype", kIteratorKey, "core"},
     {"Math", "fround", "functions"},
     {"Math", "expm1", "functions"},

@@ -141,6 +141,12 @@ TEST(RuntimeBuiltIns, ArrayFromAndOfMakeTheirResultWithTheConstructorTheyAreCall
          "class D extends Date {}\nclass N extends Number {}\n"
          "log(new D(0).getTime() + ' ' + (new D(0) instanceof D) + ' ' + (new N(5) + 1));",
          "0 true 6"},
+        {"Reflect.construct with the constructor whose prototype the object gets",
+         "function Base(x) { this.x = x; }\nfunction Other() {}\nvar o = Reflect.construct(Base, [4], Other);\n"
+         "var d = Reflect.construct(Date, [0], Other), m = Reflect.construct(function () {}, [], Map);\n"
+         "var out = [o.x, o instanceof Other, Date.prototype.getTime.call(d), d instanceof Other, m instanceof Map];\n"
+         "try { Reflect.construct(function () {}, [], [].find); } catch (e) { out.push(e.name); }\nlog(out.join());",
+         "4,true,0,true,true,TypeError"},
         {"String.raw refuses a symbol", "try { String.raw({ raw: ['a', 'b'] }, Symbol()); } catch (e) { log(e.name); }",
          "TypeError"},
     });

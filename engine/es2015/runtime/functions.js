@@ -1,5 +1,5 @@
-// The functions ES2015 added to Array, String and Math that the engine lacks. ES5.1 run
-// by the engine; loaded the first time a script touches one of them.
+// The functions ES2015 added to Array, String, Math and Reflect that the engine lacks or
+// has in part. ES5.1 run by the engine; loaded the first time a script touches one of them.
 (function (global, natives, core) {
     'use strict';
 
@@ -68,6 +68,24 @@
             for (var i = 0; i < arguments.length; i++) put(made, i, arguments[i]);
             made.length = arguments.length;
             return made;
+        }
+    });
+
+    // Reflect.construct: the engine's lacks the third argument, the constructor whose
+    // prototype the new object gets (new.target stays the called constructor's own).
+    core.defineAll(Reflect, {
+        construct(target, argumentsList) {
+            var newTarget = arguments.length > 2 ? arguments[2] : target;
+            if (!natives.isConstructor(target)) throw new TypeError(core.describe(target) + ' is not a constructor');
+            if (!natives.isConstructor(newTarget)) throw new TypeError(core.describe(newTarget) + ' is not a constructor');
+            if (argumentsList === null || (typeof argumentsList !== 'object' && typeof argumentsList !== 'function'))
+                throw new TypeError('the arguments of Reflect.construct are not an object');
+            var args = Array.prototype.slice.call(argumentsList);
+            if (newTarget === target) return core.construct(target, args);
+            var prototype = newTarget.prototype;
+            if (prototype === null || (typeof prototype !== 'object' && typeof prototype !== 'function'))
+                prototype = target.prototype;
+            return core.superCall(Object.create(prototype), target, args);
         }
     });
 
