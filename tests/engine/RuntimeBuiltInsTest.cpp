@@ -87,10 +87,10 @@ TEST(RuntimeBuiltIns, PropertiesHaveTheStandardAttributes) {
          "true,true,true,truesymbol"},
         {"an iterator's next refuses other objects",
          "var mapNext = new Map().keys().next, arrayNext = [].keys().next, out = [];\n"
-         "[[mapNext, new Set().keys()], [mapNext, {}], [arrayNext, {}],\n"
-         "  [arrayNext, Object.create(Object.getPrototypeOf([].keys()))]].forEach(([next, o]) => {\n"
+         "[[mapNext, new Set().keys()], [mapNext, {}], [arrayNext, {}], [arrayNext, Object.create([].keys())],\n"
+         "  [''[Symbol.iterator]().next, Object.create(''[Symbol.iterator]())]].forEach(([next, o]) => {\n"
          "  try { next.call(o); out.push('ok'); } catch (e) { out.push(e.name); }\n});\nlog(out.join());",
-         "TypeError,TypeError,TypeError,TypeError"},
+         "TypeError,TypeError,TypeError,TypeError,TypeError"},
     });
 }
 
@@ -99,6 +99,10 @@ TEST(RuntimeBuiltIns, FunctionsThatTakeAnIterableCloseItOnAnError) {
     const std::string iterable =
         "var closed = 0;\nvar endless = { [Symbol.iterator]() { return { next() { return { value: 1, done: false }; },\n"
         "  'return'() { closed++; return {}; } }; } };\n";
+    // A promise constructor whose resolve function throws.
+    const std::string badResolve =
+        "function P(executor) { executor(() => { throw new Error('resolve'); }, e => log(e.message + closed)); }\n"
+        "P.resolve = v => Promise.resolve(v);\n";
     ExpectLogs({
         {"a Map's entry that is not an object",
          iterable + "try { new Map(endless); } catch (e) { log(e.name + closed); }", "TypeError1"},
@@ -113,6 +117,8 @@ TEST(RuntimeBuiltIns, FunctionsThatTakeAnIterableCloseItOnAnError) {
          iterable + "function P(executor) { executor(() => {}, e => log(e.message + closed)); }\n"
                     "P.resolve = () => { throw new Error('resolve'); };\nPromise.all.call(P, endless);",
          "resolve1"},
+        {"Promise.all whose result cannot be resolved rejects it, the iterator being done",
+         "var closed = 0;\n" + badResolve + "Promise.all.call(P, []);", "resolve0"},
     });
 }
 

@@ -108,7 +108,7 @@
         }
         CollectionIterator.prototype = create(core.iteratorPrototype);
         core.install(CollectionIterator.prototype, { next() {
-            if (typeof this._kind !== 'number' || !(this instanceof CollectionIterator))
+            if (Object.getPrototypeOf(this) !== CollectionIterator.prototype)
                 throw new TypeError('not a ' + name + ': ' + core.describe(this));
             var store = this._store;
             while (store && this._index < store.keys.length) {

@@ -73,7 +73,8 @@
         return { value: value, done: done };
     }
 
-    // Iterators over an array-like: 0 keys, 1 values, 2 [key, value] entries.
+    // Iterators over an array-like: 0 keys, 1 values, 2 [key, value] entries. Their next()
+    // refuses any other object, also one that inherits from an iterator.
     function ArrayIterator(items, kind) {
         this._items = items;
         this._index = 0;
@@ -81,7 +82,7 @@
     }
     ArrayIterator.prototype = create(iteratorPrototype);
     install(ArrayIterator.prototype, { next() {
-        if (typeof this._kind !== 'number') throw new TypeError('not an array iterator: ' + describe(this));
+        if (getPrototypeOf(this) !== ArrayIterator.prototype) throw new TypeError('not an array iterator: ' + describe(this));
         var items = this._items;
         if (items === undefined || this._index >= items.length) {
             this._items = undefined;
@@ -99,7 +100,7 @@
     }
     StringIterator.prototype = create(iteratorPrototype);
     install(StringIterator.prototype, { next() {
-        if (typeof this._index !== 'number') throw new TypeError('not a string iterator: ' + describe(this));
+        if (getPrototypeOf(this) !== StringIterator.prototype) throw new TypeError('not a string iterator: ' + describe(this));
         var text = this._text;
         if (text === undefined || this._index >= text.length) {
             this._text = undefined;

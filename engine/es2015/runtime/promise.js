@@ -192,7 +192,7 @@
             var C = this;
             var capability = newCapability(C);
             var values = [], remaining = 1, index = 0;
-            eachValue(C, iterable, capability, function (promise) {
+            var completed = eachValue(C, iterable, capability, function (promise) {
                 var i = index++, called = false;
                 values.push(undefined);
                 remaining++;
@@ -204,7 +204,13 @@
                 } }.element;
                 promise.then(resolveElement, capability.reject);
             });
-            if (--remaining === 0) callResolve(capability, values);
+            if (completed && --remaining === 0) {
+                try {
+                    callResolve(capability, values);
+                } catch (e) {
+                    callReject(capability, e);
+                }
+            }
             return capability.promise;
         },
         race(iterable) {
@@ -216,8 +222,9 @@
             return capability.promise;
         }
     };
-    // Calls use(C.resolve(value)) for each value of an iterable. An error rejects the
-    // capability's promise; one that did not come from the iterator also closes it.
+    // Calls use(C.resolve(value)) for each value of an iterable; true when all went well.
+    // An error rejects the capability's promise; one that did not come from the iterator
+    // also closes it.
     function eachValue(C, iterable, capability, use) {
         var it, resolve;
         try {
@@ -226,24 +233,24 @@
             it = core.iterator(iterable);
         } catch (e) {
             callReject(capability, e);
-            return;
+            return false;
         }
         for (;;) {
             var value;
             try {
                 var step = it.next();
-                if (step.done) return;
+                if (step.done) return true;
                 value = step.value;
             } catch (e) {
                 callReject(capability, e);
-                return;
+                return false;
             }
             try {
                 use(resolve.call(C, value));
             } catch (e) {
                 core.closeAfterError(it);
                 callReject(capability, e);
-                return;
+                return false;
             }
         }
     }
