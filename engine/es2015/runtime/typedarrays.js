@@ -7,19 +7,20 @@
     var prototype = TypedArray.prototype;
     var arrayPrototype = Array.prototype;
     var tagOf = Object.prototype.toString;
+    var isView = ArrayBuffer.isView;
     var speciesSymbol = Symbol.species;
 
     // The constructor of each kind, by the engine's class name of its instances.
-    var kinds = create([Int8Array, Uint8Array, Uint8ClampedArray, Int16Array, Uint16Array,
+    var kinds = byTag([Int8Array, Uint8Array, Uint8ClampedArray, Int16Array, Uint16Array,
         Int32Array, Uint32Array, Float32Array, Float64Array]);
-    function create(constructors) {
+    function byTag(constructors) {
         var byTag = Object.create(null);
         for (var i = 0; i < constructors.length; i++) byTag['[object ' + constructors[i].name + ']'] = constructors[i];
         return byTag;
     }
 
     function requireTypedArray(value) {
-        var constructor = value !== null && typeof value === 'object' ? kinds[tagOf.call(value)] : undefined;
+        var constructor = isView(value) ? kinds[tagOf.call(value)] : undefined;
         if (!constructor) throw new TypeError(core.describe(value) + ' is not a typed array');
         return constructor;
     }
