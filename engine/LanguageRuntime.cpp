@@ -9,6 +9,7 @@
 //                  it returns to the system (ScriptEngine::RunJobs)
 //   setJobRunner(f)   the function that runs the queued jobs
 //   evalText(s)    the text eval compiles: s itself, or its lowering when s is ES2015
+//   isConstructor(f)  whether f can be called with new
 //   objectIdKey, stateKey, weakKey   property keys that scripts cannot see
 #include "engine/LanguageRuntime.h"
 
@@ -34,7 +35,7 @@ constexpr char kIteratorKey[] = "@@iterator";  // stands for Symbol.iterator
 constexpr char kCoreModule[] = "core";
 
 struct LazyName {
-    const char* holder;  // "" for the global object, else a path from it
+    const char* holder;  // "" for the global object, else a path from it (__proto__ steps up)
     const char* key;
     const char* module;
 };
@@ -48,6 +49,7 @@ constexpr LazyName kLazyNames[] = {
     {"", "WeakMap", "collections"},
     {"", "WeakSet", "collections"},
     {"", "Promise", "promise"},
+    {"Symbol", "species", "core"},
     {"Array", "from", "functions"},
     {"Array", "of", "functions"},
     {"Array.prototype", "values", "core"},
@@ -59,6 +61,7 @@ constexpr LazyName kLazyNames[] = {
     {"Array.prototype", "fill", "functions"},
     {"Array.prototype", "copyWithin", "functions"},
     {"String", "raw", "functions"},
+    {"Reflect", "construct", "functions"},
     {"String.prototype", kIteratorKey, "core"},
     {"Math", "fround", "functions"},
     {"Math", "expm1", "functions"},
@@ -69,6 +72,31 @@ constexpr LazyName kLazyNames[] = {
     {"Math", "asinh", "functions"},
     {"Math", "acosh", "functions"},
     {"Math", "atanh", "functions"},
+    {"Float64Array.__proto__", "from", "typedarrays"},
+    {"Float64Array.__proto__", "of", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "every", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "some", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "forEach", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "find", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "findIndex", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "indexOf", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "lastIndexOf", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "join", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "reduce", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "reduceRight", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "reverse", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "copyWithin", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "toLocaleString", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "toString", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "fill", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "sort", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "map", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "filter", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "slice", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "keys", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "values", "typedarrays"},
+    {"Float64Array.prototype.__proto__", "entries", "typedarrays"},
+    {"Float64Array.prototype.__proto__", kIteratorKey, "typedarrays"},
 };
 
 int ModuleIndex(const char* name) {
@@ -160,7 +188,7 @@ void LoadModule(duk_context* ctx, int index) {
     duk_push_global_stash(ctx);
     if (!duk_get_prop_string(ctx, -1, kLoadedKey)) {  // [ stash loaded ]
         duk_pop(ctx);
-        duk_push_array(ctx);
+        duk_push_bare_object(ctx);  // inherits nothing a script may have put on a prototype
         duk_dup(ctx, -1);
         duk_put_prop_string(ctx, -3, kLoadedKey);
     }
@@ -187,18 +215,11 @@ void LoadModule(duk_context* ctx, int index) {
     duk_pop_2(ctx);
 }
 
-// The module that defines a key (each key of kLazyNames belongs to one module).
-int ModuleOfKey(duk_context* ctx, duk_idx_t key) {
-    const char* name = duk_is_symbol(ctx, key) ? kIteratorKey : duk_get_string(ctx, key);
-    for (const LazyName& lazy : kLazyNames)
-        if (name && std::strcmp(lazy.key, name) == 0) return ModuleIndex(lazy.module);
-    return ModuleIndex(kCoreModule);
-}
-
-// Getter of a lazy name (the engine passes the key): loads its module, then reads the
-// property again, which the module has defined.
+// Getter of a lazy name (the engine passes the key; the getter's magic is the index of
+// the module defining the name): loads the module, then reads the property again, which
+// the module has defined.
 duk_ret_t LazyGet(duk_context* ctx) {
-    LoadModule(ctx, ModuleOfKey(ctx, 0));
+    LoadModule(ctx, duk_get_current_magic(ctx));
     duk_push_this(ctx);  // [ key receiver ]
     if (FindsLazy(ctx, 1, 0)) return 0;
     duk_dup(ctx, 0);
@@ -255,6 +276,11 @@ duk_ret_t NativeDefine(duk_context* ctx) {  // [ holder key value ]
     return 0;
 }
 
+duk_ret_t NativeIsConstructor(duk_context* ctx) {
+    duk_push_boolean(ctx, duk_is_constructable(ctx, 0));
+    return 1;
+}
+
 duk_ret_t NativeJobsWaiting(duk_context* ctx) {
     ScriptEngine::Of(ctx).NoteJobsWaiting();
     return 0;
@@ -308,6 +334,7 @@ void PushNatives(duk_context* ctx) {
         {"jobsWaiting", NativeJobsWaiting, 0},
         {"setJobRunner", NativeSetJobRunner, 1},
         {"evalText", NativeEvalText, 1},
+        {"isConstructor", NativeIsConstructor, 1},
     };
     for (const auto& function : functions) {
         duk_push_c_function(ctx, function.function, function.arguments);
@@ -332,25 +359,28 @@ void InstallLanguageRuntime(duk_context* ctx) {
     duk_get_prop_string(ctx, -1, "Thread");  // [ stash Duktape Thread ]
     duk_put_prop_string(ctx, -3, kThreadKey);
     duk_pop_2(ctx);
-    // One getter and one setter for all names: [ get set ]
-    const duk_idx_t accessors = duk_get_top(ctx);
-    duk_push_c_function(ctx, LazyGet, 1);
-    duk_push_c_function(ctx, LazySet, 2);
-    const char* holder = nullptr;  // the holder on the stack, below the accessors' copies
+    // One getter per module and one setter for all names: [ get... set ]
+    const duk_idx_t getters = duk_get_top(ctx);
+    for (size_t module = 0; module < es2015::kRuntimeSourceCount; ++module) {
+        duk_push_c_function(ctx, LazyGet, 1);
+        duk_set_magic(ctx, -1, static_cast<duk_int_t>(module));
+    }
+    const duk_idx_t setter = duk_push_c_function(ctx, LazySet, 2);
+    const char* holder = nullptr;  // the holder on the stack, above the accessors
     for (const LazyName& name : kLazyNames) {
         if (!holder || std::strcmp(holder, name.holder) != 0) {
-            duk_set_top(ctx, accessors + 2);
-            PushHolder(ctx, name.holder);  // [ get set holder ]
+            duk_set_top(ctx, setter + 1);
+            PushHolder(ctx, name.holder);  // [ get... set holder ]
             holder = name.holder;
         }
         PushKey(ctx, name.key);
-        duk_dup(ctx, accessors);
-        duk_dup(ctx, accessors + 1);  // [ get set holder key get set ]
-        duk_def_prop(ctx, accessors + 2,
+        duk_dup(ctx, getters + ModuleIndex(name.module));
+        duk_dup(ctx, setter);  // [ get... set holder key get set ]
+        duk_def_prop(ctx, setter + 1,
                      DUK_DEFPROP_HAVE_GETTER | DUK_DEFPROP_HAVE_SETTER | DUK_DEFPROP_SET_CONFIGURABLE |
                          DUK_DEFPROP_CLEAR_ENUMERABLE);
     }
-    duk_set_top(ctx, accessors);
+    duk_set_top(ctx, getters);
 }
 
 bool TryRunPromiseJobs(duk_context* ctx) {

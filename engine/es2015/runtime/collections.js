@@ -13,7 +13,6 @@
     var defineProperty = Object.defineProperty;
     var isExtensible = Object.isExtensible;
     var iteratorSymbol = Symbol.iterator;
-    var toStringTag = Symbol.toStringTag;
     var EMPTY = {};
     var nextId = 1;
 
@@ -100,43 +99,59 @@
     }
 
     // Live iteration: entries added while iterating are visited, removed ones skipped.
-    // kind: 0 keys, 1 values, 2 [key, value] entries.
-    function CollectionIterator(store, kind) {
-        this._store = store;
-        this._index = 0;
-        this._kind = kind;
-    }
-    CollectionIterator.prototype = create(core.iteratorPrototype);
-    hidden(CollectionIterator.prototype, 'next', function () {
-        var store = this._store;
-        while (store && this._index < store.keys.length) {
-            var i = this._index++;
-            var key = store.keys[i];
-            if (key === EMPTY) continue;
-            var value = this._kind === 0 ? key : this._kind === 1 ? store.values[i] : [key, store.values[i]];
-            return { value: value, done: false };
+    // kind: 0 keys, 1 values, 2 [key, value] entries. Map and Set have iterators of their own.
+    function iteratorClass(name) {
+        function CollectionIterator(store, kind) {
+            this._store = store;
+            this._index = 0;
+            this._kind = kind;
         }
-        this._store = undefined;
-        return { value: undefined, done: true };
-    });
+        CollectionIterator.prototype = create(core.iteratorPrototype);
+        core.install(CollectionIterator.prototype, { next() {
+            if (Object.getPrototypeOf(this) !== CollectionIterator.prototype)
+                throw new TypeError('not a ' + name + ': ' + core.describe(this));
+            var store = this._store;
+            while (store && this._index < store.keys.length) {
+                var i = this._index++;
+                var key = store.keys[i];
+                if (key === EMPTY) continue;
+                var value = this._kind === 0 ? key : this._kind === 1 ? store.values[i] : [key, store.values[i]];
+                return { value: value, done: false };
+            }
+            this._store = undefined;
+            return { value: undefined, done: true };
+        } });
+        core.tag(CollectionIterator.prototype, name);
+        return CollectionIterator;
+    }
+    var MapIterator = iteratorClass('Map Iterator');
+    var SetIterator = iteratorClass('Set Iterator');
 
+    // Adds the values of an iterable through the new collection's own adder; an adder
+    // that throws, or an entry of a Map that is not an object, closes the iterator.
     function fill(target, iterable, add) {
         if (iterable === undefined || iterable === null) return;
         var adder = target[add];
         if (typeof adder !== 'function') throw new TypeError(add + ' is not a function');
         var it = core.iterator(iterable);
         for (var step = it.next(); !step.done; step = it.next()) {
-            var entry = step.value;
-            if (add === 'set' && (entry === null || typeof entry !== 'object'))
-                throw new TypeError('iterator value ' + core.describe(entry) + ' is not an entry object');
-            if (add === 'set') {
-                adder.call(target, entry[0], entry[1]);
-            } else {
-                adder.call(target, entry);
+            try {
+                addEntry(target, adder, add === 'set', step.value);
+            } catch (e) {
+                core.closeAfterError(it);
+                throw e;
             }
         }
     }
-
+    function addEntry(target, adder, pair, entry) {
+        if (!pair) {
+            adder.call(target, entry);
+            return;
+        }
+        if (entry === null || (typeof entry !== 'object' && typeof entry !== 'function'))
+            throw new TypeError('iterator value ' + core.describe(entry) + ' is not an entry object');
+        adder.call(target, entry[0], entry[1]);
+    }
     function initialise(object, name, state) {
         if (!(object instanceof Object) || object[stateKey] !== undefined)
             throw new TypeError('constructor ' + name + ' requires new');
@@ -144,71 +159,74 @@
         defineProperty(object, stateKey, { value: state });
     }
 
-    function makeClass(name, constructor, methods, iterateKind) {
+    // Defines a collection: its methods, its prototype as a built-in's is, its tag and,
+    // for Map and Set, the iterator its prototype gives (the method named iterateWith).
+    function makeClass(name, constructor, methods, iterateWith) {
         var prototype = constructor.prototype;
-        for (var key in methods) hidden(prototype, key, methods[key]);
-        if (iterateKind !== undefined) {
-            defineProperty(prototype, 'size', {
-                get: function () { return storeOf(this, name).size; },
-                configurable: true
-            });
-            hidden(prototype, iteratorSymbol, methods[iterateKind]);
+        core.install(prototype, methods);
+        defineProperty(constructor, 'prototype', { writable: false });
+        if (iterateWith !== undefined) {
+            hidden(prototype, iteratorSymbol, prototype[iterateWith]);
+            defineProperty(constructor, Symbol.species, { get: core.speciesGetter, configurable: true });
         }
-        hidden(prototype, toStringTag, name);
+        core.tag(prototype, name);
         define(global, name, constructor);
     }
 
     function forEachOf(name) {
-        return function forEach(callback, thisArg) {
+        return { forEach(callback) {
+            var thisArg = arguments[1];
             var store = storeOf(this, name);
             if (typeof callback !== 'function') throw new TypeError(core.describe(callback) + ' is not a function');
             for (var i = 0; i < store.keys.length; i++) {
                 if (store.keys[i] === EMPTY) continue;
                 callback.call(thisArg, store.values[i], store.keys[i], this);
             }
-        };
+        } }.forEach;
     }
 
-    function Map(iterable) {
+    function Map() {
         initialise(this, 'Map', new Store());
-        fill(this, iterable, 'set');
+        fill(this, arguments[0], 'set');
     }
     makeClass('Map', Map, {
-        get: function get(key) {
+        'get'(key) {
             var store = storeOf(this, 'Map');
             var i = store.find(key);
             return i < 0 ? undefined : store.values[i];
         },
-        set: function set(key, value) {
+        'set'(key, value) {
             storeOf(this, 'Map').put(key, value);
             return this;
         },
-        has: function has(key) { return storeOf(this, 'Map').find(key) >= 0; },
-        'delete': function (key) { return storeOf(this, 'Map').remove(key); },
-        clear: function clear() { storeOf(this, 'Map').clear(); },
+        has(key) { return storeOf(this, 'Map').find(key) >= 0; },
+        'delete'(key) { return storeOf(this, 'Map').remove(key); },
+        clear() { storeOf(this, 'Map').clear(); },
         forEach: forEachOf('Map'),
-        keys: function keys() { return new CollectionIterator(storeOf(this, 'Map'), 0); },
-        values: function values() { return new CollectionIterator(storeOf(this, 'Map'), 1); },
-        entries: function entries() { return new CollectionIterator(storeOf(this, 'Map'), 2); }
+        keys() { return new MapIterator(storeOf(this, 'Map'), 0); },
+        values() { return new MapIterator(storeOf(this, 'Map'), 1); },
+        entries() { return new MapIterator(storeOf(this, 'Map'), 2); },
+        get size() { return storeOf(this, 'Map').size; }
     }, 'entries');
 
-    function Set(iterable) {
+    function Set() {
         initialise(this, 'Set', new Store());
-        fill(this, iterable, 'add');
+        fill(this, arguments[0], 'add');
     }
-    function setValues() { return new CollectionIterator(storeOf(this, 'Set'), 0); }
+    var setValues = { values() { return new SetIterator(storeOf(this, 'Set'), 0); } }.values;
     makeClass('Set', Set, {
-        add: function add(value) {
+        add(value) {
             storeOf(this, 'Set').put(value, value);
             return this;
         },
-        has: function has(value) { return storeOf(this, 'Set').find(value) >= 0; },
-        'delete': function (value) { return storeOf(this, 'Set').remove(value); },
-        clear: function clear() { storeOf(this, 'Set').clear(); },
+        has(value) { return storeOf(this, 'Set').find(value) >= 0; },
+        'delete'(value) { return storeOf(this, 'Set').remove(value); },
+        clear() { storeOf(this, 'Set').clear(); },
         forEach: forEachOf('Set'),
         values: setValues,
         keys: setValues,
-        entries: function entries() { return new CollectionIterator(storeOf(this, 'Set'), 2); }
+        entries() { return new SetIterator(storeOf(this, 'Set'), 2); },
+        get size() { return storeOf(this, 'Set').size; }
     }, 'values');
 
     // Weak collections keep each value on its key object, in a table by collection id, so
@@ -234,12 +252,12 @@
     }
     function weakMethods(name) {
         return {
-            has: function has(key) {
+            has(key) {
                 var store = storeOf(this, name);
                 var table = tableOf(key, false);
                 return table ? store.id in table : store.strong.find(key) >= 0;
             },
-            'delete': function (key) {
+            'delete'(key) {
                 var store = storeOf(this, name);
                 var table = tableOf(key, false);
                 if (!table) return store.strong.remove(key);
@@ -247,7 +265,7 @@
                 delete table[store.id];
                 return had;
             },
-            put: function (key, value) {
+            put(key, value) {
                 var store = storeOf(this, name);
                 requireObject(key, name);
                 var table = tableOf(key, true);
@@ -258,7 +276,7 @@
                 }
                 return this;
             },
-            get: function get(key) {
+            'get'(key) {
                 var store = storeOf(this, name);
                 var table = tableOf(key, false);
                 if (table) return table[store.id];
@@ -268,19 +286,24 @@
         };
     }
     var weakMap = weakMethods('WeakMap');
-    function WeakMap(iterable) {
+    function WeakMap() {
         initialise(this, 'WeakMap', new WeakStore());
-        fill(this, iterable, 'set');
+        fill(this, arguments[0], 'set');
     }
-    makeClass('WeakMap', WeakMap, { get: weakMap.get, set: weakMap.put, has: weakMap.has, 'delete': weakMap['delete'] });
+    makeClass('WeakMap', WeakMap, {
+        get: weakMap.get,
+        'set'(key, value) { return weakMap.put.call(this, key, value); },
+        has: weakMap.has,
+        'delete': weakMap['delete']
+    });
 
     var weakSet = weakMethods('WeakSet');
-    function WeakSet(iterable) {
+    function WeakSet() {
         initialise(this, 'WeakSet', new WeakStore());
-        fill(this, iterable, 'add');
+        fill(this, arguments[0], 'add');
     }
     makeClass('WeakSet', WeakSet, {
-        add: function add(value) { return weakSet.put.call(this, value, true); },
+        add(value) { return weakSet.put.call(this, value, true); },
         has: weakSet.has,
         'delete': weakSet['delete']
     });

@@ -20,6 +20,41 @@
     function hidden(object, key, value) {
         defineProperty(object, key, { value: value, writable: true, configurable: true });
     }
+    // Symbol.species, which the engine lacks: the key under which a constructor names the
+    // constructor that its methods make their results with. The typed arrays' is defined
+    // here: reading it takes reading Symbol.species first, which loads this module.
+    function defineSpecies() {
+        var species = Symbol('Symbol.species');
+        define(Symbol, 'species', species);
+        if (Symbol.species !== species) return;
+        defineProperty(Symbol, 'species', { writable: false, configurable: false });
+        defineProperty(getPrototypeOf(Float64Array), species, { get: speciesGetter, configurable: true });
+    }
+    // The Symbol.toStringTag of a built-in's prototype.
+    function tag(object, text) {
+        defineProperty(object, toStringTag, { value: text, configurable: true });
+    }
+    function rename(fn, name) {
+        defineProperty(fn, 'name', { value: name, configurable: true });
+    }
+    // Defines the properties of an object literal of methods and accessors on target as a
+    // built-in's properties are: not enumerable, each function named after its key ('get
+    // size' for a getter). Method definitions cannot be called with new.
+    function install(target, source) {
+        var keys = Object.getOwnPropertyNames(source);
+        for (var i = 0; i < keys.length; i++) {
+            var key = keys[i], descriptor = Object.getOwnPropertyDescriptor(source, key);
+            if (descriptor.get) rename(descriptor.get, 'get ' + key);
+            if (descriptor.set) rename(descriptor.set, 'set ' + key);
+            if (typeof descriptor.value === 'function' && descriptor.value.name === '') rename(descriptor.value, key);
+            descriptor.enumerable = false;
+            defineProperty(target, key, descriptor);
+        }
+    }
+    // The getter of a constructor's Symbol.species: the constructor itself.
+    var speciesGetter = Object.getOwnPropertyDescriptor({ get species() { return this; } }, 'species').get;
+    rename(speciesGetter, 'get [Symbol.species]');
+    defineSpecies();
     function describe(value) {
         try {
             return typeof value === 'string' ? JSON.stringify(value) : String(value);
@@ -30,21 +65,25 @@
 
     // ---- iteration ----------------------------------------------------------------------
     function IteratorPrototype() {}
-    hidden(IteratorPrototype.prototype, iteratorSymbol, function () { return this; });
+    var returnThis = { iterator() { return this; } }.iterator;
+    rename(returnThis, '[Symbol.iterator]');
+    hidden(IteratorPrototype.prototype, iteratorSymbol, returnThis);
     var iteratorPrototype = IteratorPrototype.prototype;
 
     function result(value, done) {
         return { value: value, done: done };
     }
 
-    // Iterators over an array-like: 0 keys, 1 values, 2 [key, value] entries.
+    // Iterators over an array-like: 0 keys, 1 values, 2 [key, value] entries. Their next()
+    // refuses any other object, also one that inherits from an iterator.
     function ArrayIterator(items, kind) {
         this._items = items;
         this._index = 0;
         this._kind = kind;
     }
     ArrayIterator.prototype = create(iteratorPrototype);
-    hidden(ArrayIterator.prototype, 'next', function () {
+    install(ArrayIterator.prototype, { next() {
+        if (getPrototypeOf(this) !== ArrayIterator.prototype) throw new TypeError('not an array iterator: ' + describe(this));
         var items = this._items;
         if (items === undefined || this._index >= items.length) {
             this._items = undefined;
@@ -53,15 +92,16 @@
         var index = this._index++;
         var kind = this._kind;
         return result(kind === 1 ? items[index] : kind === 0 ? index : [index, items[index]], false);
-    });
-    hidden(ArrayIterator.prototype, toStringTag, 'Array Iterator');
+    } });
+    tag(ArrayIterator.prototype, 'Array Iterator');
 
     function StringIterator(text) {
         this._text = text;
         this._index = 0;
     }
     StringIterator.prototype = create(iteratorPrototype);
-    hidden(StringIterator.prototype, 'next', function () {
+    install(StringIterator.prototype, { next() {
+        if (getPrototypeOf(this) !== StringIterator.prototype) throw new TypeError('not a string iterator: ' + describe(this));
         var text = this._text;
         if (text === undefined || this._index >= text.length) {
             this._text = undefined;
@@ -73,21 +113,26 @@
         var character = text.substr(this._index, size);
         this._index += size;
         return result(character, false);
-    });
-    hidden(StringIterator.prototype, toStringTag, 'String Iterator');
+    } });
+    tag(StringIterator.prototype, 'String Iterator');
 
     function toObject(value, what) {
         if (value === null || value === undefined) throw new TypeError('cannot ' + what + ' ' + value);
         return Object(value);
     }
-    function values() { return new ArrayIterator(toObject(this, 'iterate'), 1); }
-    define(Array.prototype, 'values', values);
-    define(Array.prototype, 'keys', function keys() { return new ArrayIterator(toObject(this, 'iterate'), 0); });
-    define(Array.prototype, 'entries', function entries() { return new ArrayIterator(toObject(this, 'iterate'), 2); });
+    var arrayIterators = {
+        values() { return new ArrayIterator(toObject(this, 'iterate'), 1); },
+        keys() { return new ArrayIterator(toObject(this, 'iterate'), 0); },
+        entries() { return new ArrayIterator(toObject(this, 'iterate'), 2); }
+    };
+    var values = arrayIterators.values;
+    defineAll(Array.prototype, arrayIterators);
     define(Array.prototype, iteratorSymbol, values);
-    define(String.prototype, iteratorSymbol, function () {
-        return new StringIterator(String(toObject(this, 'iterate')));
-    });
+    var stringIterator = {
+        iterator() { return new StringIterator(String(toObject(this, 'iterate'))); }
+    }.iterator;
+    rename(stringIterator, '[Symbol.iterator]');
+    define(String.prototype, iteratorSymbol, stringIterator);
 
     // The iterator of a value: its Symbol.iterator method; an arguments object (which has
     // none in ES5) is iterated as an array.
@@ -103,6 +148,15 @@
             if (Object.prototype.toString.call(value) === '[object Arguments]') return new ArrayIterator(value, 1);
         }
         throw new TypeError(describe(value) + ' is not iterable');
+    }
+
+    // Closes an iterator left because of an error, which stays the error to report.
+    function closeAfterError(it) {
+        try {
+            var close = it['return'];
+            if (close !== undefined && close !== null) close.call(it);
+        } catch (ignored) {
+        }
     }
 
     // An array iterated as the language does it without running its iterator: the array's
@@ -221,7 +275,7 @@
         this._state = NEW;
     }
     Generator.prototype = create(iteratorPrototype);
-    hidden(Generator.prototype, toStringTag, 'Generator');
+    tag(Generator.prototype, 'Generator');
 
     // A generator function's generators inherit from its prototype, which inherits from
     // the generators' own; a function's first generator gives it such a prototype in place
@@ -282,9 +336,11 @@
         generator._state = SUSPENDED;
         return result(returned, false);
     }
-    hidden(Generator.prototype, 'next', function (value) { return resume(this, value, 'next'); });
-    hidden(Generator.prototype, 'throw', function (value) { return resume(this, value, 'throw'); });
-    hidden(Generator.prototype, 'return', function (value) { return resume(this, value, 'return'); });
+    install(Generator.prototype, {
+        next(value) { return resume(this, value, 'next'); },
+        'throw'(value) { return resume(this, value, 'throw'); },
+        'return'(value) { return resume(this, value, 'return'); }
+    });
 
     // yield* : passes the inner iterator's values out, and what next(), throw() and
     // return() bring back in; its value is the inner iterator's result.
@@ -361,14 +417,17 @@
             return false;
         }
     }
-    // The parent's constructor on the new object. A built-in parent (Error, Array, Date ...)
-    // makes an object of its own, which becomes the instance with the child's prototype.
+    // The parent's constructor on the new object. A built-in parent (Error, Array, Date,
+    // the typed arrays ...) is constructed with new, as some of them must be, and the
+    // object it makes becomes the instance with the child's prototype.
     function superCall(self, parent, args) {
-        var made = parent.apply(self, args);
-        if (made !== self && made !== null && (typeof made === 'object' || typeof made === 'function')) {
-            if (isNative(parent)) setPrototypeOf(made, getPrototypeOf(self));
-            return made;
+        if (isNative(parent)) {
+            var built = construct(parent, slice.call(args));
+            setPrototypeOf(built, getPrototypeOf(self));
+            return built;
         }
+        var made = parent.apply(self, args);
+        if (made !== self && made !== null && (typeof made === 'object' || typeof made === 'function')) return made;
         return self;
     }
     // super.key read in a method: the property found from the parent's side, with the
@@ -438,6 +497,30 @@
         defineProperty(strings, 'raw', { value: Object.freeze(slice.call(raw)) });
         return (templates[key] = Object.freeze(strings));
     }
+    // The values of an iterable, or the elements of an array-like that is not iterable.
+    function listOf(source) {
+        var object = toObject(source, 'read the values of');
+        if (typeof object[iteratorSymbol] === 'function' ||
+            Object.prototype.toString.call(object) === '[object Arguments]') return spread(object);
+        var values = [];
+        for (var i = 0, length = toLength(object.length); i < length; i++) values.push(object[i]);
+        return values;
+    }
+    function toLength(value) {
+        var length = Math.trunc(Number(value)) || 0;
+        return length <= 0 ? 0 : Math.min(length, 9007199254740991);
+    }
+    // An index counted from the end when negative, clamped to 0 ... length.
+    function relativeIndex(value, length, fallback) {
+        var index = value === undefined ? fallback : Math.trunc(Number(value)) || 0;
+        return index < 0 ? Math.max(length + index, 0) : Math.min(index, length);
+    }
+    // Defines each own property of `methods` (method definitions, which cannot be called
+    // with new) as a lazily defined built-in of `target`.
+    function defineAll(target, methods) {
+        var keys = Object.getOwnPropertyNames(methods);
+        for (var i = 0; i < keys.length; i++) define(target, keys[i], methods[keys[i]]);
+    }
     function construct(constructor, args) {
         return new (Function.prototype.bind.apply(constructor, [null].concat(args)))();
     }
@@ -470,7 +553,15 @@
         iteratorPrototype: iteratorPrototype,
         ArrayIterator: ArrayIterator,
         describe: describe,
-        hidden: hidden
+        hidden: hidden,
+        tag: tag,
+        install: install,
+        listOf: listOf,
+        closeAfterError: closeAfterError,
+        toLength: toLength,
+        relativeIndex: relativeIndex,
+        defineAll: defineAll,
+        speciesGetter: speciesGetter
     };
     define(global, '__es2015', helpers);
     return helpers;

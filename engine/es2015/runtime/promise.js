@@ -45,16 +45,18 @@
         for (var i = 0; i < reactions.length; i++) enqueue(reactionJob, reactions[i], state);
     }
 
-    // The resolve and reject pair of a promise; only the first call of either counts.
+    // The resolve and reject pair of a promise; only the first call of either counts. These
+    // and the other functions the module hands out are anonymous, as quoted method names
+    // make them, and cannot be called with new.
     function resolvingFunctions(state, promise) {
         var used = false;
         return {
-            resolve: function (resolution) {
+            'resolve'(resolution) {
                 if (used) return;
                 used = true;
                 resolveWith(state, promise, resolution);
             },
-            reject: function (reason) {
+            'reject'(reason) {
                 if (used) return;
                 used = true;
                 settle(state, REJECTED, reason);
@@ -102,27 +104,44 @@
         try {
             value = handler(state.value);
         } catch (e) {
-            capability.reject(e);
+            callReject(capability, e);
             return;
         }
-        capability.resolve(value);
+        callResolve(capability, value);
+    }
+
+    // A capability's resolve and reject are called as plain functions, without a this.
+    function callResolve(capability, value) {
+        var resolve = capability.resolve;
+        resolve(value);
+    }
+    function callReject(capability, reason) {
+        var rejectFunction = capability.reject;
+        rejectFunction(reason);
     }
 
     // A new promise of the constructor C with its resolve and reject.
     function newCapability(C) {
+        if (!natives.isConstructor(C)) throw new TypeError(core.describe(C) + ' is not a constructor');
         var capability = {};
-        capability.promise = new C(function (resolve, reject) {
+        capability.promise = new C({ 'executor'(resolve, reject) {
             if (capability.resolve !== undefined || capability.reject !== undefined)
                 throw new TypeError('a promise executor was called twice');
             capability.resolve = resolve;
             capability.reject = reject;
-        });
+        } }.executor);
         if (typeof capability.resolve !== 'function' || typeof capability.reject !== 'function')
             throw new TypeError('a promise constructor gave no resolve or reject function');
         return capability;
     }
-    function constructorOf(value) {
-        return typeof value === 'function' ? value : Promise;
+    // The constructor that then() makes its promise with: the one the promise's constructor
+    // names through Symbol.species, else Promise.
+    function speciesOf(promise) {
+        var C = promise.constructor;
+        if (C === undefined) return Promise;
+        if (!isObject(C)) throw new TypeError('the constructor of a promise is not an object');
+        var species = C[Symbol.species];
+        return species === undefined || species === null ? Promise : species;
     }
 
     function Promise(executor) {
@@ -140,10 +159,10 @@
     }
 
     var methods = {
-        then: function then(onFulfilled, onRejected) {
+        then(onFulfilled, onRejected) {
             var state = stateOf(this);
             if (!state) throw new TypeError('Promise.prototype.then called on ' + core.describe(this));
-            var capability = newCapability(constructorOf(this.constructor));
+            var capability = newCapability(speciesOf(this));
             var reaction = { capability: capability, onFulfilled: onFulfilled, onRejected: onRejected };
             if (state.status === PENDING) {
                 state.reactions.push(reaction);
@@ -152,62 +171,93 @@
             }
             return capability.promise;
         },
-        'catch': function (onRejected) {
+        'catch'(onRejected) {
             return this.then(undefined, onRejected);
         }
     };
     var statics = {
-        resolve: function resolve(value) {
+        resolve(value) {
+            if (!isObject(this)) throw new TypeError('Promise.resolve called on ' + core.describe(this));
             if (stateOf(value) && value.constructor === this) return value;
             var capability = newCapability(this);
-            capability.resolve(value);
+            callResolve(capability, value);
             return capability.promise;
         },
-        reject: function reject(reason) {
+        reject(reason) {
             var capability = newCapability(this);
-            capability.reject(reason);
+            callReject(capability, reason);
             return capability.promise;
         },
-        all: function all(iterable) {
+        all(iterable) {
             var C = this;
             var capability = newCapability(C);
-            try {
-                var values = [], remaining = 1, index = 0;
-                var it = core.iterator(iterable);
-                for (var step = it.next(); !step.done; step = it.next()) {
-                    (function (i) {
-                        values.push(undefined);
-                        remaining++;
-                        var called = false;
-                        C.resolve(step.value).then(function (value) {
-                            if (called) return;
-                            called = true;
-                            values[i] = value;
-                            if (--remaining === 0) capability.resolve(values);
-                        }, capability.reject);
-                    })(index++);
+            var values = [], remaining = 1, index = 0;
+            var completed = eachValue(C, iterable, capability, function (promise) {
+                var i = index++, called = false;
+                values.push(undefined);
+                remaining++;
+                var resolveElement = { 'element'(result) {
+                    if (called) return;
+                    called = true;
+                    values[i] = result;
+                    if (--remaining === 0) callResolve(capability, values);
+                } }.element;
+                promise.then(resolveElement, capability.reject);
+            });
+            if (completed && --remaining === 0) {
+                try {
+                    callResolve(capability, values);
+                } catch (e) {
+                    callReject(capability, e);
                 }
-                if (--remaining === 0) capability.resolve(values);
-            } catch (e) {
-                capability.reject(e);
             }
             return capability.promise;
         },
-        race: function race(iterable) {
+        race(iterable) {
             var C = this;
             var capability = newCapability(C);
-            try {
-                var it = core.iterator(iterable);
-                for (var step = it.next(); !step.done; step = it.next())
-                    C.resolve(step.value).then(capability.resolve, capability.reject);
-            } catch (e) {
-                capability.reject(e);
-            }
+            eachValue(C, iterable, capability, function (promise) {
+                promise.then(capability.resolve, capability.reject);
+            });
             return capability.promise;
         }
     };
-    for (var name in methods) core.hidden(Promise.prototype, name, methods[name]);
-    for (name in statics) core.hidden(Promise, name, statics[name]);
-    core.hidden(Promise.prototype, Symbol.toStringTag, 'Promise');
+    // Calls use(C.resolve(value)) for each value of an iterable; true when all went well.
+    // An error rejects the capability's promise; one that did not come from the iterator
+    // also closes it.
+    function eachValue(C, iterable, capability, use) {
+        var it, resolve;
+        try {
+            resolve = C.resolve;
+            if (typeof resolve !== 'function') throw new TypeError('the resolve of a promise constructor is not a function');
+            it = core.iterator(iterable);
+        } catch (e) {
+            callReject(capability, e);
+            return false;
+        }
+        for (;;) {
+            var value;
+            try {
+                var step = it.next();
+                if (step.done) return true;
+                value = step.value;
+            } catch (e) {
+                callReject(capability, e);
+                return false;
+            }
+            try {
+                use(resolve.call(C, value));
+            } catch (e) {
+                core.closeAfterError(it);
+                callReject(capability, e);
+                return false;
+            }
+        }
+    }
+    core.install(Promise.prototype, methods);
+    core.install(Promise, statics);
+    core.tag(Promise.prototype, 'Promise');
+    Object.defineProperty(Promise, 'prototype', { writable: false });
+    Object.defineProperty(Promise, Symbol.species, { get: core.speciesGetter, configurable: true });
     natives.define(global, 'Promise', Promise);
 })
