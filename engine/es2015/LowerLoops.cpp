@@ -115,8 +115,9 @@ std::string Lowerer::BindText(Node* loop, const std::string& value, uint32_t at)
 }
 
 void Lowerer::LowerForOf(Node* loop) {
-    const std::string iterator = FreshName("$it");
-    const std::string step = FreshName("$st");
+    // Both are declared in the loop's head.
+    const std::string iterator = Temp("$it", false);
+    const std::string step = Temp("$st", false);
     Node* body = loop->d;
     const bool wrapped = wrappedLoops_.count(loop) != 0;
     const bool block = body->kind == Kind::Block;

@@ -29,7 +29,7 @@ std::string Lowerer::Run() {
     Frame frame;
     const uint32_t bom = source_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     EnterFrame(frame, program_, AfterDirectives(program_->list, bom));
-    for (Node* statement : program_->list) Walk(statement);
+    for (Node* statement : program_->list) WalkStatement(statement);
     LeaveFrame(frame);
     return edits_.Apply();
 }
@@ -126,9 +126,12 @@ void Lowerer::DecideRenames() {
     }
 }
 
+// Each base counts on from its last fresh name: counting from 1 at every call made the
+// lowering's time grow with the square of the number of names made from one base.
 std::string Lowerer::FreshName(std::string_view base) {
     std::string name(base);
-    for (int n = 1; taken_.count(name); ++n) name = std::string(base) + "$" + std::to_string(n);
+    int& next = nextSuffix_[name];
+    while (taken_.count(name)) name = std::string(base) + "$" + std::to_string(++next);
     taken_.insert(name);
     return name;
 }
@@ -173,10 +176,33 @@ void Lowerer::LeaveFrame(Frame& frame) {
     frame_ = frame.outer;
 }
 
-std::string Lowerer::Temp(std::string_view base) {
-    std::string name = FreshName(base);
-    frame_->vars.push_back(name);
+// A statement's temporaries hold values only while it runs, and no other statement of the
+// frame runs meanwhile but those inside it: once it is lowered, the statements after it
+// use the same names again. So a long program is not made of ever more names (the engine
+// allows a function 65,535 constants, and every global name is one).
+std::string Lowerer::Temp(std::string_view base, bool declare) {
+    std::vector<std::string>& free = frame_->freeTemps[std::string(base)];
+    std::string name;
+    if (free.empty()) {
+        name = FreshName(base);
+    } else {
+        name = std::move(free.back());
+        free.pop_back();
+    }
+    if (declare) frame_->vars.push_back(name);
+    frame_->tempsInUse.emplace_back(std::string(base), name);
     return name;
+}
+
+void Lowerer::WalkStatement(Node* statement) {
+    Frame& frame = *frame_;
+    const size_t mark = frame.tempsInUse.size();
+    Walk(statement);
+    for (size_t i = mark; i < frame.tempsInUse.size(); ++i) {
+        auto& [base, name] = frame.tempsInUse[i];
+        frame.freeTemps[base].push_back(std::move(name));
+    }
+    frame.tempsInUse.resize(mark);
 }
 
 // ---- the walk ------------------------------------------------------------------------------
@@ -268,6 +294,13 @@ void Lowerer::Walk(Node* node) {
             return;
         case Kind::Labeled:
             Walk(node->b);
+            return;
+        case Kind::Block:
+            for (Node* statement : node->list) WalkStatement(statement);
+            return;
+        case Kind::SwitchCase:
+            if (node->a) Walk(node->a);
+            for (Node* statement : node->list) WalkStatement(statement);
             return;
         case Kind::CatchClause:
             if (IsPattern(node->a)) {

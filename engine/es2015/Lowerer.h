@@ -35,6 +35,10 @@ private:
         bool needsThis = false;         // inner arrows use its 'this'
         bool needsArguments = false;    // inner arrows use its 'arguments'
         std::vector<std::string> vars;  // names it must declare
+        // Temporaries of the statements being lowered (base and name), innermost last,
+        // and by base those that finished statements left free for the next ones.
+        std::vector<std::pair<std::string, std::string>> tempsInUse;
+        std::unordered_map<std::string, std::vector<std::string>> freeTemps;
     };
 
     using Fragments = std::vector<TextEdits::Fragment>;
@@ -51,6 +55,7 @@ private:
     // ---- the walk (Lowerer.cpp)
     void Walk(Node* node);
     void WalkChildren(Node* node);
+    void WalkStatement(Node* statement);
     void LowerIdentifier(Node* identifier);
     void LowerThis(Node* node);
     void LowerVarDeclaration(Node* node);
@@ -59,7 +64,9 @@ private:
     std::string ThisText(const Node* node);
     void EnterFrame(Frame& frame, Node* node, uint32_t bodyStart);
     void LeaveFrame(Frame& frame);
-    std::string Temp(std::string_view base);  // a fresh name declared by the innermost frame
+    // A name of the innermost frame that no statement being lowered uses, declared by
+    // the frame unless the caller declares it where it is assigned.
+    std::string Temp(std::string_view base, bool declare = true);
     static uint32_t AfterDirectives(const std::vector<Node*>& statements, uint32_t start);
 
     // ---- functions (LowerFunctions.cpp)
@@ -130,6 +137,7 @@ private:
     std::unique_ptr<Scopes> scopes_;
     TextEdits edits_;
     std::unordered_set<std::string> taken_;         // every name in use, also those made here
+    std::unordered_map<std::string, int> nextSuffix_;  // by base: the suffix FreshName tried last
     std::unordered_set<const Node*> wrappedLoops_;  // loops whose body runs as a function per iteration
     std::unordered_map<const Binding*, std::string> renames_;
     std::unordered_map<const Node*, LoopExits> loopExits_;

@@ -45,6 +45,11 @@ const tests::ScriptCase kPrograms[] = {
      "var it = { [Symbol.iterator]() { var n = 0; return { next() { return { value: n, done: n++ > 1 }; } }; } };\n"
      "for (const v of it) out.push('i' + v);\nfor (o.p of [9]) out.push(o.p);\nlog(out.join());",
      "m1,5,6,i0,i1,9"},
+    {"temporaries: nested loops and patterns keep their own, later statements reuse them",
+     "var out = [];\nfor (const [a, b] of [[1, 2], [3, 4]]) {\n  for (const [c] of [[a * 10]]) { const { x, y = b } = { x: c }; "
+     "out.push(x + y); }\n}\nconst [p, q] = [5, 6];\nfor (const v of [p]) out.push(v + q);\n"
+     "for (const [m, n] of [[p, q]]) for (const w of [m]) out.push(w * n);\nlog(out.join());",
+     "12,34,11,30"},
     {"let and const: block scope",
      "let a = 1;\n{ let a = 2; log(a); }\nlog(a);\nif (true) { const b = 3; var c = b; }\nlog(typeof b + c);",
      "21undefined3"},
@@ -359,6 +364,44 @@ TEST(LanguageLevel, BuiltInsLoadOnFirstUseAndYieldToTheScriptsOwn) {
          "var names = [];\nfor (var k in this) if (k === 'Map' || k === '__es2015') names.push(k);\nlog(names.length);",
          "0"},
     });
+}
+
+// Long programs run as their ES5 twins do: the lowering makes no new name per statement
+// (the engine allows a function 65,535 constants, and every global name is one).
+TEST(LanguageLevel, LongProgramsRunLikeTheirEs5Twins) {
+    struct Case {
+        const char* note;
+        const char* prologue;
+        const char* es2015Statement;
+        const char* es5Statement;
+        const char* epilogue;
+        const char* log;
+    } const cases[] = {
+        {"for...of loops", "var list = [1, 2], total = 0;\n", "for (const v of list) total += v;\n",
+         "for (var i = 0; i < list.length; i++) total += list[i];\n", "log(total);", "15000"},
+        {"destructuring assignments", "var a = 1, b = 2, t;\n", "[a, b] = [b, a];\n", "t = a; a = b; b = t;\n",
+         "log(a + ' ' + b);", "1 2"},
+        {"destructuring declarations in blocks", "var pair = { x: 1, y: [2] }, sum = 0;\n",
+         "{ const { x, y: [z] } = pair; sum += x + z; }\n", "{ var x = pair.x, z = pair.y[0]; sum += x + z; }\n",
+         "log(sum);", "15000"},
+        {"spread calls", "var list = [1, 2], total = 0;\n", "total += Math.max(...list);\n",
+         "total += Math.max.apply(Math, list);\n", "log(total);", "10000"},
+    };
+    constexpr int kStatements = 5000;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.note);
+        // A const makes the whole script ES2015, whatever its statements are.
+        std::string es2015 = std::string("const lowered = true;\n") + row.prologue, es5 = row.prologue;
+        for (int i = 0; i < kStatements; ++i) {
+            es2015 += row.es2015Statement;
+            es5 += row.es5Statement;
+        }
+        for (const std::string& source : {es2015 + row.epilogue, es5 + row.epilogue}) {
+            const tests::ScriptRun run = RunScript(source);
+            EXPECT_EQ(run.result, RunResult::Completed) << run.log.substr(0, 300);
+            EXPECT_EQ(run.log, row.log);
+        }
+    }
 }
 
 // An ES5.1 script compiles as it is; an ES2015 one is lowered once per process (and a
