@@ -416,4 +416,25 @@ TEST(LanguageLevel, OnlyScriptsThatNeedItAreLoweredOncePerProcess) {
     EXPECT_TRUE(engine::KeptLowering(constant));
 }
 
+// What a process keeps of lowered texts stays within its bound while a script is edited
+// and run again and again: the texts used least recently go first, and each run's own
+// is kept for its next run.
+TEST(LanguageLevel, KeptLoweringsStayWithinTheirBound) {
+    constexpr size_t kBudget = 8192;
+    engine::ForgetLanguageCaches();
+    engine::SetKeptLoweringBudget(kBudget);
+    const std::string often = "let usedEachTime = 0;\nlog(usedEachTime);";
+    std::vector<std::string> edits;
+    for (int i = 0; i < 60; ++i) {
+        edits.push_back("let edit = " + std::to_string(i) + ";\n" + std::string(200, ' ') + "log(edit);");
+        EXPECT_EQ(RunScript(edits.back()).log, std::to_string(i));
+        EXPECT_EQ(RunScript(often).log, "0");
+        EXPECT_LE(engine::KeptLoweringBytes(), kBudget);
+        EXPECT_TRUE(engine::KeptLowering(edits.back())) << "run " << i;
+    }
+    EXPECT_FALSE(engine::KeptLowering(edits.front()));
+    EXPECT_TRUE(engine::KeptLowering(often));
+    engine::SetKeptLoweringBudget(engine::kKeptLoweringBudget);
+}
+
 }  // namespace
