@@ -50,6 +50,12 @@ const tests::ScriptCase kPrograms[] = {
      "out.push(x + y); }\n}\nconst [p, q] = [5, 6];\nfor (const v of [p]) out.push(v + q);\n"
      "for (const [m, n] of [[p, q]]) for (const w of [m]) out.push(w * n);\nlog(out.join());",
      "12,34,11,30"},
+    {"let [ starts a declaration also in a script with nothing else of ES2015",
+     "let [a, b] = [1, 2];\nfunction f() { let\n[c] = [a + b]; return c; }\nlog(a + ' ' + b + ' ' + f());", "1 2 3"},
+    {"let [ in a for head", "var out = [];\nfor (let [i, j] = [0, 5]; i < 2; i++) out.push(i + j);\nlog(out.join());",
+     "5,6"},
+    {"let as a name where no declaration starts",
+     "var let = [7], o = { let: 1 };\nlog(let[0] + o.let + (function () { return let; })()[0]);", "15"},
     {"let and const: block scope",
      "let a = 1;\n{ let a = 2; log(a); }\nlog(a);\nif (true) { const b = 3; var c = b; }\nlog(typeof b + c);",
      "21undefined3"},
