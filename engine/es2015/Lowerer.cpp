@@ -13,10 +13,12 @@
 
 namespace engine::es2015 {
 
-Lowerer::Lowerer(std::string_view source) : source_(source), parser_(source_), edits_(source_) {}
+Lowerer::Lowerer(std::string_view source) : source_(source), edits_(source_) {
+    parser_.emplace(source_);
+}
 
 std::string Lowerer::Run() {
-    program_ = parser_.ParseProgram();
+    program_ = parser_->ParseProgram();
     scopes_ = std::make_unique<Scopes>(program_);
     for (std::string_view name : scopes_->NamesInUse()) taken_.insert(std::string(name));
     runtime_ = kRuntimeName;
@@ -31,7 +33,22 @@ std::string Lowerer::Run() {
     EnterFrame(frame, program_, AfterDirectives(program_->list, bom));
     for (Node* statement : program_->list) WalkStatement(statement);
     LeaveFrame(frame);
+    ForgetTheTree();
     return edits_.Apply();
+}
+
+// The edits refer to the source alone: the edited text, as long again as the source or
+// longer, takes the place of the tree and the decisions.
+void Lowerer::ForgetTheTree() {
+    program_ = nullptr;
+    parser_.reset();
+    scopes_.reset();
+    taken_ = {};
+    nextSuffix_ = {};
+    wrappedLoops_ = {};
+    renames_ = {};
+    loopExits_ = {};
+    classNames_ = {};
 }
 
 // ---- decisions -------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -131,8 +132,10 @@ private:
     void ClearPattern(Node* pattern);
     static bool IsPattern(const Node* node);
 
-    std::string source_;
-    Parser parser_;
+    void ForgetTheTree();
+
+    std::string_view source_;  // not owned: the caller's, for the lowering's life
+    std::optional<Parser> parser_;  // owns the tree
     Node* program_ = nullptr;
     std::unique_ptr<Scopes> scopes_;
     TextEdits edits_;
