@@ -48,7 +48,17 @@ void tv_duk_check_stop(struct duk_hthread *thr);
 #ifdef __cplusplus
 extern \"C\"
 #endif
-int tv_duk_const_is_var(void *udata);")
+int tv_duk_const_is_var(void *udata);
+#ifdef __cplusplus
+extern \"C\"
+#endif
+int tv_duk_let_declares(void *udata, const unsigned char *input, size_t length, size_t offset);
+#define TV_DUK_CHECK_LET_DECLARATION(comp_ctx) do { \\
+	if ((comp_ctx)->curr_token.t == DUK_TOK_IDENTIFIER && (comp_ctx)->curr_token.str1 == DUK_HTHREAD_STRING_LET((comp_ctx)->thr) && \\
+	    tv_duk_let_declares((comp_ctx)->thr->heap->heap_udata, (comp_ctx)->lex.input, (comp_ctx)->lex.input_length, (comp_ctx)->lex.window[0].offset)) { \\
+		DUK_ERROR_SYNTAX((comp_ctx)->thr, \"let [ declares block-scoped variables\"); \\
+	} \\
+} while (0)")
 # Deep recursion (nested groups in a regular expression, nested expressions, JSON)
 # must end in a RangeError, never in a stack overflow that kills the process: every
 # recursion point asks how much of the thread's stack is left. The macro is expanded
@@ -193,6 +203,13 @@ tv_edit_once(engine "\tif (comp_ctx->recursion_depth >= comp_ctx->recursion_limi
 # (engine/es2015). Text that eval and the Function constructor compile keeps the old way.
 tv_edit_once(engine "\tcase DUK_TOK_CONST: {\n\t\tDUK_DDD(DUK_DDDPRINT(\"constant declaration statement\"));\n"
 "\tcase DUK_TOK_CONST: {\n\t\tif (!tv_duk_const_is_var(thr->heap->heap_udata)) {\n\t\t\tDUK_ERROR_SYNTAX(thr, \"const declares a block-scoped constant\");\n\t\t}\n\t\tDUK_DDD(DUK_DDDPRINT(\"constant declaration statement\"));\n")
+# A statement, or the head of a for, that starts with "let [" declares block-scoped
+# variables; the compiler would take it for a member assignment on a variable named let.
+# In a script's own source it is a syntax error instead, and the script is lowered.
+tv_edit_once(engine "\t\tDUK_DDD(DUK_DDDPRINT(\"expression statement\"));\n"
+"\t\tTV_DUK_CHECK_LET_DECLARATION(comp_ctx);\n\t\tDUK_DDD(DUK_DDDPRINT(\"expression statement\"));\n")
+tv_edit_once(engine "\tif (comp_ctx->curr_token.t == DUK_TOK_VAR) {\n"
+"\tTV_DUK_CHECK_LET_DECLARATION(comp_ctx);\n\tif (comp_ctx->curr_token.t == DUK_TOK_VAR) {\n")
 # Code compiled by eval and by the Function constructor is named as such, so that an
 # error report never takes it for a file and quotes a line of that file.
 tv_edit_once(engine "duk_push_hstring_stridx(thr, DUK_STRIDX_INPUT); /* XXX: copy from caller? */"

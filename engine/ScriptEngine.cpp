@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "base/MessageBox.h"
 #include "base/Utf.h"
@@ -30,6 +31,21 @@ extern "C" int tv_duk_exec_timeout_check(void* udata) {
 // script's own source, which is then lowered (see ExecuteString).
 extern "C" int tv_duk_const_is_var(void* udata) {
     return !udata || !static_cast<const engine::ScriptEngine*>(udata)->CompilingSource();
+}
+
+// Called by the compiler at a statement or a for head that starts with the name let, with
+// the offset after it: true in a script's own source when a '[' follows, which makes it
+// a declaration (the script is then lowered), where ES5.1 read a member of a variable let.
+extern "C" int tv_duk_let_declares(void* udata, const unsigned char* input, size_t length, size_t offset) {
+    if (tv_duk_const_is_var(udata) || offset >= length) return 0;
+    engine::es2015::Lexer lexer(std::string_view(reinterpret_cast<const char*>(input), length));
+    lexer.Reset(static_cast<uint32_t>(offset));
+    try {
+        const engine::es2015::Token next = lexer.Next(false);
+        return next.kind == engine::es2015::TokenKind::Punctuator && next.text == "[";
+    } catch (const engine::es2015::SyntaxError&) {
+        return 0;  // the compiler reports what follows
+    }
 }
 
 // Called by the engine before it recurses (regular expressions, the compiler, JSON,

@@ -1,8 +1,10 @@
 // The process's lowered texts: a set of quick hashes tells whether a source may have
-// been lowered before, so that the MD5 is computed only then or when lowering.
+// been lowered before, so that the MD5 is computed only then or when lowering. The texts
+// kept are bounded by their total size: the least recently used go first.
 #include "engine/ScriptLowering.h"
 
 #include <functional>
+#include <list>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
@@ -15,9 +17,23 @@
 namespace engine {
 namespace {
 
+// What an entry costs besides its text: the digest, the list and map nodes.
+constexpr size_t kEntryOverhead = 128;
+
+struct Kept {
+    std::string digest;  // MD5 of the source
+    size_t quickHash = 0;
+    std::string lowered;
+    size_t Bytes() const { return lowered.size() + kEntryOverhead; }
+};
+
+// All guarded by gMutex.
 std::mutex gMutex;
-std::unordered_set<size_t> gQuickHashes;                  // guarded by gMutex
-std::unordered_map<std::string, std::string> gLowerings;  // by MD5 of the source; guarded by gMutex
+std::list<Kept> gKept;  // the most recently used first
+std::unordered_map<std::string, std::list<Kept>::iterator> gByDigest;
+std::unordered_multiset<size_t> gQuickHashes;  // one per entry of gKept
+size_t gKeptBytes = 0;
+size_t gBudget = kKeptLoweringBudget;
 
 size_t QuickHash(const std::string& source) {
     return std::hash<std::string_view>()(source);
@@ -27,6 +43,19 @@ std::string Digest(const std::string& source) {
     base::MD5 md5;
     md5.Update(source.data(), source.size());
     return md5.ToString();
+}
+
+// Called under gMutex.
+void Drop(std::list<Kept>::iterator entry) {
+    gKeptBytes -= entry->Bytes();
+    gQuickHashes.erase(gQuickHashes.find(entry->quickHash));
+    gByDigest.erase(entry->digest);
+    gKept.erase(entry);
+}
+
+// Called under gMutex.
+void DropOverBudget() {
+    while (gKeptBytes > gBudget) Drop(std::prev(gKept.end()));
 }
 
 }  // namespace
@@ -39,25 +68,44 @@ std::optional<std::string> KeptLowering(const std::string& source) {
     }
     const std::string digest = Digest(source);
     std::lock_guard<std::mutex> lock(gMutex);
-    auto found = gLowerings.find(digest);
-    if (found == gLowerings.end()) return std::nullopt;
-    return found->second;
+    auto found = gByDigest.find(digest);
+    if (found == gByDigest.end()) return std::nullopt;
+    gKept.splice(gKept.begin(), gKept, found->second);
+    return found->second->lowered;
 }
 
 std::string LowerSource(const std::string& source) {
     std::string lowered = es2015::LowerToEs5(source);
-    const std::string digest = Digest(source);
+    Kept kept{Digest(source), QuickHash(source), lowered};
     std::lock_guard<std::mutex> lock(gMutex);
-    gQuickHashes.insert(QuickHash(source));
-    gLowerings[digest] = lowered;
+    auto found = gByDigest.find(kept.digest);
+    if (found != gByDigest.end()) Drop(found->second);
+    gKeptBytes += kept.Bytes();
+    gQuickHashes.insert(kept.quickHash);
+    gKept.push_front(std::move(kept));
+    gByDigest[gKept.front().digest] = gKept.begin();
+    DropOverBudget();
     return lowered;
+}
+
+size_t KeptLoweringBytes() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return gKeptBytes;
+}
+
+void SetKeptLoweringBudget(size_t bytes) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gBudget = bytes;
+    DropOverBudget();
 }
 
 void ForgetLanguageCaches() {
     {
         std::lock_guard<std::mutex> lock(gMutex);
+        gKept.clear();
+        gByDigest.clear();
         gQuickHashes.clear();
-        gLowerings.clear();
+        gKeptBytes = 0;
     }
     ForgetCompiledRuntime();
 }

@@ -2,8 +2,9 @@
 // source, because the lowering edits the source text instead of printing the tree:
 // everything it does not rewrite stays exactly where it was. Portable.
 #pragma once
+#include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -120,12 +121,16 @@ struct Node {
     }
 };
 
-// Owns the nodes of one parse; pointers stay valid for its life.
+// Owns the nodes of one parse; pointers stay valid for its life. Nodes come in blocks:
+// a long script has millions, and one allocation each cost more than the parse.
 class Ast {
 public:
     Node* Make(Kind kind, uint32_t start) {
-        nodes_.emplace_back();
-        Node* node = &nodes_.back();
+        if (used_ == kBlockNodes) {
+            blocks_.push_back(std::make_unique<Node[]>(kBlockNodes));
+            used_ = 0;
+        }
+        Node* node = &blocks_.back()[used_++];
         node->kind = kind;
         node->start = start;
         return node;
@@ -134,7 +139,9 @@ public:
     std::vector<Node*> arrayPatterns;  // every array pattern, for the lowering's decisions
 
 private:
-    std::deque<Node> nodes_;
+    static constexpr size_t kBlockNodes = 256;
+    std::vector<std::unique_ptr<Node[]>> blocks_;
+    size_t used_ = kBlockNodes;  // in the last block
 };
 
 // Calls visit(child) for each direct child in source order.

@@ -321,8 +321,10 @@ Token Lexer::ReadRegExp(Token token) {
 
 Token Lexer::ReadPunctuator(Token token) {
     token.kind = TokenKind::Punctuator;
+    // The first character rules out most candidates without a comparison of strings.
+    const char first = source_[pos_];
     for (std::string_view punctuator : kPunctuators) {
-        if (source_.substr(pos_, punctuator.size()) == punctuator) {
+        if (punctuator[0] == first && source_.substr(pos_, punctuator.size()) == punctuator) {
             pos_ += static_cast<uint32_t>(punctuator.size());
             token.end = pos_;
             token.text = source_.substr(token.start, token.end - token.start);

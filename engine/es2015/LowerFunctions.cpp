@@ -54,7 +54,7 @@ void Lowerer::LowerFunction(Node* function) {
         const uint32_t closing = function->b->end - 1;
         if (function->Has(kGenerator)) edits_.Replace(closing, closing + 1, " }" + GeneratorSelf(function) + "); }");
         if (frame.derivedConstructor) edits_.Replace(closing, closing + 1, " return " + thisName_ + "; }");
-        for (Node* statement : function->b->list) Walk(statement);
+        for (Node* statement : function->b->list) WalkStatement(statement);
     }
     LeaveFrame(frame);
 }

@@ -120,7 +120,9 @@ std::string Lowerer::BindText(Node* loop, const std::string& value, uint32_t at)
 }
 
 void Lowerer::LowerForOf(Node* loop) {
-    const std::string cursor = FreshName("$cursor");
+    // Declared in the loop's head. A cursor this name had in an earlier statement is done
+    // (its loop ended, closed or abandoned it), so closing it again does nothing.
+    const std::string cursor = Temp("$cursor", false);
     Node* body = loop->d;
     const bool wrapped = wrappedLoops_.count(loop) != 0;
     const bool block = body->kind == Kind::Block;

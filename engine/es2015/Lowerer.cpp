@@ -13,10 +13,12 @@
 
 namespace engine::es2015 {
 
-Lowerer::Lowerer(std::string_view source) : source_(source), parser_(source_), edits_(source_) {}
+Lowerer::Lowerer(std::string_view source) : source_(source), edits_(source_) {
+    parser_.emplace(source_);
+}
 
 std::string Lowerer::Run() {
-    program_ = parser_.ParseProgram();
+    program_ = parser_->ParseProgram();
     scopes_ = std::make_unique<Scopes>(program_);
     for (std::string_view name : scopes_->NamesInUse()) taken_.insert(std::string(name));
     runtime_ = kRuntimeName;
@@ -33,9 +35,24 @@ std::string Lowerer::Run() {
     Frame frame;
     const uint32_t bom = source_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     EnterFrame(frame, program_, AfterDirectives(program_->list, bom));
-    for (Node* statement : program_->list) Walk(statement);
+    for (Node* statement : program_->list) WalkStatement(statement);
     LeaveFrame(frame);
+    ForgetTheTree();
     return edits_.Apply();
+}
+
+// The edits refer to the source alone: the edited text, as long again as the source or
+// longer, takes the place of the tree and the decisions.
+void Lowerer::ForgetTheTree() {
+    program_ = nullptr;
+    parser_.reset();
+    scopes_.reset();
+    taken_ = {};
+    nextSuffix_ = {};
+    wrappedLoops_ = {};
+    renames_ = {};
+    loopExits_ = {};
+    classNames_ = {};
 }
 
 // ---- decisions -------------------------------------------------------------------------
@@ -212,9 +229,12 @@ void Lowerer::DecideShadowedGenerators() {
     }
 }
 
+// Each base counts on from its last fresh name: counting from 1 at every call made the
+// lowering's time grow with the square of the number of names made from one base.
 std::string Lowerer::FreshName(std::string_view base) {
     std::string name(base);
-    for (int n = 1; taken_.count(name); ++n) name = std::string(base) + "$" + std::to_string(n);
+    int& next = nextSuffix_[name];
+    while (taken_.count(name)) name = std::string(base) + "$" + std::to_string(++next);
     taken_.insert(name);
     return name;
 }
@@ -259,10 +279,33 @@ void Lowerer::LeaveFrame(Frame& frame) {
     frame_ = frame.outer;
 }
 
-std::string Lowerer::Temp(std::string_view base) {
-    std::string name = FreshName(base);
-    frame_->vars.push_back(name);
+// A statement's temporaries hold values only while it runs, and no other statement of the
+// frame runs meanwhile but those inside it: once it is lowered, the statements after it
+// use the same names again. So a long program is not made of ever more names (the engine
+// allows a function 65,535 constants, and every global name is one).
+std::string Lowerer::Temp(std::string_view base, bool declare) {
+    std::vector<std::string>& free = frame_->freeTemps[std::string(base)];
+    std::string name;
+    if (free.empty()) {
+        name = FreshName(base);
+    } else {
+        name = std::move(free.back());
+        free.pop_back();
+    }
+    if (declare) frame_->vars.push_back(name);
+    frame_->tempsInUse.emplace_back(std::string(base), name);
     return name;
+}
+
+void Lowerer::WalkStatement(Node* statement) {
+    Frame& frame = *frame_;
+    const size_t mark = frame.tempsInUse.size();
+    Walk(statement);
+    for (size_t i = mark; i < frame.tempsInUse.size(); ++i) {
+        auto& [base, name] = frame.tempsInUse[i];
+        frame.freeTemps[base].push_back(std::move(name));
+    }
+    frame.tempsInUse.resize(mark);
 }
 
 // ---- the walk ------------------------------------------------------------------------------
@@ -353,6 +396,13 @@ void Lowerer::Walk(Node* node) {
             return;
         case Kind::Labeled:
             Walk(node->b);
+            return;
+        case Kind::Block:
+            for (Node* statement : node->list) WalkStatement(statement);
+            return;
+        case Kind::SwitchCase:
+            if (node->a) Walk(node->a);
+            for (Node* statement : node->list) WalkStatement(statement);
             return;
         case Kind::CatchClause:
             if (IsPattern(node->a)) {

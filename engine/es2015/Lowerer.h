@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +44,10 @@ private:
         bool needsThis = false;         // inner arrows use its 'this'
         bool needsArguments = false;    // inner arrows use its 'arguments'
         std::vector<std::string> vars;  // names it must declare
+        // Temporaries of the statements being lowered (base and name), innermost last,
+        // and by base those that finished statements left free for the next ones.
+        std::vector<std::pair<std::string, std::string>> tempsInUse;
+        std::unordered_map<std::string, std::vector<std::string>> freeTemps;
     };
 
     using Fragments = std::vector<TextEdits::Fragment>;
@@ -63,6 +68,7 @@ private:
     // ---- the walk (Lowerer.cpp)
     void Walk(Node* node);
     void WalkChildren(Node* node);
+    void WalkStatement(Node* statement);
     void LowerIdentifier(Node* identifier);
     void LowerThis(Node* node);
     void LowerVarDeclaration(Node* node);
@@ -71,7 +77,9 @@ private:
     std::string ThisText(const Node* node);
     void EnterFrame(Frame& frame, Node* node, uint32_t bodyStart);
     void LeaveFrame(Frame& frame);
-    std::string Temp(std::string_view base);  // a fresh name declared by the innermost frame
+    // A name of the innermost frame that no statement being lowered uses, declared by
+    // the frame unless the caller declares it where it is assigned.
+    std::string Temp(std::string_view base, bool declare = true);
     static uint32_t AfterDirectives(const std::vector<Node*>& statements, uint32_t start);
 
     // ---- functions (LowerFunctions.cpp)
@@ -165,12 +173,15 @@ private:
     void ClearPattern(Node* pattern);
     static bool IsPattern(const Node* node);
 
-    std::string source_;
-    Parser parser_;
+    void ForgetTheTree();
+
+    std::string_view source_;  // not owned: the caller's, for the lowering's life
+    std::optional<Parser> parser_;  // owns the tree
     Node* program_ = nullptr;
     std::unique_ptr<Scopes> scopes_;
     TextEdits edits_;
     std::unordered_set<std::string> taken_;         // every name in use, also those made here
+    std::unordered_map<std::string, int> nextSuffix_;  // by base: the suffix FreshName tried last
     std::unordered_set<const Node*> wrappedLoops_;  // loops whose body runs as a function per iteration
     std::unordered_map<const Binding*, std::string> renames_;
     std::unordered_map<const Node*, std::string> referenceNames_;  // names of references that differ from their binding's

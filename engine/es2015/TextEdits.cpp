@@ -42,6 +42,7 @@ int TextEdits::AddMove(uint32_t start, uint32_t end) {
     const int index = static_cast<int>(moves_.size());
     moves_.push_back(MoveRange{start, end});
     if (!moveStarts_.emplace(start, index).second) throw std::logic_error("two moves from one place");
+    moveEnds_.emplace(end, index);
     return index;
 }
 
@@ -127,8 +128,9 @@ bool TextEdits::MoveStartsAt(uint32_t at, int ownMove) const {
 }
 
 bool TextEdits::MoveEndsAt(uint32_t at, int ownMove) const {
-    for (size_t i = 0; i < moves_.size(); ++i)
-        if (moves_[i].end == at && static_cast<int>(i) != ownMove) return true;
+    const auto [first, last] = moveEnds_.equal_range(at);
+    for (auto move = first; move != last; ++move)
+        if (move->second != ownMove) return true;
     return false;
 }
 

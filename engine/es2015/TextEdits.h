@@ -80,7 +80,8 @@ private:
     std::map<uint32_t, Boundary> boundaries_;
     std::map<uint32_t, Replacement> replacements_;  // by start
     std::vector<MoveRange> moves_;
-    std::map<uint32_t, int> moveStarts_;  // where each moved range starts: its index in moves_
+    std::map<uint32_t, int> moveStarts_;     // where each moved range starts: its index in moves_
+    std::multimap<uint32_t, int> moveEnds_;  // ... and where each ends
     std::vector<std::string> slots_;
 };
 

@@ -45,6 +45,17 @@ const tests::ScriptCase kPrograms[] = {
      "var it = { [Symbol.iterator]() { var n = 0; return { next() { return { value: n, done: n++ > 1 }; } }; } };\n"
      "for (const v of it) out.push('i' + v);\nfor (o.p of [9]) out.push(o.p);\nlog(out.join());",
      "m1,5,6,i0,i1,9"},
+    {"temporaries: nested loops and patterns keep their own, later statements reuse them",
+     "var out = [];\nfor (const [a, b] of [[1, 2], [3, 4]]) {\n  for (const [c] of [[a * 10]]) { const { x, y = b } = { x: c }; "
+     "out.push(x + y); }\n}\nconst [p, q] = [5, 6];\nfor (const v of [p]) out.push(v + q);\n"
+     "for (const [m, n] of [[p, q]]) for (const w of [m]) out.push(w * n);\nlog(out.join());",
+     "12,34,11,30"},
+    {"let [ starts a declaration also in a script with nothing else of ES2015",
+     "let [a, b] = [1, 2];\nfunction f() { let\n[c] = [a + b]; return c; }\nlog(a + ' ' + b + ' ' + f());", "1 2 3"},
+    {"let [ in a for head", "var out = [];\nfor (let [i, j] = [0, 5]; i < 2; i++) out.push(i + j);\nlog(out.join());",
+     "5,6"},
+    {"let as a name where no declaration starts",
+     "var let = [7], o = { let: 1 };\nlog(let[0] + o.let + (function () { return let; })()[0]);", "15"},
     {"let and const: block scope",
      "let a = 1;\n{ let a = 2; log(a); }\nlog(a);\nif (true) { const b = 3; var c = b; }\nlog(typeof b + c);",
      "21undefined3"},
@@ -446,6 +457,44 @@ TEST(LanguageLevel, BuiltInsLoadOnFirstUseAndYieldToTheScriptsOwn) {
     });
 }
 
+// Long programs run as their ES5 twins do: the lowering makes no new name per statement
+// (the engine allows a function 65,535 constants, and every global name is one).
+TEST(LanguageLevel, LongProgramsRunLikeTheirEs5Twins) {
+    struct Case {
+        const char* note;
+        const char* prologue;
+        const char* es2015Statement;
+        const char* es5Statement;
+        const char* epilogue;
+        const char* log;
+    } const cases[] = {
+        {"for...of loops", "var list = [1, 2], total = 0;\n", "for (const v of list) total += v;\n",
+         "for (var i = 0; i < list.length; i++) total += list[i];\n", "log(total);", "15000"},
+        {"destructuring assignments", "var a = 1, b = 2, t;\n", "[a, b] = [b, a];\n", "t = a; a = b; b = t;\n",
+         "log(a + ' ' + b);", "1 2"},
+        {"destructuring declarations in blocks", "var pair = { x: 1, y: [2] }, sum = 0;\n",
+         "{ const { x, y: [z] } = pair; sum += x + z; }\n", "{ var x = pair.x, z = pair.y[0]; sum += x + z; }\n",
+         "log(sum);", "15000"},
+        {"spread calls", "var list = [1, 2], total = 0;\n", "total += Math.max(...list);\n",
+         "total += Math.max.apply(Math, list);\n", "log(total);", "10000"},
+    };
+    constexpr int kStatements = 5000;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.note);
+        // A const makes the whole script ES2015, whatever its statements are.
+        std::string es2015 = std::string("const lowered = true;\n") + row.prologue, es5 = row.prologue;
+        for (int i = 0; i < kStatements; ++i) {
+            es2015 += row.es2015Statement;
+            es5 += row.es5Statement;
+        }
+        for (const std::string& source : {es2015 + row.epilogue, es5 + row.epilogue}) {
+            const tests::ScriptRun run = RunScript(source);
+            EXPECT_EQ(run.result, RunResult::Completed) << run.log.substr(0, 300);
+            EXPECT_EQ(run.log, row.log);
+        }
+    }
+}
+
 // An ES5.1 script compiles as it is; an ES2015 one is lowered once per process (and a
 // const, which the engine would take for var, also makes a script ES2015).
 TEST(LanguageLevel, OnlyScriptsThatNeedItAreLoweredOncePerProcess) {
@@ -456,6 +505,27 @@ TEST(LanguageLevel, OnlyScriptsThatNeedItAreLoweredOncePerProcess) {
     EXPECT_FALSE(engine::KeptLowering(es5));
     EXPECT_TRUE(engine::KeptLowering(es2015));
     EXPECT_TRUE(engine::KeptLowering(constant));
+}
+
+// What a process keeps of lowered texts stays within its bound while a script is edited
+// and run again and again: the texts used least recently go first, and each run's own
+// is kept for its next run.
+TEST(LanguageLevel, KeptLoweringsStayWithinTheirBound) {
+    constexpr size_t kBudget = 8192;
+    engine::ForgetLanguageCaches();
+    engine::SetKeptLoweringBudget(kBudget);
+    const std::string often = "let usedEachTime = 0;\nlog(usedEachTime);";
+    std::vector<std::string> edits;
+    for (int i = 0; i < 60; ++i) {
+        edits.push_back("let edit = " + std::to_string(i) + ";\n" + std::string(200, ' ') + "log(edit);");
+        EXPECT_EQ(RunScript(edits.back()).log, std::to_string(i));
+        EXPECT_EQ(RunScript(often).log, "0");
+        EXPECT_LE(engine::KeptLoweringBytes(), kBudget);
+        EXPECT_TRUE(engine::KeptLowering(edits.back())) << "run " << i;
+    }
+    EXPECT_FALSE(engine::KeptLowering(edits.front()));
+    EXPECT_TRUE(engine::KeptLowering(often));
+    engine::SetKeptLoweringBudget(engine::kKeptLoweringBudget);
 }
 
 }  // namespace
