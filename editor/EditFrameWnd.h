@@ -52,6 +52,8 @@ public:
     static constexpr wchar_t kWarningCaption[] = L"警告";
     static constexpr wchar_t kRunningText[] = L"有脚本在运行,不能关闭";
     static constexpr wchar_t kThreadFailedText[] = L"Thread Creat Failed";
+    // After "<path>: " and why, for a script too large to be read.
+    static constexpr wchar_t kNotOpenedSuffix[] = L",不能打开";
     static constexpr wchar_t kDebugText[] = L"调试";
     static constexpr wchar_t kContinueText[] = L"继续";
     // Console notices for breakpoints beyond what the debugger can hold (printf formats:
@@ -153,7 +155,7 @@ private:
     base::TextFileEncoding m_encoding = base::TextFileEncoding::Ansi;
     // Set when the file could not be read whole (a zero byte, say): the text is then
     // read-only and is neither saved nor debugged, so that the file keeps all it holds.
-    std::optional<size_t> m_unreadFrom;
+    std::optional<std::wstring> m_notReadWhole;  // why, when so
     editor::SciSender m_sci;  // no window until InitWindow found one
     editor::EditingAids m_aids{editor::SciSender()};
 
@@ -168,7 +170,8 @@ private:
 namespace editor {
 
 // Opens the editor on `path` (or on a new script with `initialText`) as a modal window
-// owned by `owner`, with the caption "编辑脚本", and returns when it has closed. While its
+// owned by `owner`, with the caption "编辑脚本", and returns when it has closed; a script
+// larger than base::kLargestScriptBytes is refused with a box instead. While its
 // modal loop runs the window is in `openWindows` (when given), so that the owner can close
 // it together with its other children.
 void OpenScriptEditor(HWND owner, const std::wstring& path, const char* initialText,

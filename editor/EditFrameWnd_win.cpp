@@ -10,6 +10,7 @@
 #include "base/MessageBox.h"
 #include "base/PathParts.h"
 #include "base/Paths.h"
+#include "base/TextFile.h"
 #include "editor/BreakPointStore.h"
 #include "editor/EditorText.h"
 #include "editor/HelpBrowser.h"
@@ -104,18 +105,18 @@ void CEditFrameWnd::LoadScript() {
     } else if (std::optional<editor::ScriptFileText> file = editor::ReadScriptFileText(m_strPath)) {
         text = std::move(file->utf8);
         m_encoding = file->encoding;
-        m_unreadFrom = file->unreadFrom;
+        m_notReadWhole = std::move(file->notReadWhole);
     }
     m_loadingText = true;
     editor::LoadEditorText(m_sci, text);
     m_loadingText = false;
-    if (m_unreadFrom) m_sci.Send(SCI_SETREADONLY, 1);
+    if (m_notReadWhole) m_sci.Send(SCI_SETREADONLY, 1);
     ReportIfNotReadWhole();
 }
 
 bool CEditFrameWnd::ReportIfNotReadWhole() {
-    if (m_unreadFrom) m_console.AppendNotice(editor::NotReadWholeNotice(*m_unreadFrom));
-    return m_unreadFrom.has_value();
+    if (m_notReadWhole) m_console.AppendNotice(editor::NotReadWholeNotice(*m_notReadWhole));
+    return m_notReadWhole.has_value();
 }
 
 bool CEditFrameWnd::SaveScript() {
@@ -261,9 +262,24 @@ LRESULT CEditFrameWnd::OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& 
 }
 
 namespace editor {
+namespace {
+
+// A script file too large to be read is not opened: the editor would show nothing of
+// it, read-only.
+bool RefuseTooLargeScript(HWND owner, const std::wstring& path) {
+    if (IsNewScriptPath(path)) return false;
+    const std::optional<unsigned long long> bytes = base::ScriptFileTooLarge(path);
+    if (!bytes) return false;
+    const std::wstring text = path + L": " + base::TooLargeScriptText(*bytes) + CEditFrameWnd::kNotOpenedSuffix;
+    base::ShowMessageBox(owner, text.c_str(), CEditFrameWnd::kErrorCaption, base::kMessageBoxOk);
+    return true;
+}
+
+}  // namespace
 
 void OpenScriptEditor(HWND owner, const std::wstring& path, const char* initialText,
                       CEditFrameWnd::ScriptNamer namer, std::set<DuiLib::CWindowWnd*>* openWindows) {
+    if (RefuseTooLargeScript(owner, path)) return;
     // The object outlives its window; it goes when the modal loop has ended.
     auto window = std::make_unique<CEditFrameWnd>(path, initialText, std::move(namer));
     if (window->Create(owner, CEditFrameWnd::kCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
