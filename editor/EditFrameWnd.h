@@ -84,7 +84,9 @@ public:
     void Notify(DuiLib::TNotifyUI& msg) override;   // the left menu, the debug panel, the console's Enter
     // The layout element "SciLexer" (any letter case).
     DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
-    // Ctrl+S in the editing window saves; the key goes no further.
+    // Ctrl+S in the editing window saves; the key goes no further. A character that no
+    // script may hold (see IsTypedCharacterKept) never reaches the editing window; keys
+    // typed into the console change its input alone (DebugConsole::BeforeKey).
     LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
     // Writes the text to the script (asking a new script's name first). False, with a

@@ -197,6 +197,17 @@ LRESULT CEditFrameWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, b
         bHandled = true;
         return 0;
     }
+    if ((uMsg == WM_KEYDOWN || uMsg == WM_CHAR) && m_console.HasKeyboardFocus() && m_console.BeforeKey(uMsg, wParam)) {
+        bHandled = true;
+        return 0;
+    }
+    // A key without a command gives a control character, which the editing window would
+    // insert: the key does nothing.
+    if (uMsg == WM_CHAR && !editor::IsTypedCharacterKept(static_cast<unsigned>(wParam)) && m_sci.HasWindow() &&
+        ::GetFocus() == m_sci.Window()) {
+        bHandled = true;
+        return 0;
+    }
     return CXMLWnd::MessageHandler(uMsg, wParam, lParam, bHandled);
 }
 
