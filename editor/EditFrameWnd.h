@@ -4,7 +4,7 @@
 // switches between the script page and the help page. A new script (see IsNewScriptPath)
 // is named through the namer on its first save. Whatever way the window closes, a script
 // modified since its last load or save (and a new one) gets the question whether to
-// save it. A script file that cannot be read whole (a zero byte, a UTF-16 file without
+// save it, and so it does when the Windows session ends. A script file that cannot be read whole (a zero byte, a UTF-16 file without
 // its byte-order mark) opens read-only and is neither saved nor debugged; the console
 // says why.
 //
@@ -104,15 +104,20 @@ public:
     DUI_DECLARE_MESSAGE_MAP()
 
 protected:
-    // Every way of closing: refused while the debug worker has a job ("有脚本在运行,不能关闭");
-    // otherwise the closing question, then the editing window is destroyed. A save the
-    // answer asked for that writes nothing (failed, or the name not given) keeps the
-    // window open with its text.
+    // Every way of closing: refused while the debug worker has a job ("有脚本在运行,不能关闭")
+    // or a window of the editor's own is up; otherwise the closing question, then the
+    // editing window is destroyed. A save the answer asked for that writes nothing
+    // (failed, or the name not given) keeps the window open with its text.
     LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
     // However the window goes: the worker is told to quit, F7 and F8 are released.
     LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
 private:
+    // The closing question for a new or modified script: true when the window may go
+    // (nothing to save, saved, or the answer was no).
+    bool SettleUnsavedText();
+    // WM_QUERYENDSESSION: the closing question; TRUE when the session may end.
+    LRESULT OnQueryEndSession();
     void LoadScript();
     // True, after the notice in the console, for a script not read whole.
     bool ReportIfNotReadWhole();

@@ -220,6 +220,7 @@ LRESULT CEditFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         m_console.Flush();
         return 0;
     }
+    if (uMsg == WM_QUERYENDSESSION) return OnQueryEndSession();
     const LRESULT result = CXMLWnd::HandleMessage(uMsg, wParam, lParam);
     if (uMsg == WM_HOTKEY) OnDebugHotKey(wParam);
     if (uMsg == WM_NOTIFY) {
@@ -244,16 +245,19 @@ void CEditFrameWnd::OnScintillaNotify(const NMHDR& header) {
     }
 }
 
+// A close that arrives while a window of the editor's own is up (the question, the name
+// dialog: only another program can send one then) is refused: the user is answering.
 LRESULT CEditFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) {
+    if (!::IsWindowEnabled(m_hWnd)) {
+        bHandled = true;
+        return 0;
+    }
     if (m_debugWorker.HasJob()) {
         base::ShowMessageBox(kRunningText, L"", base::kMessageBoxOk);
         bHandled = true;
         return 0;
     }
-    // The user asked for a save that did not happen (it failed, or the name was not
-    // given): the window stays with its text.
-    if (m_sci.HasWindow() && (editor::IsNewScriptPath(m_strPath) || editor::IsEditorTextModified(m_sci)) &&
-        base::ShowMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) == IDYES && !SaveScript()) {
+    if (!SettleUnsavedText()) {
         bHandled = true;
         return 0;
     }
@@ -261,6 +265,23 @@ LRESULT CEditFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bH
     m_sci = editor::SciSender();
     m_aids = editor::EditingAids(m_sci);
     return CXMLWnd::OnClose(uMsg, wParam, lParam, bHandled);
+}
+
+// The user asked for a save that did not happen (it failed, or the name was not given):
+// the text stays.
+bool CEditFrameWnd::SettleUnsavedText() {
+    if (!m_sci.HasWindow() || (!editor::IsNewScriptPath(m_strPath) && !editor::IsEditorTextModified(m_sci))) {
+        return true;
+    }
+    return base::ShowMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) != IDYES || SaveScript();
+}
+
+// Windows ends the session only when every window agrees; the window stays either way
+// (a refused end leaves the text where it was). With a question of its own up the
+// editor does not agree: that question is still unanswered.
+LRESULT CEditFrameWnd::OnQueryEndSession() {
+    if (!::IsWindowEnabled(m_hWnd)) return FALSE;
+    return SettleUnsavedText() ? TRUE : FALSE;
 }
 
 // Also when the window goes without being asked (its owner went): a run still going is
