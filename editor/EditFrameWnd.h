@@ -4,9 +4,9 @@
 // switches between the script page and the help page. A new script (see IsNewScriptPath)
 // is named through the namer on its first save. Whatever way the window closes, a script
 // modified since its last load or save (and a new one) gets the question whether to
-// save it, and so it does when the Windows session ends. A script file that cannot be read whole (a zero byte, a UTF-16 file without
-// its byte-order mark) opens read-only and is neither saved nor debugged; the console
-// says why.
+// save it, and so it does when the Windows session ends. A script file that cannot be
+// read whole (a zero byte, a UTF-16 file without its byte-order mark) opens read-only
+// and is neither saved nor debugged; the console says why.
 //
 // Debugging: the window's debug worker (DebugScriptThread) runs the script under the
 // debugger; "btnDebug" starts a run or continues a paused one, "btnStepInto"/F7 and
