@@ -20,10 +20,11 @@ void CDuiFrameWnd::OnEditClick(DuiLib::TNotifyUI& msg) {
     if (row != nullptr) OpenEditor(row->GetUserData());
 }
 
-// The recorder shows this window again however it ends.
+// The recorder shows this window again however it ends; a close of this window closes
+// the recorder first, and nothing follows then.
 void CDuiFrameWnd::OnRecordClick(DuiLib::TNotifyUI&) {
-    const std::optional<std::string> text = RunRecorder(m_hWnd);
-    if (text) OpenEditorWithText(*text);
+    const std::optional<std::string> text = RunRecorder(m_hWnd, &m_childWindows);
+    if (text && ::IsWindow(m_hWnd)) OpenEditorWithText(*text);
 }
 
 void CDuiFrameWnd::OpenEditor(const std::wstring& path) { OpenEditorOn(path, nullptr); }

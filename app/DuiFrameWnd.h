@@ -79,7 +79,14 @@ public:
 protected:
     // The base first; then WM_HOTKEY presses the selected row's Run or Stop button.
     LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
-    // Ends the run worker while the window's controls still exist.
+    // Every way of closing (the close button, Alt+F4, a WM_CLOSE from another program):
+    // each open child window (editor, publisher, settings, recorder) is closed first
+    // through its own close, and the first one that stays open (the editor's question
+    // answered with a save that did not happen, its refusal while a run goes on) keeps
+    // this window open too. The boxes this window asks its own questions in are owned by
+    // it and go with it, answered as a cancel.
+    LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
+    // Releases the hotkeys and ends the run worker while the window's controls still exist.
     LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
 private:
@@ -115,13 +122,16 @@ private:
     bool FinishScriptName(DuiLib::CControlUI* editor);
     void OnDeleteDir(DuiLib::TNotifyUI& msg);
     void OnDeleteScript(DuiLib::TNotifyUI& msg);
+    // The delete question, answered with OK while this window is still there.
+    bool Confirmed(const wchar_t* question) const;
     // True when the notification was an editor's and must go no further.
     bool RouteNameEditing(DuiLib::TNotifyUI& msg);
     // The box of a create, rename or move outcome, when it has one.
     void ShowFileOpOutcome(const app::FileOpResult& result);
 
     // ---- the window (DuiFrameWnd_win.cpp) ----
-    void OnCloseClick(DuiLib::TNotifyUI& msg);
+    // False when a child stayed open.
+    bool CloseChildWindows();
     void OnPublishClick(DuiLib::TNotifyUI& msg);
     void OnSettingClick(DuiLib::TNotifyUI& msg);
 
@@ -142,6 +152,7 @@ private:
     std::wstring m_currentFolder;     // whose scripts the list shows
     std::wstring m_selectedScript;    // path of the script row last clicked; empty before
     std::set<DuiLib::CWindowWnd*> m_childWindows;  // modal children while their loops run
+    bool m_closing = false;  // a close is asking the children
     std::uintptr_t m_lastRowId = 0;   // serial given to the newest script row (its tag)
     // A name edit is being finished: the box a failure shows takes the focus from the
     // editor, whose "killfocus" must not start a second finish underneath.

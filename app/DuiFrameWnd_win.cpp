@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "app/MainWindowTexts.h"
+#include "app/ReentryGuard.h"
 #include "app/ScriptRow.h"
 #include "app/SettingFrameWnd.h"
 #include "base/MessageBox.h"
@@ -53,7 +54,6 @@ void CDuiFrameWnd::OnClick(DuiLib::TNotifyUI& msg) {
         const wchar_t* sender;
         Handler handler;
     } kClicks[] = {
-        {L"closebtn", &CDuiFrameWnd::OnCloseClick},
         {L"btnRefreshFileList", &CDuiFrameWnd::OnRefreshFileList},
         {L"btnDelDir", &CDuiFrameWnd::OnDeleteDir},
         {L"btnSLIRun", &CDuiFrameWnd::OnRunClick},
@@ -123,16 +123,34 @@ LRESULT CDuiFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CDuiFrameWnd::OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) {
+    UnregisterScriptHotKeys();
     if (m_worker) m_worker->Shutdown(app::RunWorker::kShutdownWait);
     return CXMLWnd::OnDestroy(uMsg, wParam, lParam, bHandled);
 }
 
-// The base's click handling that follows closes the window once more, to no effect.
-void CDuiFrameWnd::OnCloseClick(DuiLib::TNotifyUI&) {
+// A second close while the first one waits on a child's question goes no further.
+LRESULT CDuiFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) {
+    const app::ReentryGuard guard(m_closing);
+    if (!guard.Entered() || !CloseChildWindows()) {
+        bHandled = true;
+        return 0;
+    }
+    return CXMLWnd::OnClose(uMsg, wParam, lParam, bHandled);
+}
+
+// Each child gets the close a click on its own close button would give it, at once, so
+// that its answer is known before this window goes. A child with a window of its own up
+// (a question, a dialog) is not asked: the user is answering there.
+bool CDuiFrameWnd::CloseChildWindows() {
     const std::set<DuiLib::CWindowWnd*> children = m_childWindows;
-    for (DuiLib::CWindowWnd* child : children) child->Close(1);
-    UnregisterScriptHotKeys();
-    Close(1);
+    for (DuiLib::CWindowWnd* child : children) {
+        const HWND window = child->GetHWND();
+        if (window == nullptr || !::IsWindow(window)) continue;
+        if (!::IsWindowEnabled(window)) return false;
+        ::SendMessageW(window, WM_CLOSE, 0, 0);
+        if (::IsWindow(window)) return false;
+    }
+    return true;
 }
 
 void CDuiFrameWnd::OnPublishClick(DuiLib::TNotifyUI&) { OpenPublisher(); }

@@ -48,11 +48,14 @@ void CloseNameEditor(DuiLib::CControlUI* editor, DuiLib::CControlUI* shown, cons
     shown->SetVisible(true);
 }
 
-bool Confirmed(const wchar_t* question) {
-    return base::ShowMessageBox(question, app::kWarningCaption, base::kMessageBoxOkCancel) == IDOK;
-}
-
 }  // namespace
+
+// Owned by this window, so that a close of the window from outside takes the box with
+// it; an answer that comes after the window went counts as a cancel.
+bool CDuiFrameWnd::Confirmed(const wchar_t* question) const {
+    const int answer = base::ShowMessageBox(m_hWnd, question, app::kWarningCaption, base::kMessageBoxOkCancel);
+    return answer == IDOK && m_hWnd != nullptr && ::IsWindow(m_hWnd);
+}
 
 void CDuiFrameWnd::ShowFileOpOutcome(const app::FileOpResult& result) {
     const std::optional<app::FileOpMessage> message = app::MessageForResult(result);

@@ -116,7 +116,7 @@ int RunScript(const Options& options) {
         return kExitScriptError;
     }
     if (script->unreadFrom) {
-        std::fprintf(stderr, "run-script: %s\n", base::UnreadScriptReport(scriptPath, *script->unreadFrom).c_str());
+        std::fprintf(stderr, "run-script: %s\n", base::UnreadScriptReport(scriptPath, *script).c_str());
         return kExitScriptError;
     }
     const std::string source = base::WStringToUtf8(script->text);

@@ -64,7 +64,7 @@ void RunRequest(RunWorker::Shared& shared, const ScriptRunRequest& request, cons
     const std::optional<base::ScriptText> script = base::ReadScriptFile(request.scriptPath);
     if (!script || script->unreadFrom) {
         if (!quitting) {
-            ShowEndMessage(script ? base::UnreadScriptReport(request.scriptPath, *script->unreadFrom) : std::string());
+            ShowEndMessage(script ? base::UnreadScriptReport(request.scriptPath, *script) : std::string());
         }
         return;
     }

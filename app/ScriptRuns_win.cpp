@@ -63,7 +63,8 @@ void CDuiFrameWnd::OnRunClick(DuiLib::TNotifyUI& msg) {
 void CDuiFrameWnd::ShowRunPending() {
     const app::ReentryGuard guard(m_showingRunPending);
     if (!guard.Entered()) return;
-    base::ShowMessageBox(app::texts::kRunPending, app::texts::kCaptionWarning, base::kMessageBoxOk);
+    // Owned by this window, so that it goes when the window is closed from outside.
+    base::ShowMessageBox(m_hWnd, app::texts::kRunPending, app::texts::kCaptionWarning, base::kMessageBoxOk);
 }
 
 void CDuiFrameWnd::OnStopClick(DuiLib::TNotifyUI&) {

@@ -2,6 +2,10 @@
 // editor's notices, the lines typed to be evaluated and the evaluations' texts. UI
 // thread of the editor only, but for the log queue.
 //
+// The user types at the end, after the last output (see ConsoleText.h): output that
+// comes meanwhile goes in before the typed input, keys are kept off the output
+// (BeforeKey), and Enter evaluates the input alone (TakeEnteredInput).
+//
 // Log text is shown in batches: appending to the shown box costs tens of milliseconds
 // under Wine whatever the length, so a script that waited for the box at every line
 // would log a few dozen lines a second. The script's thread puts its text into the log
@@ -12,9 +16,11 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "editor/ConsoleLogQueue_win.h"
+#include "editor/ConsoleText.h"
 #include "toolkit/controls/UIRichEdit.h"
 
 namespace editor {
@@ -31,6 +37,8 @@ public:
     explicit DebugConsole(DuiLib::CRichEditUI* box = nullptr, HWND window = nullptr);
 
     bool Is(const DuiLib::CControlUI* control) const { return box_ != nullptr && control == box_; }
+    // True while the box's native window has the keyboard focus.
+    bool HasKeyboardFocus() const;
 
     // Where any thread puts log text (UTF-8) for this console; null without a box. The
     // text is shown with the next Flush, the console scrolled by its line feeds and the
@@ -47,16 +55,29 @@ public:
     // kConsoleCaretToEndMessage.
     void MoveCaretToEnd();
 
-    // After Enter: the whole line that Enter has just ended (up to the paragraph end
-    // before it, however many rows the box wraps it into), without its line end, as UTF-8.
-    std::string EnteredLine() const;
+    // A key message (WM_KEYDOWN, WM_CHAR) on its way to the box while the box has the
+    // keyboard focus: moves the selection so that the key changes the input alone; true
+    // when the key must do nothing (it would change only output).
+    bool BeforeKey(UINT message, WPARAM key);
+    // After Enter: what the user typed after the last output (however many rows the box
+    // wraps it into), without the line end Enter put there, as UTF-8. The typed text and
+    // its line end become output: the next input starts after them.
+    std::string TakeEnteredInput();
 
 private:
+    // Puts `text` in before the input; the user's selection moves with the input.
     void Append(const std::wstring& text, int scrollLines);
+    HWND Native() const;  // null before the box has made it
+    long TextEnd() const;
+    ConsoleRange Selection() const;
+    void Select(ConsoleRange range) const;
+    std::wstring TextRange(long start, long end) const;
+    std::optional<ConsoleEdit> EditOf(UINT message, WPARAM key) const;
 
     DuiLib::CRichEditUI* box_;  // not owned
     HWND window_;
     std::shared_ptr<ConsoleLogQueue> log_;  // shared with the runs that log here
+    long inputStart_ = 0;  // where the input begins: the end of the last output
 };
 
 }  // namespace editor

@@ -4,9 +4,9 @@
 // switches between the script page and the help page. A new script (see IsNewScriptPath)
 // is named through the namer on its first save. Whatever way the window closes, a script
 // modified since its last load or save (and a new one) gets the question whether to
-// save it. A script file that cannot be read whole (a zero byte, a UTF-16 file without
-// its byte-order mark) opens read-only and is neither saved nor debugged; the console
-// says why.
+// save it, and so it does when the Windows session ends. A script file that cannot be
+// read whole (a zero byte, a UTF-16 file without its byte-order mark) opens read-only
+// and is neither saved nor debugged; the console says why.
 //
 // Debugging: the window's debug worker (DebugScriptThread) runs the script under the
 // debugger; "btnDebug" starts a run or continues a paused one, "btnStepInto"/F7 and
@@ -52,6 +52,8 @@ public:
     static constexpr wchar_t kWarningCaption[] = L"警告";
     static constexpr wchar_t kRunningText[] = L"有脚本在运行,不能关闭";
     static constexpr wchar_t kThreadFailedText[] = L"Thread Creat Failed";
+    // After "<path>: " and why, for a script too large to be read.
+    static constexpr wchar_t kNotOpenedSuffix[] = L",不能打开";
     static constexpr wchar_t kDebugText[] = L"调试";
     static constexpr wchar_t kContinueText[] = L"继续";
     // Console notices for breakpoints beyond what the debugger can hold (printf formats:
@@ -82,7 +84,9 @@ public:
     void Notify(DuiLib::TNotifyUI& msg) override;   // the left menu, the debug panel, the console's Enter
     // The layout element "SciLexer" (any letter case).
     DuiLib::CControlUI* CreateControl(LPCTSTR pstrClass) override;
-    // Ctrl+S in the editing window saves; the key goes no further.
+    // Ctrl+S in the editing window saves; the key goes no further. A character that no
+    // script may hold (see IsTypedCharacterKept) never reaches the editing window; keys
+    // typed into the console change its input alone (DebugConsole::BeforeKey).
     LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
     // Writes the text to the script (asking a new script's name first). False, with a
@@ -100,15 +104,20 @@ public:
     DUI_DECLARE_MESSAGE_MAP()
 
 protected:
-    // Every way of closing: refused while the debug worker has a job ("有脚本在运行,不能关闭");
-    // otherwise the closing question, then the editing window is destroyed. A save the
-    // answer asked for that writes nothing (failed, or the name not given) keeps the
-    // window open with its text.
+    // Every way of closing: refused while the debug worker has a job ("有脚本在运行,不能关闭")
+    // or a window of the editor's own is up; otherwise the closing question, then the
+    // editing window is destroyed. A save the answer asked for that writes nothing
+    // (failed, or the name not given) keeps the window open with its text.
     LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
     // However the window goes: the worker is told to quit, F7 and F8 are released.
     LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
 private:
+    // The closing question for a new or modified script: true when the window may go
+    // (nothing to save, saved, or the answer was no).
+    bool SettleUnsavedText();
+    // WM_QUERYENDSESSION: the closing question; TRUE when the session may end.
+    LRESULT OnQueryEndSession();
     void LoadScript();
     // True, after the notice in the console, for a script not read whole.
     bool ReportIfNotReadWhole();
@@ -153,7 +162,7 @@ private:
     base::TextFileEncoding m_encoding = base::TextFileEncoding::Ansi;
     // Set when the file could not be read whole (a zero byte, say): the text is then
     // read-only and is neither saved nor debugged, so that the file keeps all it holds.
-    std::optional<size_t> m_unreadFrom;
+    std::optional<std::wstring> m_notReadWhole;  // why, when so
     editor::SciSender m_sci;  // no window until InitWindow found one
     editor::EditingAids m_aids{editor::SciSender()};
 
@@ -168,7 +177,8 @@ private:
 namespace editor {
 
 // Opens the editor on `path` (or on a new script with `initialText`) as a modal window
-// owned by `owner`, with the caption "编辑脚本", and returns when it has closed. While its
+// owned by `owner`, with the caption "编辑脚本", and returns when it has closed; a script
+// larger than base::kLargestScriptBytes is refused with a box instead. While its
 // modal loop runs the window is in `openWindows` (when given), so that the owner can close
 // it together with its other children.
 void OpenScriptEditor(HWND owner, const std::wstring& path, const char* initialText,

@@ -75,7 +75,7 @@ void CEditFrameWnd::ContinueDebugRun(const std::string& action) {
 }
 
 void CEditFrameWnd::OnConsoleEnter() {
-    const std::string line = m_console.EnteredLine();
+    const std::string line = m_console.TakeEnteredInput();
     m_debugWorker.WithEngine([&line](engine::ScriptEngine& engine) { engine::DebugEvaluate(engine, line); });
 }
 

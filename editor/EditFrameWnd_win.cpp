@@ -10,6 +10,7 @@
 #include "base/MessageBox.h"
 #include "base/PathParts.h"
 #include "base/Paths.h"
+#include "base/TextFile.h"
 #include "editor/BreakPointStore.h"
 #include "editor/EditorText.h"
 #include "editor/HelpBrowser.h"
@@ -104,18 +105,18 @@ void CEditFrameWnd::LoadScript() {
     } else if (std::optional<editor::ScriptFileText> file = editor::ReadScriptFileText(m_strPath)) {
         text = std::move(file->utf8);
         m_encoding = file->encoding;
-        m_unreadFrom = file->unreadFrom;
+        m_notReadWhole = std::move(file->notReadWhole);
     }
     m_loadingText = true;
     editor::LoadEditorText(m_sci, text);
     m_loadingText = false;
-    if (m_unreadFrom) m_sci.Send(SCI_SETREADONLY, 1);
+    if (m_notReadWhole) m_sci.Send(SCI_SETREADONLY, 1);
     ReportIfNotReadWhole();
 }
 
 bool CEditFrameWnd::ReportIfNotReadWhole() {
-    if (m_unreadFrom) m_console.AppendNotice(editor::NotReadWholeNotice(*m_unreadFrom));
-    return m_unreadFrom.has_value();
+    if (m_notReadWhole) m_console.AppendNotice(editor::NotReadWholeNotice(*m_notReadWhole));
+    return m_notReadWhole.has_value();
 }
 
 bool CEditFrameWnd::SaveScript() {
@@ -196,6 +197,17 @@ LRESULT CEditFrameWnd::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, b
         bHandled = true;
         return 0;
     }
+    if ((uMsg == WM_KEYDOWN || uMsg == WM_CHAR) && m_console.HasKeyboardFocus() && m_console.BeforeKey(uMsg, wParam)) {
+        bHandled = true;
+        return 0;
+    }
+    // A key without a command gives a control character, which the editing window would
+    // insert: the key does nothing.
+    if (uMsg == WM_CHAR && !editor::IsTypedCharacterKept(static_cast<unsigned>(wParam)) && m_sci.HasWindow() &&
+        ::GetFocus() == m_sci.Window()) {
+        bHandled = true;
+        return 0;
+    }
     return CXMLWnd::MessageHandler(uMsg, wParam, lParam, bHandled);
 }
 
@@ -208,6 +220,7 @@ LRESULT CEditFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         m_console.Flush();
         return 0;
     }
+    if (uMsg == WM_QUERYENDSESSION) return OnQueryEndSession();
     const LRESULT result = CXMLWnd::HandleMessage(uMsg, wParam, lParam);
     if (uMsg == WM_HOTKEY) OnDebugHotKey(wParam);
     if (uMsg == WM_NOTIFY) {
@@ -232,16 +245,19 @@ void CEditFrameWnd::OnScintillaNotify(const NMHDR& header) {
     }
 }
 
+// A close that arrives while a window of the editor's own is up (the question, the name
+// dialog: only another program can send one then) is refused: the user is answering.
 LRESULT CEditFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) {
+    if (!::IsWindowEnabled(m_hWnd)) {
+        bHandled = true;
+        return 0;
+    }
     if (m_debugWorker.HasJob()) {
         base::ShowMessageBox(kRunningText, L"", base::kMessageBoxOk);
         bHandled = true;
         return 0;
     }
-    // The user asked for a save that did not happen (it failed, or the name was not
-    // given): the window stays with its text.
-    if (m_sci.HasWindow() && (editor::IsNewScriptPath(m_strPath) || editor::IsEditorTextModified(m_sci)) &&
-        base::ShowMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) == IDYES && !SaveScript()) {
+    if (!SettleUnsavedText()) {
         bHandled = true;
         return 0;
     }
@@ -249,6 +265,23 @@ LRESULT CEditFrameWnd::OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bH
     m_sci = editor::SciSender();
     m_aids = editor::EditingAids(m_sci);
     return CXMLWnd::OnClose(uMsg, wParam, lParam, bHandled);
+}
+
+// The user asked for a save that did not happen (it failed, or the name was not given):
+// the text stays.
+bool CEditFrameWnd::SettleUnsavedText() {
+    if (!m_sci.HasWindow() || (!editor::IsNewScriptPath(m_strPath) && !editor::IsEditorTextModified(m_sci))) {
+        return true;
+    }
+    return base::ShowMessageBox(m_hWnd, kUnsavedQuestion, kWarningCaption, MB_YESNO) != IDYES || SaveScript();
+}
+
+// Windows ends the session only when every window agrees; the window stays either way
+// (a refused end leaves the text where it was). With a question of its own up the
+// editor does not agree: that question is still unanswered.
+LRESULT CEditFrameWnd::OnQueryEndSession() {
+    if (!::IsWindowEnabled(m_hWnd)) return FALSE;
+    return SettleUnsavedText() ? TRUE : FALSE;
 }
 
 // Also when the window goes without being asked (its owner went): a run still going is
@@ -261,9 +294,24 @@ LRESULT CEditFrameWnd::OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& 
 }
 
 namespace editor {
+namespace {
+
+// A script file too large to be read is not opened: the editor would show nothing of
+// it, read-only.
+bool RefuseTooLargeScript(HWND owner, const std::wstring& path) {
+    if (IsNewScriptPath(path)) return false;
+    const std::optional<unsigned long long> bytes = base::ScriptFileTooLarge(path);
+    if (!bytes) return false;
+    const std::wstring text = path + L": " + base::TooLargeScriptText(*bytes) + CEditFrameWnd::kNotOpenedSuffix;
+    base::ShowMessageBox(owner, text.c_str(), CEditFrameWnd::kErrorCaption, base::kMessageBoxOk);
+    return true;
+}
+
+}  // namespace
 
 void OpenScriptEditor(HWND owner, const std::wstring& path, const char* initialText,
                       CEditFrameWnd::ScriptNamer namer, std::set<DuiLib::CWindowWnd*>* openWindows) {
+    if (RefuseTooLargeScript(owner, path)) return;
     // The object outlives its window; it goes when the modal loop has ended.
     auto window = std::make_unique<CEditFrameWnd>(path, initialText, std::move(namer));
     if (window->Create(owner, CEditFrameWnd::kCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,

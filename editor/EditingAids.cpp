@@ -106,6 +106,12 @@ std::string GetWordBeforeCaret(const SciSender& sci) {
     return TextRange(sci, start, end);
 }
 
+// C0 controls and DEL; tab, line feed and carriage return are text.
+bool IsTypedCharacterKept(unsigned ch) {
+    if (ch == '\t' || ch == '\n' || ch == '\r') return true;
+    return ch >= 0x20 && ch != 0x7F;
+}
+
 void EditingAids::OnCharAdded(int ch) {
     lastAdded_ = ch;
     switch (ch) {

@@ -16,6 +16,12 @@ namespace editor {
 // that starts at it. Right after "desktop." is typed: "desktop.".
 std::string GetWordBeforeCaret(const SciSender& sci);
 
+// Whether a character a key press gives (WM_CHAR) may go into the script: not a control
+// character, unless it is a tab or a line end. Ctrl with a letter that has no command
+// gives one (Ctrl+F: U+0006), which the editing window would insert, and which no
+// script may hold.
+bool IsTypedCharacterKept(unsigned ch);
+
 // The aids of one editing window. The call tip being shown is process-wide (one editor
 // is open at a time) and outlives the window; a later "(" or ")" sets it afresh.
 class EditingAids {

@@ -18,11 +18,13 @@ std::optional<ScriptFileText> ReadScriptFileText(const std::wstring& path) {
     if (file->encoding != base::TextFileEncoding::Ansi && !body.empty() && body.front() == kByteOrderMark) {
         body.remove_prefix(1);
     }
-    return ScriptFileText{base::WStringToUtf8(body), file->encoding, file->unreadFrom};
+    std::optional<std::wstring> notReadWhole;
+    if (file->unreadFrom) notReadWhole = base::UnreadScriptText(*file);
+    return ScriptFileText{base::WStringToUtf8(body), file->encoding, std::move(notReadWhole)};
 }
 
-std::wstring NotReadWholeNotice(size_t unreadFrom) {
-    return base::UnreadScriptText(unreadFrom) + L",脚本以只读方式打开,不能保存,也不能调试";
+std::wstring NotReadWholeNotice(const std::wstring& reason) {
+    return reason + L",脚本以只读方式打开,不能保存,也不能调试";
 }
 
 bool WriteScriptFileText(const std::wstring& path, std::string_view utf8, base::TextFileEncoding encoding) {

@@ -15,17 +15,17 @@ namespace editor {
 struct ScriptFileText {
     std::string utf8;
     base::TextFileEncoding encoding;
-    // Where the text stops short of the file (base::ScriptText): the editor must then
-    // neither save it, which would cut the file, nor debug it.
-    std::optional<size_t> unreadFrom;
+    // Why the text stops short of the file (base::UnreadScriptText), when it does: the
+    // editor must then neither save it, which would cut the file, nor debug it.
+    std::optional<std::wstring> notReadWhole;
 };
 
 // The script's text without a byte-order mark, and its encoding; nothing when the file
 // is missing or cannot be read.
 std::optional<ScriptFileText> ReadScriptFileText(const std::wstring& path);
 
-// The console's notice for a script that is not read whole.
-std::wstring NotReadWholeNotice(size_t unreadFrom);
+// The console's notice for a script that is not read whole, for that reason.
+std::wstring NotReadWholeNotice(const std::wstring& reason);
 
 // Replaces the script with `utf8` in `encoding` (which WriteTextFile may widen to UTF-8
 // with a byte-order mark when the ANSI code page cannot hold the text). False, with the

@@ -99,7 +99,7 @@ duk_ret_t NativeRequire(duk_context* ctx) {
     const std::optional<base::ScriptText> module = base::ReadScriptFile(path);
     if (!module || module->unreadFrom) {
         engine.ReportError(
-            (module ? base::UnreadScriptReport(path, *module->unreadFrom) : pathUtf8 + ":file cant to open") + "\r\n");
+            (module ? base::UnreadScriptReport(path, *module) : pathUtf8 + ":file cant to open") + "\r\n");
         engine.Stop();
         engine::ThrowIfStopped(ctx);
     }

@@ -9,6 +9,7 @@
 #include "base/MessageBox.h"
 #include "base/PathParts.h"
 #include "base/Paths.h"
+#include "base/TextFile.h"
 #include "publish/ScriptPublisher.h"
 #include "toolkit/controls/UIOption.h"
 #include "toolkit/core/UIControlText.h"
@@ -26,6 +27,7 @@ constexpr wchar_t kPublishButton[] = L"btnPublish";
 constexpr wchar_t kIconMissingText[] = L"ICON图标文件不存在";
 constexpr wchar_t kFailedText[] = L"发布失败";
 constexpr wchar_t kFailedCaption[] = L"提示";
+constexpr wchar_t kNotPublishedSuffix[] = L",没有发布";
 
 DuiLib::CCheckBoxUI* FindCheckBox(DuiLib::CPaintManagerUI& manager, const wchar_t* name) {
     DuiLib::CControlUI* control = manager.FindControl(name);
@@ -110,6 +112,12 @@ bool CPublishFrameWnd::Publish() {
         case publish::PublishOutcome::kIconMissing:
             base::ShowMessageBox(kIconMissingText, L"", base::kMessageBoxOk);
             return false;
+        case publish::PublishOutcome::kScriptTooLarge: {
+            const std::wstring text =
+                m_strScriptPath + L": " + base::TooLargeScriptText(result.scriptBytes) + kNotPublishedSuffix;
+            base::ShowMessageBox(m_hWnd, text.c_str(), kFailedCaption, base::kMessageBoxOk);
+            return true;
+        }
         case publish::PublishOutcome::kFailed:
             base::ShowMessageBox(m_hWnd, kFailedText, kFailedCaption, base::kMessageBoxOk);
             return true;

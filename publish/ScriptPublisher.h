@@ -20,6 +20,7 @@ struct PublishRequest {
 enum class PublishOutcome {
     kPublished,    // the output folder holds the published executable alone; options saved
     kIconMissing,  // an icon path is set but names no file; nothing was touched
+    kScriptTooLarge,  // the script is larger than any runner reads; nothing was touched
     kFailed,       // nothing published: the earlier output as it was, options not saved
 };
 
@@ -27,6 +28,7 @@ struct PublishResult {
     PublishOutcome outcome = PublishOutcome::kFailed;
     std::wstring outputFolder;  // programFolder + "Publish\" + script name, when published
     std::wstring executable;    // outputFolder + "\" + script name + ".exe", when published
+    unsigned long long scriptBytes = 0;  // the script's size, when it is too large
 };
 
 // Assembles the package folder (the script as N.js, its layouts folder "_N", its ini
@@ -37,8 +39,9 @@ struct PublishResult {
 // succeed, every file of the layouts and extensions folders included. The new
 // executable replaces the earlier output only when it is complete; the output folder
 // then holds it alone (read-only copies of read-only sources go too). A script whose
-// name could not be a folder of "Publish" (empty, only dots) is refused before anything
-// is touched.
+// name could not be a folder of "Publish" (empty, only dots), or a script larger than
+// base::kLargestScriptBytes (which no published executable would run), is refused
+// before anything is touched.
 PublishResult PublishScript(const PublishRequest& request);
 
 }  // namespace publish

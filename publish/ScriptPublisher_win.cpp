@@ -9,6 +9,7 @@
 #include "base/DirTree.h"
 #include "base/PathParts.h"
 #include "base/Paths.h"
+#include "base/TextFile.h"
 #include "publish/ExePacker_win.h"
 #include "publish/ExeResources_win.h"
 #include "publish/PackageArchive.h"
@@ -146,6 +147,11 @@ void RemoveFailedOutput(const OutputPaths& paths) {
 PublishResult PublishScript(const PublishRequest& request) {
     const PublishOptions& options = request.options;
     if (!options.iconPath.empty() && !base::FileExists(options.iconPath)) return {PublishOutcome::kIconMissing};
+    if (const std::optional<unsigned long long> bytes = base::ScriptFileTooLarge(request.scriptPath)) {
+        PublishResult refused{PublishOutcome::kScriptTooLarge};
+        refused.scriptBytes = *bytes;
+        return refused;
+    }
     // The name becomes a folder below "Publish" whose content is replaced: "" or ".."
     // would name "Publish" itself or the program folder.
     const std::wstring name = base::GetFileBaseName(request.scriptPath);

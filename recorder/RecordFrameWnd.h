@@ -6,6 +6,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@
 // Hides `owner`, runs the recorder modally without a parent window and shows `owner`
 // again however the recorder ends. Gives the recorded script text (UTF-8; empty when
 // nothing was left after merging), or nothing when the recorder closed without a stop of
-// a recording. The caller opens a text in the editor as a new script.
-std::optional<std::string> RunRecorder(HWND owner);
+// a recording. The caller opens a text in the editor as a new script. While its loop
+// runs the recorder is in `openWindows` (when given), so that the owner can close it
+// with its other children.
+std::optional<std::string> RunRecorder(HWND owner, std::set<DuiLib::CWindowWnd*>* openWindows = nullptr);
 
 class CRecordFrameWnd : public CXMLWnd {
 public:

@@ -148,7 +148,7 @@ void CRecordFrameWnd::SetPrompt(const std::wstring& text) {
     if (DuiLib::CControlUI* prompt = m_PaintManager.FindControl(L"lblPrompt")) prompt->SetText(text.c_str());
 }
 
-std::optional<std::string> RunRecorder(HWND owner) {
+std::optional<std::string> RunRecorder(HWND owner, std::set<DuiLib::CWindowWnd*>* openWindows) {
     if (owner != nullptr) ::ShowWindow(owner, SW_HIDE);
     CRecordFrameWnd window(owner, recorder::SharedHookLibrary(), base::AppIniPath());
     if (window.Create(nullptr, CRecordFrameWnd::kCaption, WS_VISIBLE | WS_OVERLAPPEDWINDOW,
@@ -157,6 +157,8 @@ std::optional<std::string> RunRecorder(HWND owner) {
         return std::nullopt;
     }
     window.CenterWindow();
+    if (openWindows != nullptr) openWindows->insert(&window);
     window.ShowModal();
+    if (openWindows != nullptr) openWindows->erase(&window);
     return window.ResultText();
 }

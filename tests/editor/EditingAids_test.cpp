@@ -1,6 +1,6 @@
 // The typing aids as typed into the real editing window: completion after "desktop.",
 // the call tips and their parameter highlight, the indentation after Enter and of a
-// closing bracket on an otherwise blank line.
+// closing bracket on an otherwise blank line; keys without a command type nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -84,6 +84,37 @@ TEST(EditingAids, TypedInputGivesTextTipsAndLists) {
         editor.Type(row.typed);
         EXPECT_EQ(editor.Text(), row.after);
         EXPECT_EQ(Joined(editor.Shown()), row.shown);
+    }
+}
+
+// A key without a command leaves the text as it was: Ctrl with a letter would give a
+// control character (Ctrl+F U+0006, Ctrl+H U+0008), and so would other keys (Alt with
+// the number pad, Ctrl+[). Tab and the line ends stay text.
+TEST(EditingAids, KeysWithoutACommandTypeNothing) {
+    const struct {
+        char ctrlKey;       // pressed with Ctrl, or 0
+        const char* typed;  // characters, when no key is pressed
+        const char* after;
+    } rows[] = {
+        {'F', "", "ab"},     {'H', "", "ab"},     {'B', "", "ab"},     {'E', "", "ab"},
+        {'G', "", "ab"},     {'K', "", "ab"},     {'N', "", "ab"},     {'O', "", "ab"},
+        {'P', "", "ab"},     {'Q', "", "ab"},     {'R', "", "ab"},     {'W', "", "ab"},
+        {0, "\x01", "ab"},   {0, "\x08", "ab"},   {0, "\x1B", "ab"},   {0, "\x1F", "ab"},
+        {0, "\x7F", "ab"},   {'I', "", "a\tb"},   {0, "x", "axb"},
+    };
+    tests::TempFolder folder;
+    tests::EditorTestWindow editor(folder / L"newemptyscript.js");
+    editor.FocusEditing();
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.ctrlKey != 0 ? std::string("Ctrl+") + row.ctrlKey
+                                      : "character " + std::to_string(static_cast<int>(row.typed[0])));
+        editor.StartOver("ab", 1);
+        if (row.ctrlKey != 0) {
+            editor.PressWithCtrl(static_cast<WPARAM>(row.ctrlKey));
+        } else {
+            editor.Type(row.typed);
+        }
+        EXPECT_EQ(editor.Text(), row.after);
     }
 }
 

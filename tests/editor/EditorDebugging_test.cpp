@@ -200,6 +200,65 @@ TEST(EditorDebugging, TheConsoleEvaluatesALongLineWhole) {
     ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
 }
 
+// Enter evaluates exactly what was typed after the last output: not the script's output
+// before it on the same line ("b = " then 99 is 99, not an assignment), also when the
+// output ends without a line end, and also when output came in while the typed text
+// waited (typed at one pause, finished at the next). Backspace does not reach into the
+// output.
+TEST(EditorDebugging, TheConsoleEvaluatesOnlyWhatWasTyped) {
+    constexpr char kAssigns[] = "var b = 2;\r\nlog('b = ');\r\nvar a = 1;\r\nvar c = b;\r\nlog('c=' + c + '\\n');\r\n";
+    constexpr char kNoLineEnd[] =
+        "var a = 1;\r\nlog('no newline here');\r\nvar p = 0;\r\nlog('late output');\r\nvar q = 0;\r\n";
+    const struct {
+        const char* note;
+        const char* script;
+        std::vector<int> breakPoints;
+        const char* typedBefore;  // typed at the first of two pauses, left unfinished
+        const char* typed;        // typed at the last pause ('\b' is Backspace), then Enter
+        const wchar_t* answer;
+        const wchar_t* console;   // the whole console once the run has ended
+    } rows[] = {
+        {"output before the input", kAssigns, {2}, "", "99", L"99", L"b = 99\n99\nc=2\n"},
+        {"Backspace stops at the output", kAssigns, {2}, "", "\b\b7", L"7", L"b = 7\n7\nc=2\n"},
+        {"output without a line end", kNoLineEnd, {2}, "", "a + 41", L"42", L"no newline herea + 41\n42\nlate output"},
+        {"output while typing", kNoLineEnd, {2, 4}, "a + ", "41", L"42", L"no newline herelate outputa + 41\n42\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        tests::TempFolder folder;
+        tests::EditorTestWindow editor(WriteScript(folder, row.breakPoints, row.script));
+        const HWND console = static_cast<DuiLib::CRichEditUI*>(Control(editor, L"reDebugCmdLine"))->GetNativeWindow();
+        editor.Click(L"btnDebug");
+        ASSERT_TRUE(WaitForPauses(editor, 1));
+        ::SetFocus(console);
+        if (row.breakPoints.size() > 1) {
+            editor.Type(row.typedBefore, console);
+            editor.Click(L"btnDebug");
+            ASSERT_TRUE(WaitForPauses(editor, 2));
+            ::SetFocus(console);
+        }
+        for (const char c : std::string(row.typed)) {
+            if (c == '\b') {
+                editor.PressKey(VK_BACK, console);
+            } else {
+                editor.Type(std::string(1, c), console);
+            }
+        }
+        const size_t before = ConsoleLines(editor).size();
+        editor.Type("\n", console);
+        ASSERT_TRUE(tests::PumpUntil([&] {
+            const std::wstring text = ConsoleLines(editor);
+            return text.size() > before + 1 && text.back() == L'\n';
+        }));
+        const std::wstring text = ConsoleLines(editor);
+        const size_t answerStart = text.rfind(L'\n', text.size() - 2) + 1;
+        EXPECT_EQ(text.substr(answerStart, text.size() - answerStart - 1), row.answer);
+        editor.Click(L"btnDebug");
+        ASSERT_TRUE(tests::PumpUntil([&] { return RunIsOver(editor); }));
+        EXPECT_EQ(ConsoleLines(editor), row.console);
+    }
+}
+
 // A script that logs does not wait for the console: its lines are kept while the
 // editor's thread is busy and shown together, in order, nothing lost; a pause shows the
 // lines logged before it.

@@ -1,6 +1,7 @@
 // A script file that the editor cannot read whole (a zero byte, a UTF-16 file without
 // its byte-order mark) opens read-only with a notice in the console, and nothing the
-// user does writes the part that was read over the whole file or debugs that part.
+// user does writes the part that was read over the whole file or debugs that part. A
+// file too large to be read is not opened at all.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "Scintilla.h"
+#include "base/TextFile.h"
 #include "base/Utf.h"
+#include "editor/EditFrameWnd.h"
 #include "tests/editor/BoxAnswers.h"
 #include "tests/editor/EditorTestWindow.h"
 #include "tests/support/TempFolder.h"
@@ -72,6 +75,31 @@ TEST(EditorNotReadWhole, OpensReadOnlyAndIsNeitherSavedNorDebugged) {
         EXPECT_FALSE(::IsWindow(editor.Window().GetHWND()));
         EXPECT_EQ(tests::ReadBytes(path), row.file);
     }
+}
+
+// 60 GB (a sparse file): the workbench's way in refuses it with a box naming the file,
+// and an editor made on it all the same shows nothing, read-only, and saves nothing.
+TEST(EditorNotReadWhole, AScriptTooLargeToReadIsNotOpened) {
+    constexpr unsigned long long kSize = 60ull << 30;
+    tests::TempFolder folder;
+    const std::wstring path = folder / L"huge.js";
+    tests::MakeSparseFile(path, kSize);
+    const std::wstring why = L"文件有 64424509440 个字节,超过脚本的上限 16777216 个字节";
+    {
+        tests::BoxAnswers answers(IDOK);
+        editor::OpenScriptEditor(nullptr, path, nullptr, nullptr);
+        EXPECT_EQ(answers.boxes, std::vector<std::wstring>{L"错误: " + path + L": " + why + L",不能打开"});
+        EXPECT_EQ(::FindWindowW(L"VelquarinWnd", CEditFrameWnd::kCaption), nullptr);
+    }
+    tests::EditorTestWindow editor(path);
+    EXPECT_EQ(editor.Text(), "");
+    EXPECT_EQ(editor.Sci(SCI_GETREADONLY), 1);
+    EXPECT_EQ(Count(ConsoleText(editor), why + L",脚本以只读方式打开"), 1u) << base::WStringToUtf8(ConsoleText(editor));
+    EXPECT_FALSE(editor.Window().SaveScript());
+    tests::BoxAnswers answers(IDYES);
+    editor.Close();
+    EXPECT_EQ(answers.boxes, std::vector<std::wstring>{});
+    EXPECT_EQ(base::ScriptFileTooLarge(path), kSize) << "the file as it was";
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ public:
     void Type(const std::string& input, HWND target = nullptr);
     // A key press with Ctrl held.
     void PressWithCtrl(WPARAM key);
+    // A key press (down and up) in `target`, pumped.
+    void PressKey(WPARAM key, HWND target);
     // Replaces the whole text, puts the caret at `caret`, closes any tip or list and
     // forgets what was shown.
     void StartOver(const std::string& text, size_t caret);
@@ -61,7 +63,6 @@ public:
 private:
     static LRESULT CALLBACK Recorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void Record(UINT message, WPARAM wParam, LPARAM lParam);
-    void PostKey(WPARAM key, HWND target);
 
     std::unique_ptr<CEditFrameWnd> window_;
     WNDPROC editingProc_ = nullptr;

@@ -73,7 +73,7 @@ void EditorTestWindow::FocusEditing() {
     PumpUntilIdle();
 }
 
-void EditorTestWindow::PostKey(WPARAM key, HWND target) {
+void EditorTestWindow::PressKey(WPARAM key, HWND target) {
     const LPARAM down = 1 | (static_cast<LPARAM>(::MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC)) << 16);
     ::PostMessageW(target, WM_KEYDOWN, key, down);
     ::PostMessageW(target, WM_KEYUP, key, down | (3u << 30));
@@ -84,7 +84,7 @@ void EditorTestWindow::Type(const std::string& input, HWND target) {
     if (target == nullptr) target = Editing();
     for (wchar_t c : base::Utf8ToWString(input)) {
         if (c == L'\n' || c == L'\t') {
-            PostKey(c == L'\n' ? VK_RETURN : VK_TAB, target);
+            PressKey(c == L'\n' ? VK_RETURN : VK_TAB, target);
             continue;
         }
         ::PostMessageW(target, WM_CHAR, c, 1);
@@ -94,7 +94,7 @@ void EditorTestWindow::Type(const std::string& input, HWND target) {
 
 void EditorTestWindow::PressWithCtrl(WPARAM key) {
     const HeldKey ctrl(VK_CONTROL);
-    PostKey(key, Editing());
+    PressKey(key, Editing());
 }
 
 void EditorTestWindow::StartOver(const std::string& text, size_t caret) {

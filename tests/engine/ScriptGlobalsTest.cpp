@@ -239,7 +239,8 @@ TEST(Modules, MissingModuleEndsTheRunAsFailed) {
 }
 
 // A module is read as a script is: without a byte-order mark, UTF-8 or the ANSI code
-// page, whichever explains its bytes; one that cannot be read whole ends the run.
+// page, whichever explains its bytes; one that cannot be read whole, or is too large to
+// be read, ends the run.
 TEST(Modules, AreReadAsScriptsAre) {
     tests::TempFolder folder;
     const std::string dir = base::WStringToUtf8(folder.Path());
@@ -254,6 +255,11 @@ TEST(Modules, AreReadAsScriptsAre) {
     const tests::ScriptRun cut = RunScript("try { require('zero.js'); } catch (e) {} log('not reached');", origin);
     EXPECT_EQ(cut.result, RunResult::Failed);
     EXPECT_EQ(cut.log, dir + "zero.js: 文件从第 8 个字节起无法读成文字,没有运行\r\n");
+
+    tests::MakeSparseFile(folder / L"huge.js", 60ull << 30);
+    const tests::ScriptRun huge = RunScript("try { require('huge.js'); } catch (e) {} log('not reached');", origin);
+    EXPECT_EQ(huge.result, RunResult::Failed);
+    EXPECT_EQ(huge.log, dir + "huge.js: 文件有 64424509440 个字节,超过脚本的上限 16777216 个字节,没有运行\r\n");
 }
 
 TEST(Modules, ACycleIsReportedWithItsFilesAndLoadsNothingTwice) {

@@ -196,6 +196,9 @@ TEST(ScriptPublisherTest, FailuresKeepTheEarlierOutputAndSaveNothing) {
         {"the target is locked", LockTarget, PublishOutcome::kFailed},
         {"a script named only \".js\"", [](FailureSetup& s) { UseScript(s, L".js"); }, PublishOutcome::kFailed},
         {"a script named \"...js\"", [](FailureSetup& s) { UseScript(s, L"...js"); }, PublishOutcome::kFailed},
+        {"a script larger than any runner reads",
+         [](FailureSetup& s) { tests::MakeSparseFile(s.request.scriptPath, 60ull << 30); },
+         PublishOutcome::kScriptTooLarge},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.note);

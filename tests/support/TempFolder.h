@@ -32,6 +32,10 @@ private:
 // Creates or replaces a file with exactly these bytes (the test fails if it cannot).
 void WriteBytes(const std::wstring& path, std::string_view bytes);
 
+// Creates or replaces a file of `size` zero bytes that takes (almost) no room on disk: a
+// sparse file, for tests of files too large to be read (the test fails if it cannot).
+void MakeSparseFile(const std::wstring& path, unsigned long long size);
+
 // The file's bytes; an empty string when it cannot be read.
 std::string ReadBytes(const std::wstring& path);
 

@@ -2,6 +2,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <windows.h>
+#include <winioctl.h>
 
 #include <atomic>
 
@@ -55,6 +56,21 @@ void WriteBytes(const std::wstring& path, std::string_view bytes) {
     const BOOL ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
     ASSERT_TRUE(ok && written == bytes.size());
+}
+
+// Marked sparse before it grows (Windows would write the zeros otherwise); where the mark
+// is not supported (Wine over a Linux file system) a grown file is sparse anyway.
+void MakeSparseFile(const std::wstring& path, unsigned long long size) {
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << "error " << GetLastError();
+    DWORD returned = 0;
+    DeviceIoControl(file, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &returned, nullptr);
+    LARGE_INTEGER end{};
+    end.QuadPart = static_cast<LONGLONG>(size);
+    const BOOL ok = SetFilePointerEx(file, end, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+    CloseHandle(file);
+    ASSERT_TRUE(ok) << "error " << GetLastError();
 }
 
 std::string ReadBytes(const std::wstring& path) {

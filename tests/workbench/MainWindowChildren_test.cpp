@@ -20,20 +20,7 @@ std::wstring Root(const tests::TempFolder& folder) {
     return root;
 }
 
-// Clicks the control `sender` gives on the UI thread without waiting for the click to
-// end: it opens a modal window whose loop runs until that window closes.
-std::future<void> ClickWithoutWaiting(tests::MainWindowSession& session,
-                                      const std::function<DuiLib::CControlUI*()>& sender) {
-    return std::async(std::launch::async,
-                      [&session, sender] { session.OnUi([&] { session.SendNotify(sender(), L"click"); }); });
-}
-
-// The top-level window of that caption once it is there; null after the wait.
-HWND WaitForWindow(const wchar_t* caption) {
-    HWND window = nullptr;
-    tests::WaitUntil([&] { return (window = ::FindWindowW(nullptr, caption)) != nullptr; });
-    return window;
-}
+using tests::WaitForWindow;
 
 HWND WaitForEditor() { return WaitForWindow(L"编辑脚本"); }
 
@@ -46,7 +33,7 @@ TEST(MainWindowChildren, TheEditorRebuildsTheListAndSelectsTheRowAgain) {
     tests::MainWindowSession session(Root(folder));
     session.OnUi([&] { session.SendNotify(session.ScriptRow(L"a.js"), L"itemclick"); });
     std::future<void> clicked =
-        ClickWithoutWaiting(session, [&] { return session.RowPart(session.ScriptRow(L"a.js"), L"btnSLIEdit"); });
+        session.ClickWithoutWaiting([&] { return session.RowPart(session.ScriptRow(L"a.js"), L"btnSLIEdit"); });
     HWND editor = WaitForEditor();
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(::GetWindow(editor, GW_OWNER), session.Hwnd());
@@ -70,7 +57,7 @@ TEST(MainWindowChildren, ClosingTheMainWindowClosesTheEditorOfANewScript) {
     tests::BoxLog boxes;
     boxes.AnswerWith(IDNO);
     tests::MainWindowSession session(Root(folder));
-    std::future<void> clicked = ClickWithoutWaiting(session, [&] { return session.Find(L"btnNew"); });
+    std::future<void> clicked = session.ClickWithoutWaiting([&] { return session.Find(L"btnNew"); });
     ASSERT_NE(WaitForEditor(), nullptr);
     session.Close();
     clicked.get();
@@ -86,7 +73,7 @@ TEST(MainWindowChildren, ThePublisherOpensOnTheSelectedScriptAndClosesWithTheMai
     tests::WriteBytes(folder / L"a.js", "var x = 1;\n");
     tests::MainWindowSession session(Root(folder));
     session.OnUi([&] { session.SendNotify(session.ScriptRow(L"a.js"), L"itemclick"); });
-    std::future<void> clicked = ClickWithoutWaiting(session, [&] { return session.Find(L"btnPublish"); });
+    std::future<void> clicked = session.ClickWithoutWaiting([&] { return session.Find(L"btnPublish"); });
     HWND publisher = WaitForWindow(L"发布");
     ASSERT_NE(publisher, nullptr);
     EXPECT_EQ(::GetWindow(publisher, GW_OWNER), session.Hwnd());
@@ -102,7 +89,7 @@ TEST(MainWindowChildren, TheRecorderHidesTheMainWindowUntilItCloses) {
     tests::TempFolder folder;
     tests::BoxLog boxes;
     tests::MainWindowSession session(Root(folder));
-    std::future<void> clicked = ClickWithoutWaiting(session, [&] { return session.Find(L"btnRecord"); });
+    std::future<void> clicked = session.ClickWithoutWaiting([&] { return session.Find(L"btnRecord"); });
     HWND recorder = nullptr;
     ASSERT_TRUE(tests::WaitUntil([&] { return (recorder = ::FindWindowW(nullptr, L"录制脚本")) != nullptr; }));
     EXPECT_TRUE(tests::WaitUntil([&] { return !::IsWindowVisible(session.Hwnd()); }));

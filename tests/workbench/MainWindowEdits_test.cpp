@@ -207,9 +207,9 @@ TEST(MainWindowEdits, DeletesAskFirst) {
         SCOPED_TRACE(answer.answer);
         boxes.AnswerWith(answer.answer);
         session.OnUi([&] { session.SendNotify(session.RowPart(session.ScriptRow(L"a.js"), L"btnSLIDel"), L"click"); });
-        ExpectBox(boxes, {L"删除后将无法恢复,确定删除", L"警告"});
+        ExpectBox(boxes, {L"删除后将无法恢复,确定删除", L"警告"}, session.Hwnd());
         session.OnUi([&] { session.SendNotify(session.RowPart(session.FolderRow(L"sub"), L"btnDelDir"), L"click"); });
-        ExpectBox(boxes, {L"删除后将无法恢复,确认删除?", L"警告"});
+        ExpectBox(boxes, {L"删除后将无法恢复,确认删除?", L"警告"}, session.Hwnd());
         EXPECT_EQ(tests::IsFile(folder / L"a.js"), !answer.gone);
         EXPECT_EQ(tests::IsFolder(folder / L"sub"), !answer.gone);
         session.OnUi([&] {

@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <string>
@@ -53,6 +54,19 @@ public:
         closed_ = true;
         OnUi([this] { SendNotify(Find(L"closebtn"), L"click"); });
         thread_.WaitPumpingSends(std::chrono::minutes(5));
+    }
+    // Waits for the modal loop to end after a close from elsewhere; false, with the
+    // window still open, after `timeout`.
+    bool WaitForEnd(std::chrono::milliseconds timeout) {
+        if (!thread_.WaitPumpingSends(timeout)) return false;
+        closed_ = true;
+        return true;
+    }
+
+    // Clicks the control `sender` gives on the UI thread without waiting for the click to
+    // end: it opens a modal window (or box) whose loop runs until that window closes.
+    std::future<void> ClickWithoutWaiting(const std::function<DuiLib::CControlUI*()>& sender) {
+        return std::async(std::launch::async, [this, sender] { OnUi([&] { SendNotify(sender(), L"click"); }); });
     }
 
     // ---- UI thread only ----

@@ -65,7 +65,7 @@ struct LoopingScript {
 
 // Every run ends with the end message and frees the slot: a script error adds its report
 // (with the script's path as origin, + "common" for the prelude's), a script that cannot
-// be read runs nothing, nor one that cannot be read whole, which says so.
+// be read runs nothing, nor one that cannot be read whole or is too large, which says so.
 TEST(RunWorker, EveryRunEndsWithTheEndMessageAndFreesTheSlot) {
     tests::TempFolder folder;
     const struct {
@@ -81,6 +81,8 @@ TEST(RunWorker, EveryRunEndsWithTheEndMessageAndFreesTheSlot) {
         {"a file that does not exist", L"missing.js", std::nullopt, nullptr},
         {"a file with a zero byte: not a part of it", L"zero.js", std::string("alert(1);\0alert(2);", 19),
          L"zero.js: 文件从第 10 个字节起无法读成文字,没有运行"},
+        {"a file too large to be read (60 GB, sparse)", L"huge.js", std::nullopt,
+         L"huge.js: 文件有 64424509440 个字节,超过脚本的上限 16777216 个字节,没有运行"},
         {"prelude functions are there", L"prelude.js", "if (typeof VQWindow === 'undefined') throw 'no prelude';\n",
          nullptr},
         {"an ES2015 script", L"modern.js",
@@ -99,6 +101,7 @@ TEST(RunWorker, EveryRunEndsWithTheEndMessageAndFreesTheSlot) {
         SCOPED_TRACE(row.note);
         const std::wstring path = folder / row.file;
         if (row.source) tests::WriteBytes(path, *row.source);
+        if (std::wstring(row.file) == L"huge.js") tests::MakeSparseFile(path, 60ull << 30);
         ASSERT_TRUE(recorder.Run(path, ++rowId));
         ASSERT_TRUE(recorder.WaitIdle());
         const std::vector<tests::RecordedBox> shown = boxes.Boxes();

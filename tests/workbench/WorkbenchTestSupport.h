@@ -100,6 +100,14 @@ inline bool WaitUntil(const std::function<bool()>& done, std::chrono::millisecon
     return true;
 }
 
+// The top-level window of that caption (and class, when given) once it is there; null
+// after the wait.
+inline HWND WaitForWindow(const wchar_t* caption, const wchar_t* windowClass = nullptr) {
+    HWND window = nullptr;
+    WaitUntil([&] { return (window = ::FindWindowW(windowClass, caption)) != nullptr; });
+    return window;
+}
+
 // A path inside a script's string literal ('/' separators need no escaping).
 inline std::string ScriptPathLiteral(const std::wstring& path) {
     std::string literal = "\"";

@@ -1,6 +1,7 @@
 // Reading scripts: a byte-order mark decides, else valid non-ASCII UTF-8 is UTF-8 unless
 // the ANSI code page explains it better, and anything else is ANSI; a save in the
-// encoding found gives the same bytes. A text that stops short of its file says where.
+// encoding found gives the same bytes. A text that stops short of its file says where;
+// a file too large is not read.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -66,6 +67,31 @@ TEST(ScriptFile, ReadingFindsTheEncodingAndASaveKeepsIt) {
     EXPECT_EQ(base::ReadScriptFile(folder / L"missing.js"), std::nullopt);
 }
 
+// Files up to the limit are read, larger ones not at all (sparse files: nothing is
+// written): an empty text, unread from the first byte, with the file's size.
+TEST(ScriptFile, AScriptLargerThanTheLimitIsNotRead) {
+    const struct {
+        unsigned long long size;
+        bool tooLarge;
+    } rows[] = {{base::kLargestScriptBytes, false}, {base::kLargestScriptBytes + 1, true}, {60ull << 30, true}};
+    tests::TempFolder folder;
+    const std::wstring path = folder / L"big.js";
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.size);
+        tests::MakeSparseFile(path, row.size);
+        const auto script = base::ReadScriptFile(path);
+        ASSERT_TRUE(script.has_value());
+        EXPECT_EQ(script->unreadFrom, 0u) << "zero bytes are no text either";
+        EXPECT_EQ(script->tooLargeBytes, row.tooLarge ? std::optional(row.size) : std::nullopt);
+        EXPECT_EQ(base::ScriptFileTooLarge(path), row.tooLarge ? std::optional(row.size) : std::nullopt);
+        if (!row.tooLarge) continue;
+        EXPECT_EQ(script->text, L"");
+        EXPECT_EQ(base::UnreadScriptReport(L"C:\\s\\big.js", *script),
+                  "C:\\s\\big.js: 文件有 " + std::to_string(row.size) + " 个字节,超过脚本的上限 16777216 个字节,没有运行");
+    }
+    EXPECT_EQ(base::ScriptFileTooLarge(folder / L"missing.js"), std::nullopt);
+}
+
 // run-script.exe reads through the same function: a UTF-8 script without a mark keeps
 // its Chinese string literal intact.
 TEST(ScriptFile, RunScriptReadsUtf8WithoutMark) {
@@ -78,24 +104,31 @@ TEST(ScriptFile, RunScriptReadsUtf8WithoutMark) {
 }
 
 // run-script.exe runs a GBK script that is valid UTF-8 as GBK, and refuses a script it
-// cannot read whole, saying where, instead of running the part before a zero byte.
+// cannot read whole, saying where, instead of running the part before a zero byte, and
+// one too large to be read, naming it.
 TEST(ScriptFile, RunScriptRunsWholeScriptsOnly) {
     const struct {
         const char* note;
         std::string bytes;
+        unsigned long long sparseSize;  // instead of the bytes, when not 0
         int exitCode;
         const char* output;  // UTF-8
         const char* error;   // part of the standard error, UTF-8
     } rows[] = {
-        {"GBK", "log(\"\xCD\xA3\xD6\xB9 \xCF\xB5\xCD\xB3\xD7\xB4\xCC\xAC\");", 0, "停止 系统状态", ""},
-        {"a zero byte", "log(1);\0log(2);"s, 1, "", "cut.js: 文件从第 8 个字节起无法读成文字,没有运行"},
-        {"UTF-16 without its mark", "l\0o\0g\0(\0" "1\0)\0"s, 1, "", "cut.js: 文件从第 2 个字节起无法读成文字"},
+        {"GBK", "log(\"\xCD\xA3\xD6\xB9 \xCF\xB5\xCD\xB3\xD7\xB4\xCC\xAC\");", 0, 0, "停止 系统状态", ""},
+        {"a zero byte", "log(1);\0log(2);"s, 0, 1, "", "cut.js: 文件从第 8 个字节起无法读成文字,没有运行"},
+        {"UTF-16 without its mark", "l\0o\0g\0(\0" "1\0)\0"s, 0, 1, "", "cut.js: 文件从第 2 个字节起无法读成文字"},
+        {"60 GB", "", 60ull << 30, 1, "", "cut.js: 文件有 64424509440 个字节,超过脚本的上限 16777216 个字节,没有运行"},
     };
     tests::TempFolder folder;
     for (const auto& row : rows) {
         SCOPED_TRACE(row.note);
         const std::wstring path = folder / L"cut.js";
-        tests::WriteBytes(path, row.bytes);
+        if (row.sparseSize != 0) {
+            tests::MakeSparseFile(path, row.sparseSize);
+        } else {
+            tests::WriteBytes(path, row.bytes);
+        }
         const auto result = tests::RunChild(L"\"" + tests::BinFolder() + L"run-script.exe\" \"" + path + L"\"");
         EXPECT_EQ(result.exitCode, row.exitCode);
         EXPECT_EQ(result.output, row.output);
