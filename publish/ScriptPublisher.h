@@ -21,6 +21,7 @@ enum class PublishOutcome {
     kPublished,    // the output folder holds the published executable alone; options saved
     kIconMissing,  // an icon path is set but names no file; nothing was touched
     kFailed,       // nothing published: the earlier output as it was, options not saved
+    kBusy,         // another publish of the script is under way; nothing was touched
 };
 
 struct PublishResult {
@@ -38,7 +39,8 @@ struct PublishResult {
 // executable replaces the earlier output only when it is complete; the output folder
 // then holds it alone (read-only copies of read-only sources go too). A script whose
 // name could not be a folder of "Publish" (empty, only dots) is refused before anything
-// is touched.
+// is touched, and so is a script that another publish (another workbench) is publishing
+// at the time: each publish holds the script's publish lock to its end.
 PublishResult PublishScript(const PublishRequest& request);
 
 }  // namespace publish
