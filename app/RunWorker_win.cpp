@@ -73,7 +73,7 @@ void RunRequest(RunWorker::Shared& shared, const ScriptRunRequest& request, cons
         if (!quitting) ShowEndMessage(std::string());
         return;
     }
-    const engine::Publication publication(shared.running);
+    const engine::PublicationGuard publication(shared.running);
     if (quitting) engine.Stop();  // a Shutdown that came before the publication
     const scriptrun::RunOutcome outcome = scriptrun::RunPreludeAndScript(
         engine, request.scriptPath, base::WStringToUtf8(script->text), request.preamble);

@@ -61,10 +61,10 @@ TextFileEncoding DetectScriptEncoding(std::string_view bytes) {
     if (marked != TextFileEncoding::Ansi) return marked;
     const std::string_view text = UpToFirstZero(bytes);
     if (IsAscii(text) || !IsValidUtf8(text)) return TextFileEncoding::Ansi;
-    const size_t oddAsUtf8 = OddBytesReadAsUtf8(text);
-    if (oddAsUtf8 == 0) return TextFileEncoding::Utf8NoBom;
-    const std::optional<size_t> oddAsAnsi = OddBytesReadAsAnsi(text);
-    return oddAsAnsi && *oddAsAnsi < oddAsUtf8 ? TextFileEncoding::Ansi : TextFileEncoding::Utf8NoBom;
+    const size_t utf8Faults = FaultWeight(FaultsReadAsUtf8(text));
+    if (utf8Faults == 0) return TextFileEncoding::Utf8NoBom;
+    const std::optional<ReadingFaults> ansiFaults = FaultsReadAsAnsi(text);
+    return ansiFaults && FaultWeight(*ansiFaults) < utf8Faults ? TextFileEncoding::Ansi : TextFileEncoding::Utf8NoBom;
 }
 
 TextFileEncoding DetectTextEncoding(std::string_view head) {

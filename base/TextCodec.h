@@ -28,8 +28,9 @@ TextFileEncoding DetectTextEncoding(std::string_view head);
 // ANSI. Valid UTF-8 is what editors write today, but some text in a double-byte code page
 // is valid UTF-8 too: GBK 停止 系统状态 未知 and 930 of the 6,763 GB 2312 characters
 // have that shape, and a short script of them would be read as garbage. So
-// both readings are judged by the characters they give (see TextReadings): the one that
-// leaves fewer bytes in characters real text would not hold wins, a tie keeps UTF-8.
+// both readings are judged by the characters they give (see TextReadings): the one with
+// the lighter faults wins (bytes in characters real text would not hold, and less so in
+// doubtful ones, such as a lone letter between quotes), a tie keeps UTF-8.
 //
 // Why a rule over character classes and not a general encoding detector: a detector
 // chooses among dozens of encodings from letter statistics and needs more text than a
@@ -37,8 +38,8 @@ TextFileEncoding DetectTextEncoding(std::string_view head);
 // forty lines of 停止 系统状态 使用 (not valid UTF-8: 用 is not) UTF-8 as well, and a line of
 // five other Chinese characters WINDOWS-1252. The question here is narrower (UTF-8 or
 // this system's ANSI code page) and the answer has to be stable for a few words. The
-// rule's limit: a text that both readings explain equally well, such as a lone GBK 每
-// that reads as the letter ÿ, stays UTF-8.
+// rule's limit: a text that both readings explain equally well, such as GBK 茅 after
+// ASCII letters, which reads as the é of "café", stays UTF-8.
 TextFileEncoding DetectScriptEncoding(std::string_view bytes);
 
 // The text of a whole file. The BOM is kept as a leading U+FEFF. ANSI and UTF-8 text

@@ -1,215 +1,181 @@
-// Odd characters of a reading. Real text is made of words; the letters of one word come
-// from one script, a combining mark follows a letter, and what a person types comes from
-// the blocks of living scripts, punctuation and symbols. A reading in the wrong encoding
+// Faults of a reading. Real text is made of words; the letters of one word come from one
+// script (Chinese text runs letters of other scripts into its own, having no spaces), a
+// combining mark follows a letter that takes it, and what a person types comes from the
+// blocks of living scripts, punctuation and symbols. A reading in the wrong encoding
 // breaks these rules: GBK read as UTF-8 gives words that jump between Greek, Hebrew
 // points, IPA and combining marks; UTF-8 read in code page 936 gives the rare characters
 // of the GBK extension.
+//
+// Some readings keep the rules and are still unlikely. A short GBK text of common hanzi
+// between quotes ("目", "状态"), a script's everyday label, reads in UTF-8 as a letter or
+// two or a lone sign between quotes ("Ŀ", "Сд", "©"), which is seldom what someone wrote:
+// such a reading is doubtful, and so, the other way round, is a hanzi of GB 2312's second
+// level, the uncommon ones. Doubt weighs less than oddness.
 #include "base/TextReadings.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <iterator>
+#include <utility>
+#include <vector>
 
+#include "base/CharacterClasses.h"
 #include "base/CodePage.h"
 #include "base/Utf.h"
 
 namespace base {
 namespace {
 
-// Letters of one script family may share a word; Han, kana and Hangul count as one family.
-enum class Script : std::uint8_t {
-    None,
-    Latin,
-    Greek,
-    Cyrillic,
-    Armenian,
-    Hebrew,
-    Arabic,
-    Syriac,
-    Thaana,
-    Nko,
-    Indic,
-    Thai,
-    Tibetan,
-    Myanmar,
-    Georgian,
-    Ethiopic,
-    Cherokee,
-    Syllabics,
-    Khmer,
-    Cjk,
-};
+// An odd byte of one reading weighs as much as this many doubtful ones of the other.
+constexpr size_t kOddWeight = 3;
 
-enum class Kind : std::uint8_t {
-    Letter,
-    LatinExtra,  // Latin letters of few orthographies, IPA, modifier letters: odd unless
-                 // their word has a common Latin letter
-    Mark,        // combining: odd unless it follows a letter
-    Symbol,      // punctuation, symbols, spaces: never odd
-    Rare,        // controls, archaic and private-use characters: always odd
-};
+// A quoted text of at most this many letters (other than hanzi, kana and Hangul) is short.
+constexpr size_t kShortTextLetters = 2;
 
-struct CharacterRange {
-    char32_t first;
-    char32_t last;
-    Kind kind;
-    Script script;
+struct Piece {
+    char32_t character = 0;
+    CharacterClass cls{Kind::Symbol, Script::None};  // of a character at or above U+0080
+    std::uint8_t bytes = 1;
+    bool rare = false;      // the reading itself finds the character rare
+    bool doubtful = false;  // the reading itself finds the character uncommon
 };
-
-// Sorted; a character in no range is Rare.
-constexpr CharacterRange kRanges[] = {
-    {0x00A0, 0x00BF, Kind::Symbol, Script::None},
-    {0x00C0, 0x00D6, Kind::Letter, Script::Latin},
-    {0x00D7, 0x00D7, Kind::Symbol, Script::None},
-    {0x00D8, 0x00F6, Kind::Letter, Script::Latin},
-    {0x00F7, 0x00F7, Kind::Symbol, Script::None},
-    {0x00F8, 0x017F, Kind::Letter, Script::Latin},
-    {0x0180, 0x019F, Kind::LatinExtra, Script::Latin},
-    {0x01A0, 0x01A1, Kind::Letter, Script::Latin},  // Vietnamese
-    {0x01A2, 0x01AE, Kind::LatinExtra, Script::Latin},
-    {0x01AF, 0x01B0, Kind::Letter, Script::Latin},  // Vietnamese
-    {0x01B1, 0x0217, Kind::LatinExtra, Script::Latin},
-    {0x0218, 0x021B, Kind::Letter, Script::Latin},  // Romanian
-    {0x021C, 0x02FF, Kind::LatinExtra, Script::Latin},
-    {0x0300, 0x036F, Kind::Mark, Script::None},
-    {0x0386, 0x03CE, Kind::Letter, Script::Greek},
-    {0x0400, 0x045F, Kind::Letter, Script::Cyrillic},
-    {0x0483, 0x0489, Kind::Mark, Script::Cyrillic},
-    {0x048A, 0x052F, Kind::Letter, Script::Cyrillic},
-    {0x0531, 0x058A, Kind::Letter, Script::Armenian},
-    {0x0591, 0x05BD, Kind::Mark, Script::Hebrew},
-    {0x05BE, 0x05BE, Kind::Symbol, Script::None},  // maqaf, a hyphen
-    {0x05BF, 0x05C7, Kind::Mark, Script::Hebrew},
-    {0x05D0, 0x05EA, Kind::Letter, Script::Hebrew},
-    {0x05EF, 0x05F4, Kind::Letter, Script::Hebrew},
-    {0x0600, 0x064A, Kind::Letter, Script::Arabic},
-    {0x064B, 0x065F, Kind::Mark, Script::Arabic},
-    {0x0660, 0x06FF, Kind::Letter, Script::Arabic},
-    {0x0700, 0x074F, Kind::Letter, Script::Syriac},
-    {0x0780, 0x07BF, Kind::Letter, Script::Thaana},
-    {0x07C0, 0x07FF, Kind::Letter, Script::Nko},
-    {0x0900, 0x0DFF, Kind::Letter, Script::Indic},
-    {0x0E00, 0x0EFF, Kind::Letter, Script::Thai},
-    {0x0F00, 0x0FFF, Kind::Letter, Script::Tibetan},
-    {0x1000, 0x109F, Kind::Letter, Script::Myanmar},
-    {0x10A0, 0x10FF, Kind::Letter, Script::Georgian},
-    {0x1100, 0x11FF, Kind::Letter, Script::Cjk},  // Hangul jamo
-    {0x1200, 0x139F, Kind::Letter, Script::Ethiopic},
-    {0x13A0, 0x13FF, Kind::Letter, Script::Cherokee},
-    {0x1400, 0x167F, Kind::Letter, Script::Syllabics},
-    {0x1780, 0x17FF, Kind::Letter, Script::Khmer},
-    {0x1AB0, 0x1AFF, Kind::Mark, Script::None},
-    {0x1DC0, 0x1DFF, Kind::Mark, Script::None},
-    {0x1E00, 0x1EFF, Kind::Letter, Script::Latin},
-    {0x1F00, 0x1FFF, Kind::Letter, Script::Greek},
-    {0x2000, 0x20CF, Kind::Symbol, Script::None},  // punctuation, spaces, currency
-    {0x20D0, 0x20FF, Kind::Mark, Script::None},
-    {0x2100, 0x2BFF, Kind::Symbol, Script::None},  // letter-like, arrows, maths, boxes, shapes
-    {0x3000, 0x303F, Kind::Symbol, Script::None},  // CJK punctuation
-    {0x3040, 0x30FF, Kind::Letter, Script::Cjk},   // kana
-    {0x3100, 0x318F, Kind::Letter, Script::Cjk},   // bopomofo, Hangul jamo
-    {0x31A0, 0x31BF, Kind::Letter, Script::Cjk},
-    {0x31F0, 0x31FF, Kind::Letter, Script::Cjk},
-    {0x3200, 0x33FF, Kind::Symbol, Script::None},  // enclosed and squared CJK
-    {0x4E00, 0x9FFF, Kind::Letter, Script::Cjk},   // the unified ideographs in common use
-    {0xAC00, 0xD7A3, Kind::Letter, Script::Cjk},   // Hangul syllables
-    {0xFE00, 0xFE0F, Kind::Symbol, Script::None},  // variation selectors (emoji)
-    {0xFE20, 0xFE2F, Kind::Mark, Script::None},
-    {0xFE30, 0xFE4F, Kind::Symbol, Script::None},
-    {0xFEFF, 0xFEFF, Kind::Symbol, Script::None},
-    {0xFF00, 0xFFEF, Kind::Symbol, Script::None},    // full and half width forms
-    {0x1F000, 0x1FAFF, Kind::Symbol, Script::None},  // emoji
-};
-
-struct CharacterClass {
-    Kind kind;
-    Script script;
-};
-
-CharacterClass ClassOf(char32_t character) {
-    const auto after = std::upper_bound(std::begin(kRanges), std::end(kRanges), character,
-                                        [](char32_t c, const CharacterRange& range) { return c < range.first; });
-    if (after == std::begin(kRanges)) return {Kind::Rare, Script::None};
-    const CharacterRange& range = *std::prev(after);
-    if (character > range.last) return {Kind::Rare, Script::None};
-    return {range.kind, range.script};
-}
 
 bool IsAsciiLetter(char32_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsQuote(char32_t c) { return c == '"' || c == '\''; }
 
-// Counts the odd bytes of a reading fed to it character by character. A word is a run of
-// letters and marks; ASCII letters belong to every word they touch without tying it to a
-// script, as in "\nПривет" or "git目录".
-class OddBytesCounter {
+bool IsOdd(const Piece& piece) { return piece.rare || piece.cls.kind == Kind::Rare; }
+
+bool IsLetter(const Piece& piece) { return piece.cls.kind == Kind::Letter || piece.cls.kind == Kind::LatinExtra; }
+
+bool IsWordPiece(const Piece& piece) {
+    if (piece.character < 0x80) return IsAsciiLetter(piece.character);
+    return IsLetter(piece) || piece.cls.kind == Kind::Mark;
+}
+
+// Scripts whose letters take the general combining marks (accents, diaereses, stress).
+bool TakesGeneralMarks(Script script) {
+    return script == Script::Latin || script == Script::Greek || script == Script::Cyrillic;
+}
+
+// A mark of no script follows a letter of a script that takes general marks; one of a
+// script follows a letter of that script.
+bool TakesMark(Script letter, Script mark) {
+    if (letter == Script::None) return false;
+    return mark == Script::None ? TakesGeneralMarks(letter) : mark == letter;
+}
+
+// Judges a reading given as its characters in order.
+class ReadingJudge {
 public:
-    // `rare`: the reading itself finds the character rare, whatever its class.
-    void Add(char32_t character, size_t bytes, bool rare) {
-        if (character < 0x80) {
-            AddAscii(character);
-            return;
-        }
-        const CharacterClass cls = ClassOf(character);
-        if (cls.kind == Kind::Symbol || cls.kind == Kind::Rare) {
-            EndWord();
-            if (rare || cls.kind == Kind::Rare) odd_ += bytes;
-            return;
-        }
-        AddToWord(cls, bytes, rare);
-    }
+    explicit ReadingJudge(std::vector<Piece> pieces) : pieces_(std::move(pieces)) {}
 
-    size_t OddBytes() {
-        EndWord();
-        return odd_;
+    ReadingFaults Judge() {
+        for (size_t i = 0; i < pieces_.size();) i = IsWordPiece(pieces_[i]) ? JudgeWord(i) : JudgeOther(i);
+        faults_.doubtfulBytes += QuotedShortTextBytes();
+        return faults_;
     }
 
 private:
     struct Word {
-        Script script = Script::None;
-        bool mixed = false;        // letters of two script families
-        bool latinBase = false;    // an ASCII or common Latin letter
-        bool afterLetter = false;  // the last character was a letter or a mark
+        Script script = Script::None;  // of its letters other than hanzi, kana and Hangul
+        bool mixed = false;            // letters of two such scripts
+        bool latinBase = false;        // an ASCII or common Latin letter
+        Script lastLetter = Script::None;
         size_t plainBytes = 0;
         size_t latinExtraBytes = 0;
         size_t oddBytes = 0;  // odd whatever the rest of the word is
+        size_t doubtfulBytes = 0;
     };
 
-    void AddAscii(char32_t character) {
-        if (!IsAsciiLetter(character)) {
-            EndWord();
+    size_t JudgeOther(size_t i) {
+        const Piece& piece = pieces_[i];
+        if (piece.character >= 0x80) {
+            if (IsOdd(piece)) {
+                faults_.oddBytes += piece.bytes;
+            } else if (piece.doubtful) {
+                faults_.doubtfulBytes += piece.bytes;
+            }
+        }
+        return i + 1;
+    }
+
+    // A word: a run of letters and marks; ASCII letters belong to every word they touch
+    // without tying it to a script, as in "\nПривет" or "git目录", and so do hanzi, kana
+    // and Hangul, as in "Привет世界".
+    size_t JudgeWord(size_t begin) {
+        Word word;
+        size_t end = begin;
+        for (; end < pieces_.size() && IsWordPiece(pieces_[end]); ++end) AddToWord(word, pieces_[end]);
+        if (word.mixed) {
+            faults_.oddBytes += word.plainBytes + word.latinExtraBytes + word.oddBytes;
+        } else {
+            faults_.oddBytes += word.oddBytes + (word.latinBase ? 0 : word.latinExtraBytes);
+            faults_.doubtfulBytes += word.doubtfulBytes;
+        }
+        return end;
+    }
+
+    static void AddToWord(Word& word, const Piece& piece) {
+        if (piece.character < 0x80) {
+            word.latinBase = true;
+            word.lastLetter = Script::Latin;
             return;
         }
-        word_.latinBase = true;
-        word_.afterLetter = true;
-    }
-
-    void AddToWord(CharacterClass cls, size_t bytes, bool rare) {
-        if (rare || (cls.kind == Kind::Mark && !word_.afterLetter)) {
-            word_.oddBytes += bytes;
+        const CharacterClass cls = piece.cls;
+        if (piece.rare || (cls.kind == Kind::Mark && !TakesMark(word.lastLetter, cls.script))) {
+            word.oddBytes += piece.bytes;
         } else if (cls.kind == Kind::LatinExtra) {
-            word_.latinExtraBytes += bytes;
+            word.latinExtraBytes += piece.bytes;
         } else {
-            word_.plainBytes += bytes;
+            word.plainBytes += piece.bytes;
         }
-        if (cls.script != Script::None) {
-            if (word_.script == Script::None) word_.script = cls.script;
-            if (word_.script != cls.script) word_.mixed = true;
-        }
-        if (cls.kind == Kind::Letter && cls.script == Script::Latin) word_.latinBase = true;
-        word_.afterLetter = true;
+        if (piece.doubtful) word.doubtfulBytes += piece.bytes;
+        if (cls.kind == Kind::Mark) return;
+        word.lastLetter = cls.script;
+        if (cls.script == Script::Latin && cls.kind == Kind::Letter) word.latinBase = true;
+        if (cls.script == Script::Cjk) return;
+        if (word.script == Script::None) word.script = cls.script;
+        if (word.script != cls.script) word.mixed = true;
     }
 
-    void EndWord() {
-        if (word_.mixed) {
-            odd_ += word_.plainBytes + word_.latinExtraBytes + word_.oddBytes;
-        } else {
-            odd_ += word_.oddBytes + (word_.latinBase ? 0 : word_.latinExtraBytes);
+    // The bytes of the non-ASCII runs between two like quotes ("Ŀ", 'Сд', "©") that hold
+    // a letter or two or only signs, and nothing odd: a short text of that kind is seldom what someone
+    // wrote, while one of common hanzi (目, 状态) is a script's everyday label.
+    size_t QuotedShortTextBytes() const {
+        size_t bytes = 0;
+        for (size_t begin = 0; begin < pieces_.size();) {
+            size_t end = begin;
+            while (end < pieces_.size() && pieces_[end].character >= 0x80) ++end;
+            if (end > begin && IsQuotedShortText(begin, end)) {
+                for (size_t i = begin; i < end; ++i) bytes += pieces_[i].bytes;
+            }
+            begin = end + 1;
         }
-        word_ = Word();
+        return bytes;
     }
 
-    Word word_;
-    size_t odd_ = 0;
+    bool IsQuotedShortText(size_t begin, size_t end) const {
+        if (begin == 0 || end == pieces_.size() || !IsQuote(pieces_[begin - 1].character) ||
+            pieces_[end].character != pieces_[begin - 1].character) {
+            return false;
+        }
+        size_t letters = 0;
+        for (size_t i = begin; i < end; ++i) {
+            if (pieces_[i].cls.script == Script::Cjk || IsOdd(pieces_[i])) return false;
+            if (IsLetter(pieces_[i])) ++letters;
+        }
+        return letters <= kShortTextLetters;
+    }
+
+    std::vector<Piece> pieces_;
+    ReadingFaults faults_;
 };
+
+Piece MakePiece(char32_t character, std::string_view bytes) {
+    Piece piece;
+    piece.character = character;
+    piece.bytes = static_cast<std::uint8_t>(bytes.size());
+    if (character >= 0x80) piece.cls = ClassOf(character);
+    return piece;
+}
 
 // The main set of a double-byte code page (GB 2312 in code page 936, KS X 1001 in 949)
 // has both bytes from A1 to FE. Its other characters, and the upper half of a single-byte
@@ -221,23 +187,42 @@ bool IsInMainDoubleByteSet(std::string_view bytes) {
            static_cast<unsigned char>(bytes[1]) >= 0xA1;
 }
 
-}  // namespace
-
-size_t OddBytesReadAsUtf8(std::string_view utf8) {
-    OddBytesCounter counter;
-    ForEachUtf8Character(utf8, [&counter](char32_t character, std::string_view bytes) {
-        counter.Add(character, bytes.size(), false);
-    });
-    return counter.OddBytes();
+// The main set's rows 16 to 55 (lead bytes B0 to D7): in GB 2312 the 3,755 common hanzi
+// of its first level, which ends five places before the end of row 55. Hanzi past them
+// are of the second level, the uncommon ones.
+bool IsInCommonRows(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    const auto trail = static_cast<unsigned char>(bytes[1]);
+    return lead >= 0xB0 && lead <= 0xD7 && !(lead == 0xD7 && trail > 0xF9);
 }
 
-std::optional<size_t> OddBytesReadAsAnsi(std::string_view ansi) {
-    OddBytesCounter counter;
-    const bool read = ForEachAnsiCharacter(ansi, [&counter](char32_t character, std::string_view bytes) {
-        counter.Add(character, bytes.size(), character >= 0x80 && !IsInMainDoubleByteSet(bytes));
+bool IsUnifiedIdeograph(char32_t c) { return c >= 0x4E00 && c <= 0x9FFF; }
+
+}  // namespace
+
+size_t FaultWeight(const ReadingFaults& faults) { return faults.oddBytes * kOddWeight + faults.doubtfulBytes; }
+
+ReadingFaults FaultsReadAsUtf8(std::string_view utf8) {
+    std::vector<Piece> pieces;
+    pieces.reserve(utf8.size());
+    ForEachUtf8Character(utf8, [&pieces](char32_t character, std::string_view bytes) {
+        pieces.push_back(MakePiece(character, bytes));
+    });
+    return ReadingJudge(std::move(pieces)).Judge();
+}
+
+std::optional<ReadingFaults> FaultsReadAsAnsi(std::string_view ansi) {
+    std::vector<Piece> pieces;
+    pieces.reserve(ansi.size());
+    const bool read = ForEachAnsiCharacter(ansi, [&pieces](char32_t character, std::string_view bytes) {
+        Piece piece = MakePiece(character, bytes);
+        const bool main = IsInMainDoubleByteSet(bytes);
+        piece.rare = character >= 0x80 && !main;
+        piece.doubtful = main && IsUnifiedIdeograph(character) && !IsInCommonRows(bytes);
+        pieces.push_back(piece);
     });
     if (!read) return std::nullopt;
-    return counter.OddBytes();
+    return ReadingJudge(std::move(pieces)).Judge();
 }
 
 }  // namespace base

@@ -29,7 +29,7 @@ void SetBreakPoints(engine::PublishedEngine& reachable, DebugReceiverRelay& rela
 void RunUnderDebugger(engine::PublishedEngine& reachable, const std::atomic<bool>& quitting, const DebugJob& job) {
     DebugReceiverRelay relay(job.editor, *job.host, job.log);
     engine::ScriptEngine engine(scriptrun::ScriptRunnerRegistrars());
-    const engine::Publication publication(reachable);
+    const engine::PublicationGuard publication(reachable);
     engine.SetLogReceiver(&relay);
     engine.SetDebugCommandReceiver(&relay);
     engine::AttachDebugger(engine);

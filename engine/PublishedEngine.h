@@ -28,12 +28,12 @@ private:
 
 // Withdraws the runner's engine however the run ends, before the engine goes: made after
 // the engine, so that a stop from another thread never reaches a destroyed engine.
-class Publication {
+class PublicationGuard {
 public:
-    explicit Publication(PublishedEngine& record) : record_(record) {}
-    ~Publication() { record_.Withdraw(); }
-    Publication(const Publication&) = delete;
-    Publication& operator=(const Publication&) = delete;
+    explicit PublicationGuard(PublishedEngine& record) : record_(record) {}
+    ~PublicationGuard() { record_.Withdraw(); }
+    PublicationGuard(const PublicationGuard&) = delete;
+    PublicationGuard& operator=(const PublicationGuard&) = delete;
 
 private:
     PublishedEngine& record_;

@@ -11,7 +11,7 @@
 #include "base/VirtualKeyNames.h"
 #include "engine/Binding.h"
 #include "natives/FileStreams.h"
-#include "natives/MessageBoxStopWatch_win.h"
+#include "natives/MessageBoxStopRequestWatcher_win.h"
 #include "natives/ModuleLoader.h"
 #include "natives/OutString.h"
 #include "natives/SystemCommand.h"
@@ -27,7 +27,7 @@ duk_ret_t NativeAlert(duk_context* ctx) {
     const std::wstring text = engine::ToWide(ctx, 0);
     engine::ThrowIfStopped(ctx);
     {
-        const MessageBoxStopWatch watch(engine::ScriptEngine::Of(ctx));
+        const MessageBoxStopRequestWatcher watch(engine::ScriptEngine::Of(ctx));
         base::ShowMessageBox(text.c_str(), L"警告", base::kMessageBoxOk);
     }
     engine::ThrowIfStopped(ctx);

@@ -9,7 +9,7 @@
 // read what the user entered after ShowModal returned. Script objects name windows by
 // id and controls by a pointer checked against the window's tree, so a script object of
 // a released window or a removed control finds nothing.
-// Script thread only, except what ScriptWindowStopWatch does.
+// Script thread only, except what ScriptWindowStopRequestWatcher does.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -20,7 +20,7 @@
 #include "engine/Binding.h"
 #include "engine/ScriptEngine.h"
 #include "ui/ScriptWindow.h"
-#include "natives/ScriptWindowStopWatch.h"
+#include "natives/ScriptWindowStopRequestWatcher.h"
 
 namespace natives {
 
@@ -91,7 +91,7 @@ private:
     void KeepError(duk_context* ctx);
 
     engine::ScriptEngine* engine_ = nullptr;  // not owned; set by Of
-    std::unique_ptr<ScriptWindowStopWatch> stopWatch_;
+    std::unique_ptr<ScriptWindowStopRequestWatcher> stopWatcher_;
     std::map<uint32_t, Entry> entries_;
     uint32_t lastId_ = 0;
     std::vector<uint32_t> modalIds_;  // windows whose loop runs, innermost last

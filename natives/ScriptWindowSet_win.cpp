@@ -80,7 +80,7 @@ ScriptWindowSet& ScriptWindowSet::Of(duk_context* ctx) {
 
 ScriptWindowSet::~ScriptWindowSet() {
     closing_ = true;
-    stopWatch_.reset();
+    stopWatcher_.reset();
     for (auto& [id, entry] : entries_) {
         if (!entry.destroyed && entry.window->GetHWND() != nullptr) ::DestroyWindow(entry.window->GetHWND());
     }
@@ -89,7 +89,7 @@ ScriptWindowSet::~ScriptWindowSet() {
 
 ScriptWindowSet::WindowToken ScriptWindowSet::Open(const std::wstring& xmlName, const std::wstring& folder,
                                                    std::wstring& failure) {
-    if (!stopWatch_) stopWatch_ = std::make_unique<ScriptWindowStopWatch>(*engine_);
+    if (!stopWatcher_) stopWatcher_ = std::make_unique<ScriptWindowStopRequestWatcher>(*engine_);
     const uint32_t id = ++lastId_;
     Entry& entry = entries_[id];
     IScriptWindowEvents& events = *this;
@@ -99,7 +99,7 @@ ScriptWindowSet::WindowToken ScriptWindowSet::Open(const std::wstring& xmlName, 
         entries_.erase(id);
         return nullptr;
     }
-    stopWatch_->Watch(entry.window->GetHWND());
+    stopWatcher_->Watch(entry.window->GetHWND());
     auto token = std::make_shared<const uint32_t>(id);
     entry.scriptObject = token;
     return token;
@@ -190,7 +190,7 @@ void ScriptWindowSet::OnScriptWindowClick(CVQWindow& window, DuiLib::TNotifyUI& 
 }
 
 void ScriptWindowSet::OnScriptWindowDestroyed(CVQWindow& window, HWND hwnd) {
-    if (stopWatch_) stopWatch_->Unwatch(hwnd);
+    if (stopWatcher_) stopWatcher_->Unwatch(hwnd);
     if (const uint32_t id = IdOf(window)) entries_.at(id).destroyed = true;
 }
 

@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "base/ScopedHandle_win.h"
+#include "base/ZipNames.h"
 #include "publish/LongPath_win.h"
 #include "publish/PackageArchive.h"
 #include "publish/PackageNames.h"
-#include "toolkit/resources/ZipNames.h"
 #include "unzip.h"
 // iowin32.h is not self-contained: it needs windows.h and ioapi.h (through unzip.h) first.
 #include "iowin32.h"
@@ -57,7 +57,7 @@ std::optional<CurrentEntry> ReadCurrentEntry(unzFile unz) {
             UNZ_OK ||
         raw.find('\0') != std::string::npos)
         return std::nullopt;
-    return CurrentEntry{DuiLib::DecodeZipName(raw, (info.flag & kUtf8NameFlag) != 0), info.dosDate,
+    return CurrentEntry{base::DecodeZipName(raw, (info.flag & kUtf8NameFlag) != 0), info.dosDate,
                         info.uncompressed_size};
 }
 

@@ -32,7 +32,9 @@ public:
     // "btnSelectFile" puts the chosen icon path into "edtIconFilePath" (cancelling clears
     // it); "btnPublish" publishes: "ICON图标文件不存在" for an icon path naming no file
     // (the click then goes no further), "发布失败" owned by this window when publishing
-    // failed, Explorer on the output folder when it succeeded. The window stays open.
+    // failed, "该脚本正在发布，请稍后再试" likewise when another publish of the script
+    // (another workbench's) is under way, Explorer on the output folder when it
+    // succeeded. The window stays open.
     void OnClick(DuiLib::TNotifyUI& msg) override;
 
     DUI_DECLARE_MESSAGE_MAP()

@@ -28,6 +28,7 @@ constexpr wchar_t kIconMissingText[] = L"ICON图标文件不存在";
 constexpr wchar_t kFailedText[] = L"发布失败";
 constexpr wchar_t kFailedCaption[] = L"提示";
 constexpr wchar_t kNotPublishedSuffix[] = L",没有发布";
+constexpr wchar_t kBusyText[] = L"该脚本正在发布，请稍后再试";
 
 DuiLib::CCheckBoxUI* FindCheckBox(DuiLib::CPaintManagerUI& manager, const wchar_t* name) {
     DuiLib::CControlUI* control = manager.FindControl(name);
@@ -120,6 +121,9 @@ bool CPublishFrameWnd::Publish() {
         }
         case publish::PublishOutcome::kFailed:
             base::ShowMessageBox(m_hWnd, kFailedText, kFailedCaption, base::kMessageBoxOk);
+            return true;
+        case publish::PublishOutcome::kBusy:
+            base::ShowMessageBox(m_hWnd, kBusyText, kFailedCaption, base::kMessageBoxOk);
             return true;
         case publish::PublishOutcome::kPublished:
             m_environment.showInExplorer(MakeSelectArgument(result.outputFolder));

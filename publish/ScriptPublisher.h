@@ -22,6 +22,7 @@ enum class PublishOutcome {
     kIconMissing,  // an icon path is set but names no file; nothing was touched
     kScriptTooLarge,  // the script is larger than any runner reads; nothing was touched
     kFailed,       // nothing published: the earlier output as it was, options not saved
+    kBusy,         // another publish of the script is under way; nothing was touched
 };
 
 struct PublishResult {
@@ -41,7 +42,9 @@ struct PublishResult {
 // then holds it alone (read-only copies of read-only sources go too). A script whose
 // name could not be a folder of "Publish" (empty, only dots), or a script larger than
 // base::kLargestScriptBytes (which no published executable would run), is refused
-// before anything is touched.
+// before anything is touched, and so is a script that another publish (another
+// workbench) is publishing at the time: each publish holds the script's publish lock to
+// its end.
 PublishResult PublishScript(const PublishRequest& request);
 
 }  // namespace publish

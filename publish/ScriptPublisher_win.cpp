@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <utility>
 
 #include "base/DirTree.h"
@@ -14,6 +15,7 @@
 #include "publish/ExeResources_win.h"
 #include "publish/PackageArchive.h"
 #include "publish/PackageNames.h"
+#include "publish/PublishLock_win.h"
 
 namespace publish {
 namespace {
@@ -157,6 +159,8 @@ PublishResult PublishScript(const PublishRequest& request) {
     const std::wstring name = base::GetFileBaseName(request.scriptPath);
     if (!IsSafeEntryName(name)) return {PublishOutcome::kFailed};
     const OutputPaths paths = OutputPathsFor(request.programFolder, name);
+    const std::optional<PublishLock> lock = PublishLock::Take(paths.folder);
+    if (!lock) return {PublishOutcome::kBusy};
     const bool built = BuildExecutable(request, name, paths);
     RemoveWorkFiles(paths);
     if (!built || !ReplaceOutput(paths, name)) {

@@ -410,9 +410,12 @@ function openProcessForGetWindowTextReturnUntilProcessExit(processPath, wndFinde
         debug("找不到目标窗体");
         return null;
     }
+    // A read that reaches the window after it is gone (the program is closing and its
+    // windows go one by one before the main window) gives "", which is no text of it.
     var text = "";
     while (IsWindow(mainWindow.hwnd)) {
-        text = target.text();
+        var read = target.text();
+        if (read !== "" || IsWindow(target.hwnd)) text = read;
         sleep(20);
     }
     return text;

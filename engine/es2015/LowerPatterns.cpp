@@ -217,7 +217,7 @@ void Lowerer::Destructure(Node* target, const std::string& value, PatternParts& 
 // ---- closing iterators on errors ---------------------------------------------------------
 
 void Lowerer::DecideGuards() {
-    for (Node* pattern : parser_.ArrayPatterns()) {
+    for (Node* pattern : parser_->ArrayPatterns()) {
         if (!RunsCodeWhileIterating(pattern)) continue;
         Node* top = pattern;
         while (top->parent && IsPatternPart(top->parent, top)) top = top->parent;
@@ -262,8 +262,11 @@ void Lowerer::WalkGuarded(Node* statement) {
     edits_.Fill(closing, " " + AbandonText(cursors));
 }
 
+// The catch holds no code of the script, so every such catch names its error alike: a
+// name for each would add a constant per statement and run a long program out of them.
 std::string Lowerer::AbandonText(const std::vector<std::string>& cursors) {
-    const std::string error = FreshName("$error");
+    if (abandonedName_.empty()) abandonedName_ = FreshName("$error");
+    const std::string& error = abandonedName_;
     std::string text = "} catch (" + error + ") { " + runtime_ + ".abandon(" + error;
     for (const std::string& cursor : cursors) text += ", " + cursor;
     return text + "); }";

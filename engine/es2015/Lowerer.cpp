@@ -51,8 +51,16 @@ void Lowerer::ForgetTheTree() {
     nextSuffix_ = {};
     wrappedLoops_ = {};
     renames_ = {};
+    referenceNames_ = {};
+    shadowedGenerators_ = {};
+    loopFunctions_ = {};
     loopExits_ = {};
     classNames_ = {};
+    keyTemps_ = {};
+    referenceStarts_ = {};
+    guardedStatements_ = {};
+    guardedAssignments_ = {};
+    guardedPatterns_ = {};
 }
 
 // ---- decisions -------------------------------------------------------------------------

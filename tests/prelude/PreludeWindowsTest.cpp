@@ -155,6 +155,62 @@ function closingAfterFirstRead(found) {
     ExpectExpressions(script_, rows);
 }
 
+// The target is an edit of the program's main window, closed right after its text
+// changed, while the program's windows stay for one more read: that read reaches a
+// window that is gone, and the result is still the text the edit had. (Either of the
+// program's two top-level windows may be the one taken for its main window.)
+TEST_F(PreludeWindowsTest, TextOfAWindowClosedBeforeTheMainWindowIsKept) {
+    script_.Run(std::string(kFixtureExe) + R"JS(
+var reads = [], mainGoneAtSecondRead = null;
+function editOfProgramOf(window) {
+    var owner = new OutString(), edit = null;
+    GetWindowThreadProcessId(window.hwnd, owner);
+    EnumWindows(function (h) {
+        var o = new OutString();
+        GetWindowThreadProcessId(h, o);
+        if (o.Value == owner.Value && GetWindowText(h) == 'Tessavond 夹具主窗口') edit = new WDWindow(h).getChild(0);
+        return edit == null;
+    }, null);
+    return edit;
+}
+function editClosedAfterChange(main) {
+    var edit = editOfProgramOf(main), read = edit.text;
+    edit.text = function () {
+        if (reads.length == 0) {
+            read.call(edit, '最后的文字');
+            reads.push(read.call(edit));
+            SendMessage(edit.hwnd, 0x0010, 0, 0);
+        } else {
+            mainGoneAtSecondRead = !IsWindow(main.hwnd);
+            reads.push(read.call(edit));
+            closeProgramOf(main);
+        }
+        return reads[reads.length - 1];
+    };
+    return edit;
+}
+function closeProgramOf(window) {
+    var owner = new OutString(), windows = [];
+    GetWindowThreadProcessId(window.hwnd, owner);
+    EnumWindows(function (h) {
+        var o = new OutString();
+        GetWindowThreadProcessId(h, o);
+        if (o.Value == owner.Value) windows.push(new WDWindow(h));
+        return true;
+    }, null);
+    for (var i = 0; i < windows.length; i++) windows[i].close();
+    waitUntil(function () { return !IsWindow(window.hwnd); }, 10);
+}
+)JS");
+    const ExpressionCase rows[] = {
+        {"var text = openProcessForGetWindowTextReturnUntilProcessExit(exe, editClosedAfterChange);"
+         "JSON.stringify(reads) + ' ' + mainGoneAtSecondRead",
+         "[\"最后的文字\",\"\"] false", "a read after the edit went, the main window still there"},
+        {"text", "最后的文字", "the text the edit had"},
+    };
+    ExpectExpressions(script_, rows);
+}
+
 TEST_F(PreludeWindowsTest, DesktopMovesTheRealPointer) {
     const ExpressionCase rows[] = {
         // One move: under Wine the pointer events of earlier moves may still come in and

@@ -15,6 +15,7 @@
 #include "base/PathParts.h"
 #include "base/ScopedHandle_win.h"
 #include "publish/ExeResources_win.h"
+#include "publish/PublishLock_win.h"
 #include "publish/ResourceLayout.h"
 #include "tests/publish/IconBytes.h"
 #include "tests/publish/PublishFixture.h"
@@ -224,6 +225,40 @@ TEST(ScriptPublisherTest, FailuresKeepTheEarlierOutputAndSaveNothing) {
         EXPECT_EQ(tests::ReadBytes(ini), iniBefore) << "no settings saved";
         EXPECT_TRUE(tests::IsFile(fixture.ProgramFolder() + L"Extensions\\ext.dll"));
     }
+}
+
+// The first publish of demo.js holds the script's lock while its package and its staged
+// executable are on the way; a second publish at that time says the script is being
+// published and touches neither them, the earlier output nor the settings. Another
+// script publishes meanwhile, and once the first publish ends, demo.js publishes again.
+TEST(ScriptPublisherTest, ASecondPublishOfAScriptBeingPublishedWritesNothing) {
+    tests::PublishFixture fixture;
+    const publish::PublishRequest request{fixture.AddScript(L"demo.js", kScriptText), fixture.ProgramFolder(), {}};
+    const std::wstring folder = fixture.ProgramFolder() + L"Publish\\demo";
+    tests::MakeFolder(fixture.ProgramFolder() + L"Publish");
+    tests::MakeFolder(folder);
+    tests::WriteBytes(folder + L"\\demo.exe", "earlier output");
+    tests::MakeFolder(folder + L"\\Package");
+    tests::WriteBytes(folder + L"\\Package\\demo.js", "the first publish's package");
+    tests::WriteBytes(folder + L"\\demo.exe.new", "the first publish's executable");
+    const std::string iniBefore = tests::ReadBytes(base::GetIniPathString(request.scriptPath));
+
+    std::optional<publish::PublishLock> first = publish::PublishLock::Take(folder);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(publish::PublishScript(request).outcome, PublishOutcome::kBusy);
+    EXPECT_EQ(FolderListing(folder), (Names{L"Package\\", L"demo.exe", L"demo.exe.new"}));
+    EXPECT_EQ(tests::ReadBytes(folder + L"\\Package\\demo.js"), "the first publish's package");
+    EXPECT_EQ(tests::ReadBytes(folder + L"\\demo.exe.new"), "the first publish's executable");
+    EXPECT_EQ(tests::ReadBytes(folder + L"\\demo.exe"), "earlier output");
+    EXPECT_EQ(tests::ReadBytes(base::GetIniPathString(request.scriptPath)), iniBefore) << "no settings saved";
+    EXPECT_FALSE(publish::PublishLock::Take(fixture.ProgramFolder() + L"PUBLISH\\DEMO").has_value())
+        << "the same folder in other letters";
+
+    const publish::PublishRequest other{fixture.AddScript(L"other.js", kScriptText), fixture.ProgramFolder(), {}};
+    EXPECT_EQ(publish::PublishScript(other).outcome, PublishOutcome::kPublished);
+    first.reset();
+    EXPECT_EQ(publish::PublishScript(request).outcome, PublishOutcome::kPublished);
+    EXPECT_EQ(FolderListing(folder), Names{L"demo.exe"});
 }
 
 // Sources that once failed the publish or left files beside the executable. Each is

@@ -7,7 +7,7 @@
 
 #include "toolkit/builder/UIControlFactory.h"
 #include "toolkit/builder/UIDlgBuilder.h"
-#include "toolkit/controls/UIDlgBuilderTree.h"
+#include "toolkit/controls/UITreeBuildInterfaces.h"
 #include "toolkit/core/UIManager.h"
 #include "toolkit/core/ValueSyntax.h"
 #include "toolkit/layouts/UIContainer.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "toolkit/controls/UIButton.h"
-#include "toolkit/controls/UIDlgBuilderTree.h"
+#include "toolkit/controls/UITreeBuildInterfaces.h"
 #include "toolkit/controls/UILabel.h"
 #include "toolkit/controls/UIListElement.h"
 #include "toolkit/controls/UIOption.h"

@@ -10,7 +10,7 @@
 #pragma once
 #include <cstdint>
 
-#include "toolkit/controls/UIDlgBuilderTree.h"
+#include "toolkit/controls/UITreeBuildInterfaces.h"
 #include "toolkit/controls/UIList.h"
 
 namespace DuiLib {

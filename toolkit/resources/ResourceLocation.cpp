@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "toolkit/resources/ZipNames.h"
+#include "base/ZipNames.h"
 
 namespace DuiLib {
 namespace {
@@ -52,7 +52,7 @@ ResourceLocation BuilderResourceLocation(const CDuiString& folder, const CDuiStr
 }
 
 bool SameResourcePath(const CDuiString& a, const CDuiString& b) {
-    return CollapseSeparators(FoldZipName(a)) == CollapseSeparators(FoldZipName(b));
+    return CollapseSeparators(base::FoldZipName(a)) == CollapseSeparators(base::FoldZipName(b));
 }
 
 void ProcessResourceLocation::SetPath(const CDuiString& path) {

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 
+#include "base/ZipNames.h"
 #include "toolkit/resources/ZipMemoryIo.h"
-#include "toolkit/resources/ZipNames.h"
 #include "unzip.h"
 // iowin32.h is not self-contained: it needs windows.h and ioapi.h (through unzip.h) first.
 #include "iowin32.h"
@@ -49,7 +49,7 @@ bool CurrentEntry(unzFile file, ZipEntry& entry) {
         return false;
     unz64_file_pos pos{};
     if (unzGetFilePos64(file, &pos) != UNZ_OK) return false;
-    entry.name = DecodeZipName(raw, (info.flag & kUtf8NameFlag) != 0);
+    entry.name = base::DecodeZipName(raw, (info.flag & kUtf8NameFlag) != 0);
     entry.size = info.uncompressed_size;
     entry.directoryPos = pos.pos_in_zip_directory;
     entry.entryNumber = pos.num_of_file;
@@ -99,7 +99,7 @@ bool ZipArchive::BuildIndex() {
     while (status == UNZ_OK) {
         ZipEntry entry;
         if (!CurrentEntry(unz_, entry)) return false;
-        byFoldedName_.emplace(FoldZipName(entry.name), entries_.size());  // the first of a name wins
+        byFoldedName_.emplace(base::FoldZipName(entry.name), entries_.size());  // the first of a name wins
         entries_.push_back(std::move(entry));
         status = unzGoToNextFile(unz_);
     }
@@ -107,7 +107,7 @@ bool ZipArchive::BuildIndex() {
 }
 
 const ZipEntry* ZipArchive::Find(std::wstring_view name) const {
-    const auto found = byFoldedName_.find(FoldZipName(name));
+    const auto found = byFoldedName_.find(base::FoldZipName(name));
     return found == byFoldedName_.end() ? nullptr : &entries_[found->second];
 }
 

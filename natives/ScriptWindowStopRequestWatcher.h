@@ -8,15 +8,15 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/StopWatch.h"
+#include "engine/StopRequestWatcher.h"
 
 namespace natives {
 
-class ScriptWindowStopWatch {
+class ScriptWindowStopRequestWatcher {
 public:
     // Starts the helper thread; `engine` outlives the watch. Destroying the watch ends
     // the helper within one wait slice.
-    explicit ScriptWindowStopWatch(engine::ScriptEngine& engine);
+    explicit ScriptWindowStopRequestWatcher(engine::ScriptEngine& engine);
 
     // Script thread. A window watched after the stop came is asked to close at once.
     void Watch(HWND window);
@@ -28,7 +28,7 @@ private:
     std::mutex mutex_;
     std::vector<HWND> windows_;  // guarded by mutex_; removed before a window is gone
     bool stopped_ = false;       // guarded by mutex_
-    engine::StopWatch watch_;    // last: starts once the members above exist
+    engine::StopRequestWatcher watch_;    // last: starts once the members above exist
 };
 
 }  // namespace natives

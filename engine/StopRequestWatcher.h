@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class StopWatch {
+class StopRequestWatcher {
 public:
     // Helper thread, once the stop came: does what the stop asks (it may only post
     // messages, never touch objects of the script thread) and returns true to be called
@@ -21,11 +21,11 @@ public:
 
     // Starts the helper, which looks every `slice` whether it should end; `engine`
     // outlives the watch.
-    StopWatch(ScriptEngine& engine, std::chrono::milliseconds slice, StopHandler onStop);
+    StopRequestWatcher(ScriptEngine& engine, std::chrono::milliseconds slice, StopHandler onStop);
     // Ends the helper within one slice.
-    ~StopWatch();
-    StopWatch(const StopWatch&) = delete;
-    StopWatch& operator=(const StopWatch&) = delete;
+    ~StopRequestWatcher();
+    StopRequestWatcher(const StopRequestWatcher&) = delete;
+    StopRequestWatcher& operator=(const StopRequestWatcher&) = delete;
 
 private:
     void Watch();

@@ -1,5 +1,5 @@
 // What a stop does to a script thread's message boxes.
-#include "natives/MessageBoxStopWatch_win.h"
+#include "natives/MessageBoxStopRequestWatcher_win.h"
 
 #include <windows.h>
 
@@ -24,7 +24,7 @@ BOOL CALLBACK CloseIfDialog(HWND window, LPARAM) {
 
 }  // namespace
 
-MessageBoxStopWatch::MessageBoxStopWatch(engine::ScriptEngine& engine)
+MessageBoxStopRequestWatcher::MessageBoxStopRequestWatcher(engine::ScriptEngine& engine)
     : watch_(engine, kSlice, [scriptThread = GetCurrentThreadId()] {
           EnumThreadWindows(scriptThread, CloseIfDialog, 0);
           return true;

@@ -3,18 +3,18 @@
 // native returns and the run ends. The watch's helper thread only posts messages.
 #pragma once
 
-#include "engine/StopWatch.h"
+#include "engine/StopRequestWatcher.h"
 
 namespace natives {
 
-class MessageBoxStopWatch {
+class MessageBoxStopRequestWatcher {
 public:
     // Script thread, before the box is shown; `engine` outlives the watch. Ends the
     // helper within one wait slice when destroyed, after the box has returned.
-    explicit MessageBoxStopWatch(engine::ScriptEngine& engine);
+    explicit MessageBoxStopRequestWatcher(engine::ScriptEngine& engine);
 
 private:
-    engine::StopWatch watch_;
+    engine::StopRequestWatcher watch_;
 };
 
 }  // namespace natives

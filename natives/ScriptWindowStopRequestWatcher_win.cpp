@@ -1,5 +1,5 @@
 // The helper thread that closes an engine's script windows when the engine stops.
-#include "natives/ScriptWindowStopWatch.h"
+#include "natives/ScriptWindowStopRequestWatcher.h"
 
 #include <algorithm>
 #include <chrono>
@@ -14,22 +14,22 @@ constexpr std::chrono::milliseconds kQuitSlice{50};
 
 }  // namespace
 
-ScriptWindowStopWatch::ScriptWindowStopWatch(engine::ScriptEngine& engine)
+ScriptWindowStopRequestWatcher::ScriptWindowStopRequestWatcher(engine::ScriptEngine& engine)
     : watch_(engine, kQuitSlice, [this] { return CloseAll(); }) {}
 
-void ScriptWindowStopWatch::Watch(HWND window) {
+void ScriptWindowStopRequestWatcher::Watch(HWND window) {
     std::lock_guard<std::mutex> lock(mutex_);
     windows_.push_back(window);
     if (stopped_) CVQWindow::PostCloseRequest(window);
 }
 
-void ScriptWindowStopWatch::Unwatch(HWND window) {
+void ScriptWindowStopRequestWatcher::Unwatch(HWND window) {
     std::lock_guard<std::mutex> lock(mutex_);
     windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
 }
 
 // Helper thread, once: a window watched from now on is closed as it comes.
-bool ScriptWindowStopWatch::CloseAll() {
+bool ScriptWindowStopRequestWatcher::CloseAll() {
     std::lock_guard<std::mutex> lock(mutex_);
     stopped_ = true;
     for (HWND window : windows_) CVQWindow::PostCloseRequest(window);

@@ -1,17 +1,17 @@
 // The helper thread's wait for the stop.
-#include "engine/StopWatch.h"
+#include "engine/StopRequestWatcher.h"
 
 namespace engine {
 
-StopWatch::StopWatch(ScriptEngine& engine, std::chrono::milliseconds slice, StopHandler onStop)
+StopRequestWatcher::StopRequestWatcher(ScriptEngine& engine, std::chrono::milliseconds slice, StopHandler onStop)
     : engine_(engine), slice_(slice), onStop_(std::move(onStop)), thread_([this] { Watch(); }) {}
 
-StopWatch::~StopWatch() {
+StopRequestWatcher::~StopRequestWatcher() {
     quit_.store(true);
     thread_.join();
 }
 
-void StopWatch::Watch() {
+void StopRequestWatcher::Watch() {
     while (!quit_.load()) {
         if (!engine_.WaitForStop(slice_)) continue;
         if (!onStop_()) return;

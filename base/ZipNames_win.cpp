@@ -1,5 +1,5 @@
-// Entry-name keys and decoding for the zip reader.
-#include "toolkit/resources/ZipNames.h"
+// Entry-name keys and decoding for the zip readers.
+#include "base/ZipNames.h"
 
 #include <windows.h>
 
@@ -8,7 +8,7 @@
 #include "base/CodePage.h"
 #include "base/Utf.h"
 
-namespace DuiLib {
+namespace base {
 
 std::wstring FoldZipName(std::wstring_view name) {
     std::wstring key(name);
@@ -25,4 +25,4 @@ std::wstring DecodeZipName(std::string_view raw, bool utf8Flag) {
     return utf8Flag ? base::Utf8ToWString(raw) : base::AnsiToWString(raw);
 }
 
-}  // namespace DuiLib
+}  // namespace base

@@ -1,11 +1,11 @@
-// How skin entry names and archive paths compare: letters without regard to case,
+// How the entry names of zip archives (skins, published packages) and archive paths compare: letters without regard to case,
 // '\' the same as '/'. Safe on any thread.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-namespace DuiLib {
+namespace base {
 
 // The comparison key of a name: separators turned into '/', letters upper-cased by the
 // system's locale-independent table. Two names match when their keys are equal.
@@ -15,4 +15,4 @@ std::wstring FoldZipName(std::wstring_view name);
 // system's ANSI code page.
 std::wstring DecodeZipName(std::string_view raw, bool utf8Flag);
 
-}  // namespace DuiLib
+}  // namespace base
