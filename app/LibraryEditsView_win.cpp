@@ -5,6 +5,7 @@
 
 #include "app/DuiFrameWnd.h"
 #include "app/FileErrors.h"
+#include "app/FileNameRules.h"
 #include "app/LibraryFiles.h"
 #include "app/ReentryGuard.h"
 #include "app/ScriptRow.h"
@@ -48,8 +49,10 @@ void CloseNameEditor(DuiLib::CControlUI* editor, DuiLib::CControlUI* shown, cons
     shown->SetVisible(true);
 }
 
-bool Confirmed(const wchar_t* question) {
-    return base::ShowMessageBox(question, app::kWarningCaption, base::kMessageBoxOkCancel) == IDOK;
+// Owned by the main window, which takes no clicks while the question is up: a click on
+// the row's Run underneath would otherwise start the script that the answer deletes.
+bool Confirmed(HWND owner, const wchar_t* question) {
+    return base::ShowMessageBox(owner, question, app::kWarningCaption, base::kMessageBoxOkCancel) == IDOK;
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ bool Confirmed(const wchar_t* question) {
 void CDuiFrameWnd::ShowFileOpOutcome(const app::FileOpResult& result) {
     const std::optional<app::FileOpMessage> message = app::MessageForResult(result);
     if (!message) return;
-    base::ShowMessageBox(message->ownedByMainWindow ? m_hWnd : nullptr, message->text, message->caption,
+    base::ShowMessageBox(message->ownedByMainWindow ? m_hWnd : nullptr, message->text.c_str(), message->caption,
                          base::kMessageBoxOk);
 }
 
@@ -119,16 +122,26 @@ void CDuiFrameWnd::OnDeleteDir(DuiLib::TNotifyUI& msg) {
     DuiLib::CControlUI* option = app::FindChild(msg.pSender->GetParent(), L"optDirName");
     if (option == nullptr || option->GetText() == app::kUncategorisedFolderName) return;
     const std::wstring folder = option->GetUserData();
-    if (folder == m_options.scriptsRoot || !Confirmed(app::kConfirmDeleteFolderText)) return;
+    if (folder == m_options.scriptsRoot || !Confirmed(m_hWnd, app::kConfirmDeleteFolderText)) return;
+    if (RefusedAsRunning(folder, app::kRunningFolderDeleteText)) return;
     m_files.DeleteScriptDir(folder);
     LoadDirList();
 }
 
 void CDuiFrameWnd::OnDeleteScript(DuiLib::TNotifyUI& msg) {
     DuiLib::CControlUI* row = app::ScriptRowOf(msg.pSender);
-    if (row == nullptr || !Confirmed(app::kConfirmDeleteScriptText)) return;
+    if (row == nullptr || !Confirmed(m_hWnd, app::kConfirmDeleteScriptText)) return;
+    if (RefusedAsRunning(row->GetUserData(), app::kRunningScriptDeleteText)) return;
     m_files.DeleteScriptFile(row->GetUserData());
     LoadScriptList(m_currentFolder.c_str());
+}
+
+// Asked after the confirmation: the start hotkey still reaches the window while the
+// question is up, so a run may have begun meanwhile.
+bool CDuiFrameWnd::RefusedAsRunning(const std::wstring& path, const wchar_t* refusal) {
+    if (!IsRunBusy() || !app::IsPathInsideLibrary(path, m_runScript)) return false;
+    base::ShowMessageBox(m_hWnd, refusal, app::kWarningCaption, base::kMessageBoxOk);
+    return true;
 }
 
 bool CDuiFrameWnd::RouteNameEditing(DuiLib::TNotifyUI& msg) {
