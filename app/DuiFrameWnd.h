@@ -124,6 +124,9 @@ private:
     void OnDeleteScript(DuiLib::TNotifyUI& msg);
     // The delete question, answered with OK while this window is still there.
     bool Confirmed(const wchar_t* question) const;
+    // True, having said `refusal`, when deleting `path` (a script or a folder) would
+    // delete the script of the pending or running run.
+    bool RefusedAsRunning(const std::wstring& path, const wchar_t* refusal);
     // True when the notification was an editor's and must go no further.
     bool RouteNameEditing(DuiLib::TNotifyUI& msg);
     // The box of a create, rename or move outcome, when it has one.
@@ -151,6 +154,7 @@ private:
     const app::LibraryFiles m_files;  // the disk side of the library's edits
     std::wstring m_currentFolder;     // whose scripts the list shows
     std::wstring m_selectedScript;    // path of the script row last clicked; empty before
+    std::wstring m_runScript;         // path of the last script submitted to the worker
     std::set<DuiLib::CWindowWnd*> m_childWindows;  // modal children while their loops run
     bool m_closing = false;  // a close is asking the children
     std::uintptr_t m_lastRowId = 0;   // serial given to the newest script row (its tag)

@@ -39,10 +39,11 @@ CDuiFrameWnd::CDuiFrameWnd(Options options)
 
 CDuiFrameWnd::~CDuiFrameWnd() = default;
 
-// Without its library folder nothing could be added to the library: it is made first.
+// Without its library folder nothing could be added to the library: it is made first,
+// and a library that cannot be written is said at once, with its folder.
 void CDuiFrameWnd::InitWindow() {
     SetIcon(kMainWindowIcon);
-    m_files.CreateRootIfMissing();
+    ShowFileOpOutcome(m_files.PrepareRoot());
     LoadDirList();
     LoadScriptList(m_options.scriptsRoot.c_str());
     StartRunWorker();

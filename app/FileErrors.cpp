@@ -1,6 +1,8 @@
 // Windows error codes to C run-time error numbers, and the library's messages.
 #include "app/FileErrors.h"
 
+#include <utility>
+
 namespace app {
 namespace {
 
@@ -65,7 +67,9 @@ constexpr ErrorRow kErrorRows[] = {
     {1816, 1816, kErrnoNoMemory},       // ERROR_NOT_ENOUGH_QUOTA
 };
 
-std::optional<FileOpMessage> Warning(const wchar_t* text) { return FileOpMessage{text, kWarningCaption, false}; }
+std::optional<FileOpMessage> Warning(std::wstring text) {
+    return FileOpMessage{std::move(text), kWarningCaption, false};
+}
 
 std::optional<FileOpMessage> MoveFailureMessage(int errorNumber) {
     switch (errorNumber) {
@@ -86,6 +90,19 @@ int ErrnoFromWin32Error(unsigned long win32Error) {
     return kErrnoInvalid;
 }
 
+bool IsNotWritableError(unsigned long win32Error) {
+    constexpr unsigned long kNotWritableErrors[] = {
+        3,    // ERROR_PATH_NOT_FOUND
+        5,    // ERROR_ACCESS_DENIED
+        19,   // ERROR_WRITE_PROTECT
+        65,   // ERROR_NETWORK_ACCESS_DENIED
+        267,  // ERROR_DIRECTORY
+    };
+    for (const unsigned long code : kNotWritableErrors)
+        if (win32Error == code) return true;
+    return false;
+}
+
 std::optional<FileOpMessage> MessageForResult(const FileOpResult& result) {
     switch (result.status) {
     case FileOpStatus::Done: return std::nullopt;
@@ -95,6 +112,7 @@ std::optional<FileOpMessage> MessageForResult(const FileOpResult& result) {
     case FileOpStatus::UncategorisedName: return FileOpMessage{kUncategorisedFolderNameText, L"", false};
     case FileOpStatus::NameTooLong: return Warning(kNameTooLongText);
     case FileOpStatus::CreateFailed: return FileOpMessage{kCreateFolderFailedText, L"", false};
+    case FileOpStatus::NotWritable: return Warning(kLibraryNotWritableText + result.newPath);
     case FileOpStatus::MoveFailed: return MoveFailureMessage(result.errorNumber);
     case FileOpStatus::CompanionsKept: return Warning(kCompanionsKeptText);
     }

@@ -5,6 +5,7 @@
 
 #include "app/DuiFrameWnd.h"
 #include "app/FileErrors.h"
+#include "app/FileNameRules.h"
 #include "app/LibraryFiles.h"
 #include "app/ReentryGuard.h"
 #include "app/ScriptRow.h"
@@ -51,7 +52,9 @@ void CloseNameEditor(DuiLib::CControlUI* editor, DuiLib::CControlUI* shown, cons
 }  // namespace
 
 // Owned by this window, so that a close of the window from outside takes the box with
-// it; an answer that comes after the window went counts as a cancel.
+// it, and the window takes no clicks while the question is up (a click on the row's Run
+// underneath would start the script that the answer deletes); an answer that comes after
+// the window went counts as a cancel.
 bool CDuiFrameWnd::Confirmed(const wchar_t* question) const {
     const int answer = base::ShowMessageBox(m_hWnd, question, app::kWarningCaption, base::kMessageBoxOkCancel);
     return answer == IDOK && m_hWnd != nullptr && ::IsWindow(m_hWnd);
@@ -60,7 +63,7 @@ bool CDuiFrameWnd::Confirmed(const wchar_t* question) const {
 void CDuiFrameWnd::ShowFileOpOutcome(const app::FileOpResult& result) {
     const std::optional<app::FileOpMessage> message = app::MessageForResult(result);
     if (!message) return;
-    base::ShowMessageBox(message->ownedByMainWindow ? m_hWnd : nullptr, message->text, message->caption,
+    base::ShowMessageBox(message->ownedByMainWindow ? m_hWnd : nullptr, message->text.c_str(), message->caption,
                          base::kMessageBoxOk);
 }
 
@@ -123,6 +126,7 @@ void CDuiFrameWnd::OnDeleteDir(DuiLib::TNotifyUI& msg) {
     if (option == nullptr || option->GetText() == app::kUncategorisedFolderName) return;
     const std::wstring folder = option->GetUserData();
     if (folder == m_options.scriptsRoot || !Confirmed(app::kConfirmDeleteFolderText)) return;
+    if (RefusedAsRunning(folder, app::kRunningFolderDeleteText)) return;
     m_files.DeleteScriptDir(folder);
     LoadDirList();
 }
@@ -130,8 +134,17 @@ void CDuiFrameWnd::OnDeleteDir(DuiLib::TNotifyUI& msg) {
 void CDuiFrameWnd::OnDeleteScript(DuiLib::TNotifyUI& msg) {
     DuiLib::CControlUI* row = app::ScriptRowOf(msg.pSender);
     if (row == nullptr || !Confirmed(app::kConfirmDeleteScriptText)) return;
+    if (RefusedAsRunning(row->GetUserData(), app::kRunningScriptDeleteText)) return;
     m_files.DeleteScriptFile(row->GetUserData());
     LoadScriptList(m_currentFolder.c_str());
+}
+
+// Asked after the confirmation: the start hotkey still reaches the window while the
+// question is up, so a run may have begun meanwhile.
+bool CDuiFrameWnd::RefusedAsRunning(const std::wstring& path, const wchar_t* refusal) {
+    if (!IsRunBusy() || !app::IsPathInsideLibrary(path, m_runScript)) return false;
+    base::ShowMessageBox(m_hWnd, refusal, app::kWarningCaption, base::kMessageBoxOk);
+    return true;
 }
 
 bool CDuiFrameWnd::RouteNameEditing(DuiLib::TNotifyUI& msg) {

@@ -39,10 +39,15 @@ public:
     // Creates the library folder when it is missing (its parent must exist); true when
     // it exists afterwards.
     bool CreateRootIfMissing() const;
+    // CreateRootIfMissing, then NotWritable (naming the root) when the root is no folder
+    // afterwards or lies on a read-only volume (a write-protected medium); Done otherwise.
+    // A folder that only refuses this user is found by the first write instead.
+    FileOpResult PrepareRoot() const;
 
     // Creates root\name. UncategorisedName for "未分类", InvalidName for a name that is
     // no valid file name, NameTooLong for a path of kPathLimit characters or more,
-    // CreateFailed when Windows refuses (the folder exists ...).
+    // NotWritable (naming the root) when the library cannot be written, CreateFailed
+    // when Windows refuses for another reason (the folder exists ...).
     FileOpResult CreateFolder(const std::wstring& name) const;
 
     // Renames a folder of the library (not the root) to `newName` beside it with

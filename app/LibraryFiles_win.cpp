@@ -40,6 +40,16 @@ bool MoveCompanion(const std::wstring& from, const std::wstring& to) {
     return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_COPY_ALLOWED) != FALSE;
 }
 
+// True when the volume holding `path` says it is read-only (write-protected media);
+// false also when Windows cannot tell.
+bool IsOnReadOnlyVolume(const std::wstring& path) {
+    wchar_t volume[MAX_PATH] = {};
+    DWORD flags = 0;
+    if (!GetVolumePathNameW(path.c_str(), volume, MAX_PATH)) return false;
+    if (!GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0)) return false;
+    return (flags & FILE_READ_ONLY_VOLUME) != 0;
+}
+
 std::wstring ResourceFolderOf(const std::wstring& scriptPath) {
     return base::GetFileDir(scriptPath) + L"_" + base::GetFileBaseName(scriptPath);
 }
@@ -104,12 +114,20 @@ bool LibraryFiles::CreateRootIfMissing() const {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+FileOpResult LibraryFiles::PrepareRoot() const {
+    if (!CreateRootIfMissing() || IsOnReadOnlyVolume(root_)) return {FileOpStatus::NotWritable, 0, root_};
+    return {FileOpStatus::Done, 0, root_};
+}
+
 FileOpResult LibraryFiles::CreateFolder(const std::wstring& name) const {
     if (name == kUncategorisedFolderName) return {FileOpStatus::UncategorisedName, 0, {}};
     if (!IsValidFileName(name)) return {FileOpStatus::InvalidName, 0, {}};
     const std::wstring path = root_ + L"\\" + name;
     if (path.size() >= kPathLimit) return {FileOpStatus::NameTooLong, 0, {}};
-    if (!CreateDirectoryW(path.c_str(), nullptr)) return {FileOpStatus::CreateFailed, 0, {}};
+    if (!CreateDirectoryW(path.c_str(), nullptr)) {
+        if (IsNotWritableError(GetLastError())) return {FileOpStatus::NotWritable, 0, root_};
+        return {FileOpStatus::CreateFailed, 0, {}};
+    }
     return {FileOpStatus::Done, 0, path};
 }
 

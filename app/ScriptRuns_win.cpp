@@ -57,6 +57,7 @@ void CDuiFrameWnd::OnRunClick(DuiLib::TNotifyUI& msg) {
     request->scriptPath = row->GetUserData();
     request->rowId = row->GetTag();
     app::SetRunButtonsEnabled(msg.pSender, false);
+    m_runScript = request->scriptPath;
     m_worker->Submit(std::move(request));  // complete now: the worker may take it
 }
 

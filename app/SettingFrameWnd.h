@@ -30,11 +30,12 @@ public:
     // Shows the ini's texts in "hkeStartHotKey" and "hkeStopHotKey" (no version labels).
     void InitWindow() override;
     // "btnSettingOK" writes both kept texts; "保存成功" when both were written, else an
-    // error box. The window stays open. Its boxes are owned by it, so that it cannot be
-    // closed or clicked again underneath them.
+    // error box naming the ini file. The window stays open. Its boxes are owned by it, so
+    // that it cannot be closed or clicked again underneath them.
     void OnClick(DuiLib::TNotifyUI& msg) override;
-    // "hotkeycaptured": a capture equal to the other box's text is refused with
-    // "热键不能一样" and the box shows its kept text again; otherwise it is kept.
+    // "hotkeycaptured": a capture that cannot be registered is refused with the reason
+    // (base::CheckHotKeyRegistrable), one equal to the other box's text with "热键不能一样";
+    // the box then shows its kept text again. Otherwise it is kept.
     void Notify(DuiLib::TNotifyUI& msg) override;
 
     DUI_DECLARE_MESSAGE_MAP()

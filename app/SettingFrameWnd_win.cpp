@@ -15,7 +15,7 @@ constexpr unsigned kValueSize = 200;  // characters, terminator included
 
 constexpr wchar_t kWarningCaption[] = L"警告";
 constexpr wchar_t kSavedText[] = L"保存成功";
-constexpr wchar_t kSaveFailedText[] = L"保存失败，无法写入脚本的ini文件";
+constexpr wchar_t kSaveFailedText[] = L"保存失败，无法写入脚本的ini文件:\n";  // then its path
 
 constexpr wchar_t kStartEditName[] = L"hkeStartHotKey";
 constexpr wchar_t kStopEditName[] = L"hkeStopHotKey";
@@ -55,7 +55,8 @@ void CSettingFrameWnd::OnHotKeyCaptured(DuiLib::CControlUI* sender) {
     if (!isStart && sender->GetName() != kStopEditName) return;
     const std::wstring startText = ControlText(kStartEditName);
     const std::wstring stopText = ControlText(kStopEditName);
-    if (!base::CheckHotKeysDiffer(m_hWnd, startText, stopText)) {
+    const std::wstring& captured = isStart ? startText : stopText;
+    if (!base::CheckHotKeyRegistrable(m_hWnd, captured) || !base::CheckHotKeysDiffer(m_hWnd, startText, stopText)) {
         sender->SetText((isStart ? m_hotKeyTexts.start : m_hotKeyTexts.stop).c_str());
     } else if (isStart) {
         m_hotKeyTexts.SetStart(startText);
@@ -73,6 +74,6 @@ void CSettingFrameWnd::SaveHotKeys() {
     // Both writes are tried even when the first fails, as the two keys are independent.
     const bool startWritten = base::WriteIniString(kSection, kStartKey, m_hotKeyTexts.start, m_strIniPath);
     const bool stopWritten = base::WriteIniString(kSection, kStopKey, m_hotKeyTexts.stop, m_strIniPath);
-    base::ShowMessageBox(m_hWnd, startWritten && stopWritten ? kSavedText : kSaveFailedText, kWarningCaption,
-                         base::kMessageBoxOk);
+    const std::wstring text = startWritten && stopWritten ? kSavedText : kSaveFailedText + m_strIniPath;
+    base::ShowMessageBox(m_hWnd, text.c_str(), kWarningCaption, base::kMessageBoxOk);
 }

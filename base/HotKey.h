@@ -21,6 +21,13 @@ struct HotKeyRegistration {
     }
 };
 
+// Why a hotkey text cannot be registered.
+enum class HotKeyTextProblem {
+    None,          // registrable, or empty (no hotkey)
+    TooManyParts,  // more than four parts, and the four kept ones name no key
+    NoKey,         // no kept part names a key: modifiers only, an unknown name, an empty part last
+};
+
 class CHotKey {
 public:
     // Parts are separated by '+'; blanks around a part (and line ends after it) do not
@@ -39,6 +46,10 @@ public:
     // other single character the key that types it on the current keyboard layout
     // (";" on a US layout is VK_OEM_1), and a longer token the key-name table's code.
     std::optional<HotKeyRegistration> GetRegistration() const;
+
+    // Why Register would fail before calling Windows: the same parse decides. An empty
+    // text is None, as it means "no hotkey" and is never registered.
+    HotKeyTextProblem GetProblem() const;
 
     std::wstring GetText() const { return text; }
     // The kept parts, trimmed and lower-cased, in text order (at most four).

@@ -88,3 +88,8 @@ bool CHotKey::Register(HWND hWnd, int id) const {
     const auto registration = GetRegistration();
     return registration && RegisterHotKey(hWnd, id, registration->modifiers, registration->key) != FALSE;
 }
+
+HotKeyTextProblem CHotKey::GetProblem() const {
+    if (text.empty() || GetRegistration()) return HotKeyTextProblem::None;
+    return static_cast<size_t>(partCount) > kKeptParts ? HotKeyTextProblem::TooManyParts : HotKeyTextProblem::NoKey;
+}

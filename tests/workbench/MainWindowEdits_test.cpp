@@ -116,6 +116,27 @@ TEST(MainWindowEdits, AMissingLibraryFolderIsMadeAtStart) {
     EXPECT_TRUE(tests::IsFolder(root + L"\\新建文件夹"));
 }
 
+// A library that cannot be written (here a file stands where its folder should be: as
+// the administrator, a read-only folder cannot be made) is said at start and by 新建,
+// naming the folder, instead of suggesting another name.
+TEST(MainWindowEdits, AnUnwritableLibraryIsNamedAtStartAndOnANewFolder) {
+    tests::TempFolder folder;
+    const std::wstring root = folder / L"Scripts";
+    tests::WriteBytes(root, "not a folder");
+    const std::wstring text = L"脚本库无法写入(没有权限、磁盘只读或文件夹不存在):\n" + root;
+    tests::BoxLog boxes;
+    tests::MainWindowSession session(root);
+    ExpectBox(boxes, {text.c_str(), L"警告"});
+    session.OnUi([&] {
+        session.SendNotify(session.Find(L"btnAddDir"), L"click");
+        DuiLib::CControlUI* editor = session.RowPart(LastFolderRow(session), L"edtDirName");
+        Finish(session, editor, L"新建文件夹");
+        EXPECT_TRUE(editor->IsVisible());
+    });
+    ExpectBox(boxes, {text.c_str(), L"警告"});
+    EXPECT_TRUE(tests::IsFile(root));
+}
+
 TEST(MainWindowEdits, RenamingAFolderMovesItAndShowsItsScripts) {
     tests::TempFolder folder;
     tests::MakeFolder(folder / L"sub");
@@ -189,7 +210,8 @@ TEST(MainWindowEdits, RenamingAScriptRenamesItsFileInPlace) {
     ExpectBox(boxes, {nullptr, nullptr});
 }
 
-// Cancel keeps everything; OK deletes and rebuilds the list. A new folder row whose folder
+// Cancel keeps everything; OK deletes and rebuilds the list. The question is owned by the
+// main window, which takes no clicks until it is answered. A new folder row whose folder
 // was never made deletes nothing.
 TEST(MainWindowEdits, DeletesAskFirst) {
     tests::TempFolder folder;

@@ -167,3 +167,62 @@ TEST(MainWindowRuns, WithoutAWorkerRunRefusesAndDisablesNothing) {
     }
     EXPECT_FALSE(tests::IsFile(library.LoopMarker()));
 }
+
+// The delete question is owned by the main window, so no click reaches a row while it
+// is up; a run that still began meanwhile (the start hotkey reaches a disabled window)
+// keeps its script: the answer OK is refused, for the script and for a folder holding
+// it, and the same delete goes through once the run is over.
+TEST(MainWindowRuns, ADeleteNeverRemovesTheScriptThatRuns) {
+    Library library;
+    tests::MakeFolder(library.folder / L"sub");
+    const std::wstring deepMarker = library.folder / L"deep.txt";
+    tests::WriteBytes(library.folder / L"sub\\deep.js", tests::MarkStatement(deepMarker) + "while (true) {}\n");
+    const struct {
+        const wchar_t* folder;  // the folder row to select first; null: the root's scripts
+        const wchar_t* script;
+        std::wstring marker;
+        bool deleteFolder;  // the folder row's delete, else the script row's
+        std::wstring deleted;
+        const wchar_t* question;
+        const wchar_t* refusal;
+    } cases[] = {
+        {nullptr, L"loop.js", library.LoopMarker(), false, library.folder / L"loop.js", L"删除后将无法恢复,确定删除",
+         L"脚本正在运行,不能删除,请先停止"},
+        {L"sub", L"deep.js", deepMarker, true, library.folder / L"sub", L"删除后将无法恢复,确认删除?",
+         L"文件夹中有脚本正在运行,不能删除,请先停止"},
+    };
+    tests::BoxLog boxes;
+    tests::MainWindowSession session(library.root);
+    for (const auto& test : cases) {
+        SCOPED_TRACE(base::WStringToUtf8(test.script));
+        const auto clickDelete = [&] {
+            if (!test.deleteFolder) return Click(session, test.script, L"btnSLIDel");
+            session.SendNotify(session.RowPart(session.FolderRow(test.folder), L"btnDelDir"), L"click");
+        };
+        session.OnUi([&] {
+            if (test.folder) session.RowPart(session.FolderRow(test.folder), L"optDirName")->SetAttribute(L"selected", L"true");
+        });
+        bool started = false;
+        boxes.WhileShown([&](const tests::RecordedBox& box) {
+            if (box.text != test.question) return;
+            Click(session, test.script, L"btnSLIRun");  // the box is up on the UI thread
+            started = tests::WaitUntil([&] { return tests::IsFile(test.marker); });
+        });
+        session.OnUi(clickDelete);
+        boxes.WhileShown(nullptr);
+        ASSERT_TRUE(started);
+        const std::vector<tests::RecordedBox> shown = boxes.Boxes();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].text, test.refusal);
+        for (const tests::RecordedBox& box : shown) EXPECT_EQ(box.owner, session.Hwnd()) << base::WStringToUtf8(box.text);
+        EXPECT_NE(::GetFileAttributesW(test.deleted.c_str()), INVALID_FILE_ATTRIBUTES) << "the running script stays";
+
+        session.OnUi([&] { Click(session, test.script, L"btnSLIStop"); });
+        ASSERT_TRUE(boxes.WaitForCount(3));
+        ASSERT_TRUE(tests::WaitUntil([&] { return !session.Window().IsRunBusy(); }));
+        boxes.TakeTexts();
+        session.OnUi(clickDelete);
+        EXPECT_EQ(boxes.TakeTexts(), std::vector<std::wstring>{test.question});
+        EXPECT_EQ(::GetFileAttributesW(test.deleted.c_str()), INVALID_FILE_ATTRIBUTES) << "deleted once the run is over";
+    }
+}

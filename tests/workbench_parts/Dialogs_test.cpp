@@ -131,9 +131,45 @@ TEST(SettingFrameWnd, SaysSoWhenTheIniCannotBeWritten) {
         Click(window, L"btnSettingOK");
         const auto shown = boxes.Take();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_NE(shown[0], L"警告|保存成功");
+        EXPECT_EQ(shown[0], L"警告|保存失败，无法写入脚本的ini文件:\n" + folder / L"missing\\a.ini");
         Click(window, L"closebtn");
     });
+}
+
+// A combination the workbench could never register is refused when it is captured, with
+// the reason, in a box the window owns; the box shows its kept text again.
+TEST(SettingFrameWnd, RefusesHotKeysThatCannotBeRegistered) {
+    tests::TempFolder folder;
+    BoxLog boxes;
+    CSettingFrameWnd window(folder / L"a.js");
+    ASSERT_NE(window.Create(nullptr, CSettingFrameWnd::kCaption, CSettingFrameWnd::kStyle, 0), nullptr);
+    const struct {
+        const wchar_t* box;
+        const wchar_t* captured;
+        const wchar_t* refusal;  // null: kept
+    } captures[] = {
+        {L"hkeStartHotKey", L"Ctrl + Shift + Alt + Win + F5", L"警告|热键最多由四部分组成(如 Ctrl + Shift + Alt + F5),这个组合键无法注册"},
+        {L"hkeStartHotKey", L"Ctrl + Shift + Alt + F5", nullptr},
+        {L"hkeStopHotKey", L"Ctrl + Shift + ", L"警告|热键中没有可注册的按键(如 F5、A),这个组合键无法注册"},
+        {L"hkeStopHotKey", L"Win + Shift + Alt + Ctrl + F6", L"警告|热键最多由四部分组成(如 Ctrl + Shift + Alt + F5),这个组合键无法注册"},
+        {L"hkeStopHotKey", L"Alt + F6", nullptr},
+    };
+    RunModal(window, [&] {
+        for (const auto& capture : captures) {
+            SCOPED_TRACE(testing::PrintToString(std::wstring(capture.captured)));
+            const std::wstring before = TextOf(window, capture.box);
+            Capture(window, capture.box, capture.captured);
+            const std::vector<std::wstring> shown = boxes.Take();
+            EXPECT_EQ(shown, capture.refusal ? std::vector<std::wstring>{capture.refusal} : std::vector<std::wstring>{});
+            EXPECT_EQ(TextOf(window, capture.box), capture.refusal ? before : std::wstring(capture.captured));
+        }
+        EXPECT_TRUE(boxes.AllOwnedBy(window.GetHWND()));
+        Click(window, L"btnSettingOK");
+        EXPECT_EQ(boxes.Take(), std::vector<std::wstring>{L"警告|保存成功"});
+        Click(window, L"closebtn");
+    });
+    EXPECT_EQ(base::ReadIniString(L"HotKey", L"Start", folder / L"a.ini", 200), L"Ctrl + Shift + Alt + F5");
+    EXPECT_EQ(base::ReadIniString(L"HotKey", L"Stop", folder / L"a.ini", 200), L"Alt + F6");
 }
 
 TEST(FileNameFrameWnd, NameRefusals) {

@@ -36,6 +36,23 @@ TEST(FileErrors, WindowsErrorsMapToRunTimeErrorNumbers) {
     }
 }
 
+// A folder that refuses every name gets its own message; a refusal of one name keeps
+// the message that suggests another.
+TEST(FileErrors, TellsAnUnwritableFolderFromARefusedName) {
+    const struct {
+        unsigned long win32Error;
+        bool notWritable;
+    } rows[] = {
+        {ERROR_ACCESS_DENIED, true},  {ERROR_WRITE_PROTECT, true},   {ERROR_PATH_NOT_FOUND, true},
+        {ERROR_DIRECTORY, true},      {ERROR_ALREADY_EXISTS, false}, {ERROR_FILE_EXISTS, false},
+        {ERROR_INVALID_NAME, false},  {ERROR_DISK_FULL, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.win32Error);
+        EXPECT_EQ(app::IsNotWritableError(row.win32Error), row.notWritable);
+    }
+}
+
 TEST(FileErrors, EachOutcomeShowsItsMessage) {
     using app::FileOpStatus;
     struct Row {
@@ -51,6 +68,8 @@ TEST(FileErrors, EachOutcomeShowsItsMessage) {
         {{FileOpStatus::OutsideLibrary}, L"文件名包含非法字符", L"警告", false, "outside the library"},
         {{FileOpStatus::UncategorisedName}, L"不能取名为未分类", L"", false, "the root row's name"},
         {{FileOpStatus::CreateFailed}, L"创建文件夹失败,换个名称试试", L"", false, "folder not created"},
+        {{FileOpStatus::NotWritable, 0, L"E:\\lib"}, L"脚本库无法写入(没有权限、磁盘只读或文件夹不存在):\nE:\\lib", L"警告", false,
+         "the library cannot be written"},
         {{FileOpStatus::NameTooLong}, L"名称太长,完整路径须少于260个字符", L"警告", false, "path too long"},
         {{FileOpStatus::MoveFailed, 13}, L"已有同名文件或者没有权限", L"警告", false, "access denied"},
         {{FileOpStatus::MoveFailed, 17}, L"已有同名文件或者没有权限", L"警告", false, "target exists"},

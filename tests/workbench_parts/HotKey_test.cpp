@@ -95,3 +95,27 @@ TEST(HotKey, RegistersOnlyATextThatNamesAKey) {
 }
 
 }  // namespace
+
+// The settings window asks this before it keeps a capture; the main window registers
+// with the same parse, so a text without a problem is one Register passes to Windows.
+TEST(HotKey, NamesWhyATextCannotBeRegistered) {
+    const struct {
+        const wchar_t* text;
+        HotKeyTextProblem problem;
+    } rows[] = {
+        {L"Ctrl + Shift + Alt + Win + F5", HotKeyTextProblem::TooManyParts},
+        {L"Ctrl + Shift + Alt + F5", HotKeyTextProblem::None},
+        {L"F5 + Ctrl + Shift + Alt + Win", HotKeyTextProblem::None},  // the key is among the kept four
+        {L"Ctrl + Shift + ", HotKeyTextProblem::NoKey},
+        {L"Ctrl + Foo", HotKeyTextProblem::NoKey},
+        {L"", HotKeyTextProblem::None},  // no hotkey
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(row.text)));
+        const CHotKey hotKey(row.text);
+        EXPECT_EQ(hotKey.GetProblem(), row.problem);
+        if (*row.text != 0) {
+            EXPECT_EQ(hotKey.GetRegistration().has_value(), row.problem == HotKeyTextProblem::None);
+        }
+    }
+}

@@ -1,0 +1,83 @@
+// The main window's script list, measured as a user meets it: from the click on a folder
+// of 1,000 scripts (each with its ini file holding both hotkeys) to the list filled, on
+// the window's own thread. The first listing reads the files cold for Windows' caches;
+// the figures are of the repeats.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "app/DuiFrameWnd.h"
+#include "base/Ini.h"
+#include "base/MessageBox.h"
+#include "bench/BenchFigures.h"
+#include "toolkit/controls/UIList.h"
+
+namespace {
+
+constexpr int kScripts = 1000;
+constexpr int kRepeats = 7;
+
+void WriteFileBytes(const std::wstring& path, const std::string& bytes) {
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+    ::CloseHandle(file);
+}
+
+// root\big with kScripts scripts and their ini files; returns root.
+std::wstring MakeLibrary() {
+    wchar_t temp[MAX_PATH] = {};
+    ::GetTempPathW(MAX_PATH, temp);
+    const std::wstring root = std::wstring(temp) + L"tv_bench_script_list_" + std::to_wstring(::GetCurrentProcessId());
+    ::CreateDirectoryW(root.c_str(), nullptr);
+    ::CreateDirectoryW((root + L"\\big").c_str(), nullptr);
+    for (int i = 0; i < kScripts; ++i) {
+        const std::wstring base = root + L"\\big\\script" + std::to_wstring(i);
+        WriteFileBytes(base + L".js", "var x = 1;\n");
+        base::WriteIniString(L"HotKey", L"Start", L"Ctrl + Alt + F5", base + L".ini");
+        base::WriteIniString(L"HotKey", L"Stop", L"Ctrl + Alt + F6", base + L".ini");
+    }
+    return root;
+}
+
+void DeleteLibrary(const std::wstring& root) {
+    for (int i = 0; i < kScripts; ++i) {
+        const std::wstring base = root + L"\\big\\script" + std::to_wstring(i);
+        ::DeleteFileW((base + L".js").c_str());
+        ::DeleteFileW((base + L".ini").c_str());
+    }
+    ::RemoveDirectoryW((root + L"\\big").c_str());
+    ::RemoveDirectoryW(root.c_str());
+}
+
+}  // namespace
+
+int main() {
+    base::SetMessageBoxHandler([](const wchar_t*, const wchar_t*, unsigned) { return IDOK; });
+    const std::wstring root = MakeLibrary();
+    std::vector<double> listMs;
+    int rows = 0;
+    {
+        CDuiFrameWnd::Options options;
+        options.scriptsRoot = root;
+        CDuiFrameWnd window(std::move(options));
+        window.Create(nullptr, L"Tessavond", WS_OVERLAPPEDWINDOW, 0);
+        for (int i = 0; i <= kRepeats; ++i) {
+            window.LoadScriptList(root.c_str());  // another folder shown in between
+            const bench::Clock::time_point start = bench::Clock::now();
+            window.LoadScriptList((root + L"\\big").c_str());
+            if (i > 0) listMs.push_back(bench::MicrosecondsSince(start) / 1000);
+        }
+        auto* list = static_cast<DuiLib::CListUI*>(window.GetPaintManager().FindControl(L"lstScripts"));
+        rows = list != nullptr ? list->GetCount() : 0;
+        ::DestroyWindow(window.GetHWND());
+    }
+    DeleteLibrary(root);
+    if (rows != kScripts) {
+        std::fprintf(stderr, "bench_script_list: %d rows listed, %d expected\n", rows, kScripts);
+        return 1;
+    }
+    bench::PrintRow("main window: list a folder of 1,000 scripts (goal 200)", bench::Summarize(listMs), "ms");
+    return 0;
+}
