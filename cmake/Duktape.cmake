@@ -178,6 +178,24 @@ tv_edit_once(engine "\t/*\n\t *  Rate limit check for sending status update or p
 # a line only to the inner function, which runs later if at all.
 tv_edit_once(engine "if (bp->line >= inner_fun->start_line && bp->line <= inner_fun->end_line) {"
 "if (bp->line > inner_fun->start_line && bp->line <= inner_fun->end_line) {")
+# A try block that ends normally goes on through a jump placed at the try's head, which
+# carried the line of "try": a step went back to that line once more after the block, and
+# a for...of loop, which runs inside a try to close its iterator, showed its head line
+# twice at its end. The jump takes the line where the whole statement ends.
+tv_edit_once(engine "\tduk__patch_trycatch(comp_ctx, pc_ldconst, pc_trycatch, reg_catch, rc_varname, trycatch_flags);\n"
+"\tduk__patch_trycatch(comp_ctx, pc_ldconst, pc_trycatch, reg_catch, rc_varname, trycatch_flags);
+#if defined(DUK_USE_PC2LINE)
+\tduk__get_instr_ptr(comp_ctx, pc_trycatch + 2)->line = (duk_uint32_t) comp_ctx->prev_token.start_line;
+#endif
+")
+# The compiler reuses a constant (a name, a string, a number) only when it finds it among
+# the first 256 of its function. Global code declares its variables first, so in a long
+# script those 256 are variable names, and every later use of any other name took a new
+# constant until the function ran out of its 65,535 ("const limit"; an ES5 script of
+# 7,000 blocks such as "{ var x1 = p.x; s += x1; }" did). The last 256 are searched too:
+# the names a statement uses again are nearly always among them.
+tv_edit_once(engine "\tn_check = (n > DUK__GETCONST_MAX_CONSTS_CHECK ? DUK__GETCONST_MAX_CONSTS_CHECK : n);\n\tfor (i = 0; i < n_check; i++) {\n"
+"\tn_check = (n > DUK__GETCONST_MAX_CONSTS_CHECK ? DUK__GETCONST_MAX_CONSTS_CHECK : n);\n\tfor (i = 0; i < n; i++) {\n\t\tif (i == n_check && n - n_check > DUK__GETCONST_MAX_CONSTS_CHECK) {\n\t\t\ti = n - DUK__GETCONST_MAX_CONSTS_CHECK;\n\t\t}\n")
 # Loops that run inside the engine without executing bytecode look at the stop request
 # every 1024 rounds, as the interpreter does: the regular-expression matcher (catastrophic
 # backtracking), the compiler's tokenizer (huge sources and eval texts) and the array
