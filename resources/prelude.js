@@ -410,12 +410,18 @@ function openProcessForGetWindowTextReturnUntilProcessExit(processPath, wndFinde
         debug("找不到目标窗体");
         return null;
     }
-    // A read that reaches the window after it is gone (the program is closing and its
-    // windows go one by one before the main window) gives "", which is no text of it.
-    var text = "";
+    // A read made while the program closes gives "": the window is gone, or is being
+    // destroyed and has dropped its text. An empty text counts only when a second read
+    // still finds it, the windows still there: a text the user cleared stays empty.
+    var text = "", emptyReads = 0;
     while (IsWindow(mainWindow.hwnd)) {
         var read = target.text();
-        if (read !== "" || IsWindow(target.hwnd)) text = read;
+        if (read !== "") {
+            text = read;
+            emptyReads = 0;
+        } else if (++emptyReads >= 2 && IsWindow(target.hwnd) && IsWindow(mainWindow.hwnd)) {
+            text = "";
+        }
         sleep(20);
     }
     return text;
