@@ -119,12 +119,9 @@ TEST_F(PreludeWindowsTest, TheMainWindowOfAProcessIsNoHiddenToolWindow) {
     ExpectExpressions(script_, rows);
 }
 
-// The program has two top-level windows, and either may be the one found first. The
-// finder takes the found window itself as the target; its first reading closes every
-// window of the program, which ends it, so the reading loop stops after that text.
-TEST_F(PreludeWindowsTest, TextOfAStartedProgramIsReadUntilItsWindowCloses) {
-    script_.Run(std::string(kFixtureExe) + R"JS(
-var firstText = null;
+// The top-level windows of the program a window belongs to, for the tests of a started
+// program's text.
+constexpr char kWindowsOfProcess[] = R"JS(
 function windowsOfProcessOf(window) {
     var owner = new OutString(), windows = [];
     GetWindowThreadProcessId(window.hwnd, owner);
@@ -136,6 +133,14 @@ function windowsOfProcessOf(window) {
     }, null);
     return windows;
 }
+)JS";
+
+// The program has two top-level windows, and either may be the one found first. The
+// finder takes the found window itself as the target; its first reading closes every
+// window of the program, which ends it, so the reading loop stops after that text.
+TEST_F(PreludeWindowsTest, TextOfAStartedProgramIsReadUntilItsWindowCloses) {
+    script_.Run(std::string(kFixtureExe) + kWindowsOfProcess + R"JS(
+var firstText = null;
 function closingAfterFirstRead(found) {
     var windows = windowsOfProcessOf(found), read = found.text;
     found.text = function () {
@@ -160,7 +165,7 @@ function closingAfterFirstRead(found) {
 // window that is gone, and the result is still the text the edit had. (Either of the
 // program's two top-level windows may be the one taken for its main window.)
 TEST_F(PreludeWindowsTest, TextOfAWindowClosedBeforeTheMainWindowIsKept) {
-    script_.Run(std::string(kFixtureExe) + R"JS(
+    script_.Run(std::string(kFixtureExe) + kWindowsOfProcess + R"JS(
 var reads = [], mainGoneAtSecondRead = null;
 function editOfProgramOf(window) {
     var owner = new OutString(), edit = null;
@@ -190,14 +195,7 @@ function editClosedAfterChange(main) {
     return edit;
 }
 function closeProgramOf(window) {
-    var owner = new OutString(), windows = [];
-    GetWindowThreadProcessId(window.hwnd, owner);
-    EnumWindows(function (h) {
-        var o = new OutString();
-        GetWindowThreadProcessId(h, o);
-        if (o.Value == owner.Value) windows.push(new WDWindow(h));
-        return true;
-    }, null);
+    var windows = windowsOfProcessOf(window);
     for (var i = 0; i < windows.length; i++) windows[i].close();
     waitUntil(function () { return !IsWindow(window.hwnd); }, 10);
 }
