@@ -51,7 +51,7 @@ public:
     // The current build has failed: the first limit passed, with the layout that was being
     // read then (null and empty while it has not).
     static const wchar_t* Failure();
-    static const std::wstring& FailureLocation();
+    static std::wstring FailureLocation();
     // Names the layout where the failure arose, unless one is named already.
     static void NoteFailureLocation(const std::wstring& layout);
 };
@@ -67,7 +67,8 @@ public:
     LayoutBuildStopCheck& operator=(const LayoutBuildStopCheck&) = delete;
 
 private:
-    std::function<bool()> previous_;
+    const std::function<bool()> stop_;
+    const std::function<bool()>* previous_;
 };
 
 }  // namespace DuiLib
