@@ -28,6 +28,7 @@ namespace tests {
 namespace {
 
 constexpr auto kDriverTimeout = std::chrono::seconds(20);
+constexpr auto kUserCloseDelay = std::chrono::milliseconds(500);
 // The examples click into the notepad at screen points: its edit (its whole client area)
 // starts here.
 constexpr POINT kNotepadClientOrigin = {60, 100};
@@ -167,9 +168,12 @@ private:
                PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point) && PostMessageW(window, WM_LBUTTONUP, 0, point);
     }
 
-    // Closes the notepads an example started itself once it logged `marker`.
+    // Closes the notepads an example started itself once it logged `marker`, and a while
+    // after it, as a user would: a program watched until it ends (the process functions
+    // read its window right after the marker and then every 20 ms) has been read by then.
     bool CloseStartedNotepads(const std::string& marker) {
         if (!WaitFor([&] { return log_.Text().find(marker) != std::string::npos; })) return false;
+        std::this_thread::sleep_for(kUserCloseDelay);
         bool closed = false;
         for (HWND window = FindWindowExW(nullptr, nullptr, fixture::kNotepadClass, nullptr); window;
              window = FindWindowExW(nullptr, window, fixture::kNotepadClass, nullptr)) {
