@@ -108,22 +108,27 @@ void CRecordFrameWnd::Notify(DuiLib::TNotifyUI& msg) {
 }
 
 // A capture is registered once as a test: when that works it replaces the hotkey but
-// stays unregistered until "btnSettingOK"; when not, the old hotkey is registered again.
+// stays unregistered until "btnSettingOK"; when not, the old hotkey is registered again
+// and shown again, as it is the one that stays. A text that can never be registered is
+// refused with the reason before that.
 void CRecordFrameWnd::OnHotKeyCaptured(DuiLib::CControlUI* sender) {
     if (sender == nullptr) return;
     const bool record = sender->GetName() == kRecordEditName;
     if (!record && sender->GetName() != kPauseEditName) return;
     HotKeySlot slot = Slot(record);
-    if (!base::CheckHotKeysDiffer(nullptr, ControlText(kRecordEditName), ControlText(kPauseEditName))) {
+    const std::wstring captured(sender->GetText());
+    if (!base::CheckHotKeyRegistrable(m_hWnd, captured) ||
+        !base::CheckHotKeysDiffer(m_hWnd, ControlText(kRecordEditName), ControlText(kPauseEditName))) {
         sender->SetText(slot.hotKey->GetText().c_str());
         return;
     }
     UnregisterHotKey(m_hWnd, slot.atom);
-    auto candidate = std::make_unique<CHotKey>(std::wstring(sender->GetText()));
+    auto candidate = std::make_unique<CHotKey>(captured);
     if (candidate->Register(m_hWnd, slot.atom)) {
         UnregisterHotKey(m_hWnd, slot.atom);
         slot.hotKey = std::move(candidate);
     } else {
         slot.hotKey->Register(m_hWnd, slot.atom);
+        sender->SetText(slot.hotKey->GetText().c_str());
     }
 }

@@ -291,6 +291,35 @@ TEST_F(RecorderWindow, SettingsPanelChangesAndKeepsTheHotKeys) {
     EXPECT_FALSE(IsChordFree(MOD_CONTROL, VK_F11));
 }
 
+// A capture that cannot become the hotkey is refused on the spot, the old one shown and
+// kept in force: a text that can never be registered with the reason, a chord another
+// window holds without a word (the old hotkey stays, as it is shown).
+TEST_F(RecorderWindow, ACaptureThatCannotBeRegisteredIsRefused) {
+    const PlainWindow holder(false);
+    ASSERT_TRUE(RegisterHotKey(holder.Handle(), 0x7001, MOD_CONTROL, VK_F7));
+    struct Row {
+        const wchar_t* text;
+        const wchar_t* box;  // null: none
+    };
+    const Row rows[] = {
+        {L"Ctrl + Shift + Alt + Win + F5", L"警告: 热键最多由四部分组成(如 Ctrl + Shift + Alt + F5),这个组合键无法注册"},
+        {L"Ctrl + Shift + ", L"警告: 热键中没有可注册的按键(如 F5、A),这个组合键无法注册"},
+        {L"Ctrl + F7", nullptr},
+    };
+    Click(L"btnSetting");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.text);
+        boxes_.texts.clear();
+        Captured(L"hkeRecordHotKey", row.text);
+        EXPECT_EQ(boxes_.texts, row.box ? std::vector<std::wstring>{row.box} : std::vector<std::wstring>{});
+        EXPECT_EQ(Text(L"hkeRecordHotKey"), kRecordText);
+        EXPECT_FALSE(IsChordFree(MOD_CONTROL, VK_F9)) << "the old hotkey is in force again";
+    }
+    Click(L"btnSettingOK");
+    EXPECT_EQ(base::ReadIniString(L"HotKey", L"Record", ini_, 200), kRecordText);
+    UnregisterHotKey(holder.Handle(), 0x7001);
+}
+
 struct HookClickRow {
     const char* note;
     POINT point;
