@@ -47,6 +47,8 @@ class CEditFrameWnd : public CXMLWnd, private editor::IDebugRunHost {
 public:
     static constexpr wchar_t kCaption[] = L"编辑脚本";
     static constexpr wchar_t kSaveFailedText[] = L"保存失败";
+    // Then the script's path, when the file cannot be written.
+    static constexpr wchar_t kSaveNotWrittenText[] = L"保存失败，无法写入文件:\n";
     static constexpr wchar_t kErrorCaption[] = L"错误";
     static constexpr wchar_t kUnsavedQuestion[] = L"当前有未保存的脚本,是否保存";
     static constexpr wchar_t kWarningCaption[] = L"警告";

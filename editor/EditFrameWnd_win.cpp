@@ -129,7 +129,8 @@ bool CEditFrameWnd::SaveScript() {
     const std::string text = editor::ReadEditorText(m_sci);
     if (editor::IsNewScriptPath(m_strPath) && !NameNewScript()) return false;
     if (!editor::WriteScriptFileText(m_strPath, text, m_encoding)) {
-        base::ShowMessageBox(m_hWnd, kSaveFailedText, kErrorCaption, MB_OK);
+        const std::wstring text = kSaveNotWrittenText + editor::WithBackslashes(m_strPath);
+        base::ShowMessageBox(m_hWnd, text.c_str(), kErrorCaption, MB_OK);
         return false;
     }
     editor::MarkEditorTextSaved(m_sci);

@@ -20,4 +20,9 @@ std::wstring WithForwardSlashes(std::wstring path) {
     return path;
 }
 
+std::wstring WithBackslashes(std::wstring path) {
+    std::replace(path.begin(), path.end(), L'/', L'\\');
+    return path;
+}
+
 }  // namespace editor

@@ -17,4 +17,7 @@ bool IsNewScriptPath(const std::wstring& path);
 // The path with every '\' turned into '/', as the editor keeps it.
 std::wstring WithForwardSlashes(std::wstring path);
 
+// The path with every '/' turned into '\', as messages show it to the user.
+std::wstring WithBackslashes(std::wstring path);
+
 }  // namespace editor

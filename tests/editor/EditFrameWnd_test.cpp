@@ -18,7 +18,16 @@ namespace {
 using tests::BoxAnswers;
 
 const std::wstring kUnsavedBox = L"警告: 当前有未保存的脚本,是否保存";
-const std::wstring kSaveFailedBox = L"错误: 保存失败";
+std::wstring NotWrittenBox(const std::wstring& path) { return L"错误: 保存失败，无法写入文件:\n" + path; }
+
+// In a table of expected boxes, stands for NotWrittenBox of the row's script.
+const std::wstring kNotWrittenMark = L"(the script cannot be written)";
+
+std::vector<std::wstring> WithPath(std::vector<std::wstring> boxes, const std::wstring& path) {
+    for (std::wstring& box : boxes)
+        if (box == kNotWrittenMark) box = NotWrittenBox(path);
+    return boxes;
+}
 
 // Ctrl+S and the save button save the text as it is: Ctrl+S is taken before the
 // editing window sees it, so no control character is typed into the text. The document
@@ -155,9 +164,9 @@ TEST(EditFrameWnd, ClosingAsksForUnsavedChanges) {
         {"new and unchanged, No", L"newemptyscript.js", nullptr, Before::Nothing, "", false, IDNO, false,
          {kUnsavedBox}, false, ""},
         {"changed, Yes, the file read-only", L"a.js", nullptr, Before::MakeReadOnly, "x", false, IDYES, false,
-         {kUnsavedBox, kSaveFailedBox}, true, "old"},
+         {kUnsavedBox, kNotWrittenMark}, true, "old"},
         {"changed, Yes, the folder moved away", L"sub\\a.js", nullptr, Before::MoveFolderAway, "x", false, IDYES,
-         false, {kUnsavedBox, kSaveFailedBox}, true, ""},
+         false, {kUnsavedBox, kNotWrittenMark}, true, ""},
         {"new, Yes, the name dialog cancelled", L"newemptyscript.js", nullptr, Before::Nothing, "x", false, IDYES,
          false, {kUnsavedBox}, true, ""},
         {"recorded, Yes, the name dialog cancelled", L"newemptyscript.js", "var recorded;", Before::Nothing, "", false,
@@ -188,7 +197,7 @@ TEST(EditFrameWnd, ClosingAsksForUnsavedChanges) {
             } else {
                 editor.Close();
             }
-            EXPECT_EQ(answers.boxes, row.boxes);
+            EXPECT_EQ(answers.boxes, WithPath(row.boxes, path));
         }
         EXPECT_EQ(::IsWindow(editor.Window().GetHWND()) != FALSE, row.staysOpen);
         EXPECT_EQ(::IsWindow(editing) != FALSE, row.staysOpen);
@@ -224,7 +233,7 @@ TEST(EditFrameWnd, FailedSaveIsReported) {
         editor.Type("x");
         BoxAnswers answers(IDOK);
         EXPECT_FALSE(editor.Window().SaveScript());
-        EXPECT_EQ(answers.boxes, std::vector<std::wstring>{kSaveFailedBox});
+        EXPECT_EQ(answers.boxes, std::vector<std::wstring>{NotWrittenBox(row.path)});
         EXPECT_EQ(editor.Sci(SCI_GETMODIFY), 1);
     }
     EXPECT_EQ(tests::ReadBytes(readOnly), "old");

@@ -271,7 +271,7 @@ TEST(MainWindowCloses, TheEndOfTheSessionAsksForUnsavedText) {
     } rows[] = {
         {"unsaved text, saved", true, false, IDYES, {kUnsavedQuestion}, true, "xvar a = 1;\r\n"},
         {"unsaved text, not saved", true, false, IDNO, {kUnsavedQuestion}, true, kSaved},
-        {"a save that fails", true, true, IDYES, {kUnsavedQuestion, L"保存失败"}, false, kSaved},
+        {"a save that fails", true, true, IDYES, {kUnsavedQuestion, L"保存失败，无法写入文件:\n"}, false, kSaved},
         {"nothing unsaved", false, false, IDYES, {}, true, kSaved},
     };
     for (const auto& row : rows) {
@@ -289,7 +289,10 @@ TEST(MainWindowCloses, TheEndOfTheSessionAsksForUnsavedText) {
             if (::SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) == FALSE) agreed = false;
         }
         EXPECT_EQ(agreed, row.agreed);
-        EXPECT_EQ(boxes.TakeTexts(), row.boxes);
+        std::vector<std::wstring> expectedBoxes = row.boxes;
+        for (std::wstring& box : expectedBoxes)
+            if (box.back() == L'\n') box += library.Script();  // a text that names the script
+        EXPECT_EQ(boxes.TakeTexts(), expectedBoxes);
         EXPECT_EQ(tests::ReadBytes(library.Script()), row.scriptAfter);
         EXPECT_TRUE(::IsWindow(opened.window));
         EXPECT_TRUE(::IsWindow(session.Hwnd()));
