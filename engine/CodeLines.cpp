@@ -95,16 +95,26 @@ bool IsMethodHead(std::string_view before) {
     return true;
 }
 
-// Whether `text` opens the arguments of a call or a construction: "list.forEach(",
-// "new Promise(", "f(a, ", "g()(" (a parenthesis after a callee, not after a control
-// word: "if (" is not a call). The engine emits the code of the callee on that line.
+// Words whose parenthesis holds a condition or a head evaluated on its line.
+constexpr std::string_view kConditionWords[] = {"if", "for", "while", "switch", "with"};
+
+bool IsConditionWord(std::string_view name) {
+    for (std::string_view word : kConditionWords)
+        if (name == word) return true;
+    return false;
+}
+
+// Whether `text` holds a parenthesis whose code runs on the line: the arguments of a call
+// or a construction ("list.forEach(", "new Promise(", "f(a, ", "g()(") or a condition
+// ("if (x) y = "). Not a parenthesis that only groups ("var g = (") nor one after
+// "return" or "typeof": the engine emits that code where the expression ends.
 bool OpensCall(std::string_view text) {
     for (size_t open = text.find('('); open != std::string_view::npos; open = text.find('(', open + 1)) {
         std::string_view callee = TrimRight(text.substr(0, open));
         if (callee.empty()) continue;
         if (callee.back() == ')' || callee.back() == ']') return true;
         const std::string_view name = TakeLastName(callee);
-        if (!name.empty() && !IsControlWord(name)) return true;
+        if (!name.empty() && (!IsControlWord(name) || IsConditionWord(name))) return true;
     }
     return false;
 }

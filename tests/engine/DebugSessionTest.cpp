@@ -614,7 +614,10 @@ TEST(DebugSession, ABreakpointOnAFunctionLiteralsLineStopsBeforeItsStatement) {
         "  resolve(fs.length);\n"                              // 6
         "});\n"                                                // 7
         "[3].forEach(x => { n = x; });\n"                      // 8
-        "n = fs[1]();\n",                                      // 9: runs the arrow of line 2
+        "n = fs[1]();\n"                                       // 9: runs the arrow of line 2
+        "if (n) n = () => {\n"                                 // 10: after a condition
+        "  return 7;\n"                                        // 11
+        "};\n",                                                // 12
         "var fs = [], n = 0;\n"
         "for (var i = 0; i < 2; i++) {\n"
         "  fs.push(function () { return i; });\n"
@@ -624,7 +627,10 @@ TEST(DebugSession, ABreakpointOnAFunctionLiteralsLineStopsBeforeItsStatement) {
         "  resolve(fs.length);\n"
         "});\n"
         "[3].forEach(function (x) { n = x; });\n"
-        "n = fs[1]();\n",
+        "n = fs[1]();\n"
+        "if (n) n = function () {\n"
+        "  return 7;\n"
+        "};\n",
     };
     const struct {
         int line;
@@ -636,6 +642,7 @@ TEST(DebugSession, ABreakpointOnAFunctionLiteralsLineStopsBeforeItsStatement) {
         {4, {4, 4, 4}, "typeof ys", "undefined"},
         {5, {5}, "typeof p", "undefined"},  // the executor has no code on the line
         {8, {8, 8}, "n", "0"},
+        {10, {10}, "typeof n", "number"},
     };
     for (const char* script : scripts) {
         for (const auto& row : rows) {
