@@ -62,6 +62,7 @@ constexpr LazyName kLazyNames[] = {
     {"Array.prototype", "copyWithin", "functions"},
     {"String", "raw", "functions"},
     {"Reflect", "construct", "functions"},
+    {"Object", "assign", "functions"},
     {"String.prototype", kIteratorKey, "core"},
     {"Math", "fround", "functions"},
     {"Math", "expm1", "functions"},

@@ -94,6 +94,19 @@ TEST(RuntimeBuiltIns, PropertiesHaveTheStandardAttributes) {
     });
 }
 
+// The engine's own Object.assign copies no symbol keys and lets a failed write pass.
+TEST(RuntimeBuiltIns, ObjectAssignCopiesSymbolsAndThrowsWhereAWriteFails) {
+    ExpectLogs({
+        {"Object.assign copies symbol keys and throws where a write fails, also in an ES5 script",
+         "var s = Symbol('s'), src = { a: 1 }; src[s] = 2;\nvar t = Object.assign({}, src, null, 'xy');\n"
+         "var out = [t.a, t[s], t[0] + t[1], Object.assign.length, Object.assign.name];\n"
+         "try { Object.assign(Object.freeze({ a: 1 }), { a: 2 }); } catch (e) { out.push(e.name); }\n"
+         "try { Object.assign(Object.preventExtensions({}), { b: 2 }); } catch (e) { out.push(e.name); }\n"
+         "log(out.join());",
+         "1,2,xy,2,assign,TypeError,TypeError"},
+    });
+}
+
 TEST(RuntimeBuiltIns, FunctionsThatTakeAnIterableCloseItOnAnError) {
     // An iterable of endless values that counts how often it was closed.
     const std::string iterable =

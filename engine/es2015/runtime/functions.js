@@ -89,6 +89,24 @@
         }
     });
 
+    // Object.assign: the engine's copies no symbol keys and lets a failed write pass; a
+    // write into a frozen or non-extensible target throws, as the assignment here does.
+    core.defineAll(Object, {
+        assign(target, source) {
+            var to = toObject(target, 'Object.assign');
+            for (var i = 1; i < arguments.length; i++) {
+                if (arguments[i] === null || arguments[i] === undefined) continue;
+                var from = Object(arguments[i]);
+                var keys = Reflect.ownKeys(from);
+                for (var k = 0; k < keys.length; k++) {
+                    var descriptor = Object.getOwnPropertyDescriptor(from, keys[k]);
+                    if (descriptor !== undefined && descriptor.enumerable) to[keys[k]] = from[keys[k]];
+                }
+            }
+            return to;
+        }
+    });
+
     function find(object, predicate, thisArg, wantIndex) {
         var length = toLength(object.length);
         requireFunction(predicate);
