@@ -1,7 +1,8 @@
 // The main window's script list, measured as a user meets it: from the click on a folder
-// of 1,000 scripts (each with its ini file holding both hotkeys) to the list filled, on
-// the window's own thread. The first listing reads the files cold for Windows' caches;
-// the figures are of the repeats.
+// of 1,000 scripts (each with its ini file holding both hotkeys) to the list filled. The
+// folder is read off the window's thread and the rows are built on it when the result
+// comes back, so the time runs until the window has handled that. The first listing
+// reads the files cold for Windows' caches; the figures are of the repeats.
 #include <windows.h>
 
 #include <string>
@@ -51,6 +52,25 @@ void DeleteLibrary(const std::wstring& root) {
     ::RemoveDirectoryW(root.c_str());
 }
 
+// What a click on a folder row does, inside a message to the window as a click is: the
+// toolkit deletes the rows the click replaced once the message ends.
+void ClickFolder(CDuiFrameWnd& window, const std::wstring& folder) {
+    window.ListScriptsInBackground(folder);
+    ::SendMessageW(window.GetHWND(), WM_NULL, 0, 0);
+}
+
+// Handles the window's messages until the list is filled.
+void PumpUntilListed(CDuiFrameWnd& window) {
+    while (window.IsReadingScripts()) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, QS_ALLINPUT);
+        MSG message{};
+        while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&message);
+            ::DispatchMessageW(&message);
+        }
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -64,9 +84,11 @@ int main() {
         CDuiFrameWnd window(std::move(options));
         window.Create(nullptr, L"Tessavond", WS_OVERLAPPEDWINDOW, 0);
         for (int i = 0; i <= kRepeats; ++i) {
-            window.LoadScriptList(root.c_str());  // another folder shown in between
+            ClickFolder(window, root);  // another folder shown in between
+            PumpUntilListed(window);
             const bench::Clock::time_point start = bench::Clock::now();
-            window.LoadScriptList((root + L"\\big").c_str());
+            ClickFolder(window, root + L"\\big");
+            PumpUntilListed(window);
             if (i > 0) listMs.push_back(bench::MicrosecondsSince(start) / 1000);
         }
         auto* list = static_cast<DuiLib::CListUI*>(window.GetPaintManager().FindControl(L"lstScripts"));

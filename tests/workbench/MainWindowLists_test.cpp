@@ -104,11 +104,15 @@ TEST(MainWindowLists, ShowTheLibraryAsItsFoldersHoldIt) {
     session.OnUi([&] {
         Select(session, session.FolderRow(L"sub"));
         EXPECT_EQ(session.Window().CurrentFolder(), root + L"\\sub");
+    });
+    session.WaitForScriptList();
+    session.OnUi([&] {
         EXPECT_EQ(ShownScripts(session), Names{L"s.js"});
         session.SendNotify(session.RowPart(session.FolderRow(L"未分类"), L"btnRefreshFileList"), L"click");
         EXPECT_EQ(session.Window().CurrentFolder(), root);
-        EXPECT_EQ(ShownScripts(session), (Names{L"a.js", L"B.JS", L"c.coffee"}));
     });
+    session.WaitForScriptList();
+    session.OnUi([&] { EXPECT_EQ(ShownScripts(session), (Names{L"a.js", L"B.JS", L"c.coffee"})); });
 }
 
 // The left menu turns the pages; publishing wants a selected script, which a row click
