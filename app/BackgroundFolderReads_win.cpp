@@ -28,11 +28,17 @@ std::vector<ListedScript> ReadOrNothing(const ScriptFolderReader& reader, const 
 BackgroundFolderReads::BackgroundFolderReads(ScriptFolderReader reader, ui::TaskTarget uiThread)
     : reader_(std::move(reader)), uiThread_(uiThread), shared_(std::make_shared<Shared>()) {}
 
-BackgroundFolderReads::~BackgroundFolderReads() { Cancel(); }
+BackgroundFolderReads::~BackgroundFolderReads() {
+    Cancel();
+}
 
-void BackgroundFolderReads::Cancel() { shared_->newestRead = 0; }
+void BackgroundFolderReads::Cancel() {
+    shared_->newestRead = 0;
+}
 
-bool BackgroundFolderReads::IsReading() const { return shared_->newestRead != 0; }
+bool BackgroundFolderReads::IsReading() const {
+    return shared_->newestRead != 0;
+}
 
 void BackgroundFolderReads::Start(const std::wstring& folder, Deliver deliver) {
     const std::uint64_t serial = ++shared_->lastSerial;

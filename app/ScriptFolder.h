@@ -18,7 +18,7 @@ namespace app {
 
 // One script as its row shows it.
 struct ListedScript {
-    std::wstring fileName;   // without the folder
+    std::wstring fileName;  // without the folder
     FILETIME lastWrite{};
     ScriptHotKeyTexts hotKeys;
 };

@@ -12,7 +12,9 @@ namespace {
 // More kept texts than a library of this many scripts needs are dropped all at once.
 constexpr std::size_t kMostKeptTexts = 20000;
 
-bool IsDotEntry(const wchar_t* name) { return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0; }
+bool IsDotEntry(const wchar_t* name) {
+    return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0;
+}
 
 bool IsListedScript(const WIN32_FIND_DATAW& entry) {
     return !IsDirectoryEntry(entry) && entry.cFileName[0] != L'_' &&
@@ -29,11 +31,15 @@ std::wstring LowerCase(std::wstring path) {
     return path;
 }
 
-std::uint64_t Combined(DWORD high, DWORD low) { return (static_cast<std::uint64_t>(high) << 32) | low; }
+std::uint64_t Combined(DWORD high, DWORD low) {
+    return (static_cast<std::uint64_t>(high) << 32) | low;
+}
 
 }  // namespace
 
-bool IsDirectoryEntry(const WIN32_FIND_DATAW& entry) { return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+bool IsDirectoryEntry(const WIN32_FIND_DATAW& entry) {
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
 
 void ForEachFolderEntry(const std::wstring& folder, const std::function<void(const WIN32_FIND_DATAW&)>& visit) {
     WIN32_FIND_DATAW entry{};
@@ -84,6 +90,8 @@ void ScriptFolderReading::Keep(const std::wstring& iniKey, const IniStamp& stamp
     kept_[iniKey] = {stamp, texts};
 }
 
-std::vector<ListedScript> ReadScriptFolder(const std::wstring& folder) { return ScriptFolderReading().Read(folder); }
+std::vector<ListedScript> ReadScriptFolder(const std::wstring& folder) {
+    return ScriptFolderReading().Read(folder);
+}
 
 }  // namespace app

@@ -145,13 +145,15 @@ void CDuiFrameWnd::LoadScriptList(const wchar_t* folder) {
 void CDuiFrameWnd::ListScriptsInBackground(const std::wstring& folder) {
     m_currentFolder = folder;
     if (DuiLib::CListUI* list = ScriptList()) list->RemoveAll();
-    m_folderReads.Start(folder, [this, folder](std::vector<app::ListedScript> scripts) { FillScriptList(folder, scripts); });
+    m_folderReads.Start(folder,
+                        [this, folder](std::vector<app::ListedScript> scripts) { FillScriptList(folder, scripts); });
 }
 
 void CDuiFrameWnd::FillScriptList(const std::wstring& folder, const std::vector<app::ListedScript>& scripts) {
     DuiLib::CListUI* list = ScriptList();
     if (list == nullptr) return;
     list->RemoveAll();
+    if (scripts.empty()) return;
     const std::wstring layout = ScriptRowLayoutText(m_PaintManager.GetResourceLocation());
     if (layout.empty()) return;
     const HiddenWhileFilled hidden(*list);

@@ -78,7 +78,9 @@ FILETIME Later(FILETIME time) {
     return {value.LowPart, value.HighPart};
 }
 
-std::string HotKeyIni(const char* start) { return std::string("[HotKey]\r\nStart=") + start + "\r\n"; }
+std::string HotKeyIni(const char* start) {
+    return std::string("[HotKey]\r\nStart=") + start + "\r\n";
+}
 
 std::wstring StartOf(const std::vector<app::ListedScript>& scripts, const std::wstring& name) {
     for (const app::ListedScript& script : scripts) {
@@ -150,9 +152,7 @@ TEST(FolderReads, ScriptIniFilesAreReadAgainWhenTheFolderShowsThemChanged) {
              SetWriteTime(folder / L"a.ini", Later(before));
          },
          L"a.js", L"F2"},
-        {"another size",
-         [&] { tests::WriteBytes(folder / L"a.ini", HotKeyIni("Ctrl + F3")); },
-         L"a.js", L"Ctrl + F3"},
+        {"another size", [&] { tests::WriteBytes(folder / L"a.ini", HotKeyIni("Ctrl + F3")); }, L"a.js", L"Ctrl + F3"},
         // The texts kept for an unchanged stamp are what makes a listing again cheap.
         {"same size and time: the kept texts",
          [&] {
@@ -163,9 +163,8 @@ TEST(FolderReads, ScriptIniFilesAreReadAgainWhenTheFolderShowsThemChanged) {
          L"a.js", L"Ctrl + F3"},
         {"ini added", [&] { tests::WriteBytes(folder / L"b.ini", HotKeyIni("F5")); }, L"b.js", L"F5"},
         {"ini deleted", [&] { ASSERT_TRUE(::DeleteFileW((folder / L"a.ini").c_str())); }, L"a.js", L""},
-        {"ini back with the texts of before",
-         [&] { tests::WriteBytes(folder / L"a.ini", HotKeyIni("F6")); },
-         L"a.js", L"F6"},
+        {"ini back with the texts of before", [&] { tests::WriteBytes(folder / L"a.ini", HotKeyIni("F6")); }, L"a.js",
+         L"F6"},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.change);

@@ -15,7 +15,7 @@
 namespace {
 
 struct IniRow {
-    const char* text;   // UTF-8, '\n' line ends
+    const char* text;      // UTF-8, '\n' line ends
     const wchar_t* start;  // what "Start" of section "HotKey" holds
     const char* note;
 };
@@ -64,7 +64,8 @@ std::string Utf16File(const std::wstring& text) {
 
 std::string AnsiFile(const std::wstring& text) {
     if (text.empty()) return {};
-    const int size = ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size =
+        ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string bytes(static_cast<size_t>(size), '\0');
     ::WideCharToMultiByte(CP_ACP, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size, nullptr, nullptr);
     return bytes;
