@@ -13,9 +13,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "app/BackgroundFolderReads.h"
 #include "app/LibraryFiles.h"
 #include "app/RunWorker.h"
+#include "app/ScriptFolder.h"
 #include "app/ScriptHotKeyIds.h"
 #include "toolkit/controls/UIList.h"
 #include "ui/WindowThreadTasks.h"
@@ -31,6 +34,9 @@ public:
         std::wstring scriptsRoot;  // the library root without trailing '\'
         app::ScriptHotKeyIds hotKeyIds;
         std::size_t runStackBytes = app::kRunThreadStackBytes;
+        // Reads a folder's scripts for the list; when empty, the window reads through an
+        // app::ScriptFolderReading of its own. Tests make the read slow with it.
+        app::ScriptFolderReader readScriptFolder;
     };
 
     // The library "Scripts" beside the executable.
@@ -53,8 +59,17 @@ public:
     void LoadDirList();
     // A folder row (not added anywhere) showing `name` for `folder`.
     DuiLib::CControlUI* CreateDirItem(const wchar_t* name, const std::wstring& folder);
-    // Makes `folder` (null: the root) the current folder and lists its scripts.
+    // Makes `folder` (null: the root) the current folder and lists its scripts at once,
+    // for the window's own rebuilds (start, after an edit, after the editor), which look
+    // at the rows right afterwards. A background listing under way is dropped.
     void LoadScriptList(const wchar_t* folder);
+    // Makes `folder` the current folder and empties the list; its scripts are read off
+    // this thread and fill the list when read, unless another listing came meanwhile.
+    // A click on a folder and its refresh button list this way, so that the window keeps
+    // answering while a slow disk is read.
+    void ListScriptsInBackground(const std::wstring& folder);
+    // True while a background listing has not filled the list yet.
+    bool IsReadingScripts() const { return m_folderReads.IsReading(); }
     // The row of the selected script in the shown list, or null.
     DuiLib::CListContainerElementUI* FindSelectedItem() const;
     // Fills a script row's hotkey labels from its ini file.
@@ -93,7 +108,10 @@ private:
     // ---- lists (ScriptLibraryView_win.cpp) ----
     DuiLib::CContainerUI* DirList() const;
     DuiLib::CListUI* ScriptList() const;
-    DuiLib::CListContainerElementUI* BuildScriptRow(const std::wstring& folder, const WIN32_FIND_DATAW& file);
+    void FillScriptList(const std::wstring& folder, const std::vector<app::ListedScript>& scripts);
+    DuiLib::CListContainerElementUI* BuildScriptRow(const std::wstring& layout, const std::wstring& folder,
+                                                    const app::ListedScript& script);
+    void ShowHotKeyTexts(DuiLib::CControlUI* row, const app::ScriptHotKeyTexts& texts);
     DuiLib::CListContainerElementUI* FindScriptRow(
         const std::function<bool(const DuiLib::CControlUI& row)>& matches) const;
     DuiLib::CListContainerElementUI* FindRowById(std::uintptr_t rowId) const;
@@ -151,6 +169,7 @@ private:
     bool RouteNotification(DuiLib::TNotifyUI& msg);
 
     const Options m_options;
+    const app::ScriptFolderReader m_readScriptFolder;  // the option, or the window's own
     const app::LibraryFiles m_files;  // the disk side of the library's edits
     std::wstring m_currentFolder;     // whose scripts the list shows
     std::wstring m_selectedScript;    // path of the script row last clicked; empty before
@@ -164,6 +183,7 @@ private:
     // "有脚本正在运行" is up: the start hotkey repeats while held, and its box's loop
     // delivers the repeats, which must not stack more boxes.
     bool m_showingRunPending = false;
-    ui::WindowThreadTasks m_uiTasks;  // before the worker: outlives it
+    ui::WindowThreadTasks m_uiTasks;  // before the worker and the reads: outlives them
+    app::BackgroundFolderReads m_folderReads;
     std::unique_ptr<app::RunWorker> m_worker;  // null until InitWindow
 };

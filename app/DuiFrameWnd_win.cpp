@@ -3,6 +3,7 @@
 #include "app/DuiFrameWnd.h"
 
 #include <cwchar>
+#include <memory>
 
 #include "app/MainWindowTexts.h"
 #include "app/ReentryGuard.h"
@@ -20,6 +21,12 @@ namespace {
 
 constexpr UINT kMainWindowIcon = 102;
 
+app::ScriptFolderReader OwnReaderUnlessGiven(const app::ScriptFolderReader& given) {
+    if (given) return given;
+    auto reading = std::make_shared<app::ScriptFolderReading>();
+    return [reading](const std::wstring& folder) { return reading->Read(folder); };
+}
+
 bool SameTextIgnoringCase(const wchar_t* a, const wchar_t* b) { return a != nullptr && _wcsicmp(a, b) == 0; }
 
 DuiLib::CDuiString OptionGroupOf(DuiLib::CControlUI* control) {
@@ -34,8 +41,10 @@ std::wstring CDuiFrameWnd::DefaultScriptsRoot() { return base::GetModuleDirStrin
 CDuiFrameWnd::CDuiFrameWnd(Options options)
     : CXMLWnd(L"DuiFrameWnd.xml"),
       m_options(std::move(options)),
+      m_readScriptFolder(OwnReaderUnlessGiven(m_options.readScriptFolder)),
       m_files(m_options.scriptsRoot),
-      m_currentFolder(m_options.scriptsRoot) {}
+      m_currentFolder(m_options.scriptsRoot),
+      m_folderReads(m_readScriptFolder, m_uiTasks.Target()) {}
 
 CDuiFrameWnd::~CDuiFrameWnd() = default;
 
@@ -124,6 +133,7 @@ LRESULT CDuiFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CDuiFrameWnd::OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) {
+    m_folderReads.Cancel();  // its rows would have no list to go to
     UnregisterScriptHotKeys();
     if (m_worker) m_worker->Shutdown(app::RunWorker::kShutdownWait);
     return CXMLWnd::OnDestroy(uMsg, wParam, lParam, bHandled);

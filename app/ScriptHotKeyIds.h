@@ -16,8 +16,15 @@ struct ScriptHotKeyIds {
 // values. They are never deleted: the process ends with them.
 ScriptHotKeyIds AddScriptHotKeyAtoms();
 
-// A script's hotkey text as its ini file holds it: `key` ("Start" or "Stop") of section
-// "HotKey" in the ini beside the script, at most 199 characters, empty when missing.
-std::wstring ReadScriptHotKeyText(const std::wstring& scriptPath, const wchar_t* key);
+// A script's hotkey texts as its ini file holds them: keys "Start" and "Stop" of section
+// "HotKey" in the ini beside the script, each at most 199 characters, empty when missing.
+struct ScriptHotKeyTexts {
+    std::wstring start;
+    std::wstring stop;
+};
+
+// Both texts from one read of the ini file (a listing shows them for every script; the
+// private-profile functions would open and parse the file once per key). Any thread.
+ScriptHotKeyTexts ReadScriptHotKeyTexts(const std::wstring& scriptPath);
 
 }  // namespace app

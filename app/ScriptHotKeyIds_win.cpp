@@ -3,10 +3,25 @@
 
 #include <windows.h>
 
-#include "base/Ini.h"
+#include <cstddef>
+#include <optional>
+
+#include "app/IniText.h"
 #include "base/PathParts.h"
+#include "base/TextFile.h"
 
 namespace app {
+namespace {
+
+constexpr std::size_t kLongestHotKeyText = 199;  // the hotkey settings' read buffer, less its terminator
+
+std::wstring HotKeyValue(const std::wstring& iniText, const wchar_t* key) {
+    std::wstring value = IniTextValue(iniText, L"HotKey", key);
+    if (value.size() > kLongestHotKeyText) value.resize(kLongestHotKeyText);
+    return value;
+}
+
+}  // namespace
 
 ScriptHotKeyIds AddScriptHotKeyAtoms() {
     ScriptHotKeyIds ids;
@@ -15,8 +30,12 @@ ScriptHotKeyIds AddScriptHotKeyAtoms() {
     return ids;
 }
 
-std::wstring ReadScriptHotKeyText(const std::wstring& scriptPath, const wchar_t* key) {
-    return base::ReadIniString(L"HotKey", key, base::GetIniPathString(scriptPath), 200);
+// The file's encoding is decided by its byte-order mark, as the private-profile
+// functions decide it: UTF-16 with its mark, ANSI without one.
+ScriptHotKeyTexts ReadScriptHotKeyTexts(const std::wstring& scriptPath) {
+    const std::optional<std::wstring> text = base::ReadTextFile(base::GetIniPathString(scriptPath));
+    if (!text) return {};
+    return {HotKeyValue(*text, L"Start"), HotKeyValue(*text, L"Stop")};
 }
 
 }  // namespace app

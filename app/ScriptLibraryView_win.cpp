@@ -5,21 +5,25 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "app/DuiFrameWnd.h"
 #include "app/MainWindowTexts.h"
+#include "app/ScriptFolder.h"
 #include "app/ScriptRow.h"
-#include "base/PathParts.h"
-#include "base/ScopedHandle_win.h"
+#include "base/Utf.h"
 #include "toolkit/builder/UIDlgBuilder.h"
 #include "toolkit/controls/UIButton.h"
 #include "toolkit/controls/UIListElement.h"
 #include "toolkit/controls/UIOption.h"
 #include "toolkit/layouts/UILayouts.h"
+#include "toolkit/resources/LayoutSource.h"
 
 namespace {
 
 using Attributes = std::initializer_list<std::pair<const wchar_t*, const wchar_t*>>;
+
+constexpr wchar_t kByteOrderMark = 0xFEFF;
 
 void ApplyAttributes(DuiLib::CControlUI& control, Attributes attributes) {
     for (const auto& [name, value] : attributes) control.SetAttribute(name, value);
@@ -33,23 +37,14 @@ void AddFloatingButton(DuiLib::CContainerUI& row, Attributes attributes) {
     row.Add(button);
 }
 
-bool IsDotEntry(const wchar_t* name) { return std::wcscmp(name, L".") == 0 || std::wcscmp(name, L"..") == 0; }
-
-// Calls `visit` for every entry of `folder` but "." and "..", in file-system order.
-void ForEachEntry(const std::wstring& folder, const std::function<void(const WIN32_FIND_DATAW&)>& visit) {
-    WIN32_FIND_DATAW entry{};
-    const base::ScopedFindHandle find(::FindFirstFileW((folder + L"\\*.*").c_str(), &entry));
-    if (!find.IsValid()) return;
-    do {
-        if (!IsDotEntry(entry.cFileName)) visit(entry);
-    } while (::FindNextFileW(find.Get(), &entry));
-}
-
-bool IsDirectory(const WIN32_FIND_DATAW& entry) { return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
-
-bool IsListedScript(const WIN32_FIND_DATAW& entry) {
-    return !IsDirectory(entry) && entry.cFileName[0] != L'_' &&
-           (base::IsExtensionInList(entry.cFileName, L".js;") || base::IsExtensionInList(entry.cFileName, L".coffee;"));
+// The text of the skin's script row layout, read once per listing: every row is built
+// from it without going back to the skin archive. Empty when the skin lacks it.
+std::wstring ScriptRowLayoutText(const DuiLib::ResourceLocation& skin) {
+    const DuiLib::LoadedBytes layout = DuiLib::LoadLocatedBytes(skin, L"ScriptListItem.xml");
+    if (!layout.Ok()) return {};
+    std::wstring text = base::Utf8ToWString(layout.bytes);
+    if (!text.empty() && text.front() == kByteOrderMark) text.erase(0, 1);
+    return text;
 }
 
 // The last change in local time as "year-month-day hour:minute", without zero padding.
@@ -63,6 +58,20 @@ std::wstring ModifyTimeText(const FILETIME& lastWrite) {
     std::swprintf(text, 64, L"%d-%d-%d %d:%d", local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute);
     return text;
 }
+
+// A shown list has the window repaint its area for each row it takes (a call to the
+// window system per row, a thousand for a large folder); a hidden one waits for the
+// single repaint of being shown again.
+class HiddenWhileFilled {
+public:
+    explicit HiddenWhileFilled(DuiLib::CControlUI& list) : list_(list) { list_.SetVisible(false); }
+    ~HiddenWhileFilled() { list_.SetVisible(true); }
+    HiddenWhileFilled(const HiddenWhileFilled&) = delete;
+    HiddenWhileFilled& operator=(const HiddenWhileFilled&) = delete;
+
+private:
+    DuiLib::CControlUI& list_;
+};
 
 std::wstring HotKeyLabel(const wchar_t* prefix, const std::wstring& hotKey) {
     return prefix + (hotKey.empty() ? std::wstring(app::texts::kNoHotKey) : hotKey);
@@ -88,8 +97,8 @@ void CDuiFrameWnd::LoadDirList() {
     dirList->Add(rootRow);
     // Selecting sends "selectchanged" at once: the root's scripts are listed.
     if (DuiLib::CControlUI* option = app::FindChild(rootRow, L"optDirName")) option->SetAttribute(L"selected", L"true");
-    ForEachEntry(m_options.scriptsRoot, [&](const WIN32_FIND_DATAW& entry) {
-        if (!IsDirectory(entry) || entry.cFileName[0] == L'_') return;
+    app::ForEachFolderEntry(m_options.scriptsRoot, [&](const WIN32_FIND_DATAW& entry) {
+        if (!app::IsDirectoryEntry(entry) || entry.cFileName[0] == L'_') return;
         dirList->Add(CreateDirItem(entry.cFileName, m_options.scriptsRoot + L"\\" + entry.cFileName));
     });
 }
@@ -127,20 +136,38 @@ DuiLib::CControlUI* CDuiFrameWnd::CreateDirItem(const wchar_t* name, const std::
 void CDuiFrameWnd::LoadScriptList(const wchar_t* folder) {
     const std::wstring shown = folder != nullptr ? std::wstring(folder) : m_options.scriptsRoot;
     m_currentFolder = shown;
+    m_folderReads.Cancel();
+    FillScriptList(shown, m_readScriptFolder(shown));
+}
+
+// The list stays empty until the rows come: no row of the folder shown before remains to
+// be clicked, and no handler can be holding a row when the new ones replace it.
+void CDuiFrameWnd::ListScriptsInBackground(const std::wstring& folder) {
+    m_currentFolder = folder;
+    if (DuiLib::CListUI* list = ScriptList()) list->RemoveAll();
+    m_folderReads.Start(folder,
+                        [this, folder](std::vector<app::ListedScript> scripts) { FillScriptList(folder, scripts); });
+}
+
+void CDuiFrameWnd::FillScriptList(const std::wstring& folder, const std::vector<app::ListedScript>& scripts) {
     DuiLib::CListUI* list = ScriptList();
     if (list == nullptr) return;
     list->RemoveAll();
-    ForEachEntry(shown, [&](const WIN32_FIND_DATAW& entry) {
-        if (!IsListedScript(entry)) return;
-        if (DuiLib::CListContainerElementUI* row = BuildScriptRow(shown, entry)) list->Add(row);
-    });
+    if (scripts.empty()) return;
+    const std::wstring layout = ScriptRowLayoutText(m_PaintManager.GetResourceLocation());
+    if (layout.empty()) return;
+    const HiddenWhileFilled hidden(*list);
+    for (const app::ListedScript& script : scripts) {
+        if (DuiLib::CListContainerElementUI* row = BuildScriptRow(layout, folder, script)) list->Add(row);
+    }
 }
 
-// One row from "ScriptListItem.xml" of the skin; null when the layout gives none.
-DuiLib::CListContainerElementUI* CDuiFrameWnd::BuildScriptRow(const std::wstring& folder,
-                                                              const WIN32_FIND_DATAW& file) {
-    DuiLib::CDialogBuilder builder(GetSkinFolder(), GetResourceType(), GetZIPFileName());
-    DuiLib::CControlUI* built = builder.Create(L"ScriptListItem.xml", nullptr, this, nullptr);
+// One row from the row layout's text; null when the layout gives none. Built without
+// this window's defaults (see the layout).
+DuiLib::CListContainerElementUI* CDuiFrameWnd::BuildScriptRow(const std::wstring& layout, const std::wstring& folder,
+                                                              const app::ListedScript& script) {
+    DuiLib::CDialogBuilder builder;
+    DuiLib::CControlUI* built = builder.Create(layout.c_str(), nullptr, this, nullptr);
     auto* row = built != nullptr
                     ? static_cast<DuiLib::CListContainerElementUI*>(built->GetInterface(L"ListContainerElement"))
                     : nullptr;
@@ -148,12 +175,12 @@ DuiLib::CListContainerElementUI* CDuiFrameWnd::BuildScriptRow(const std::wstring
         delete built;
         return nullptr;
     }
-    row->SetUserData((folder + L"\\" + file.cFileName).c_str());
+    row->SetUserData((folder + L"\\" + script.fileName).c_str());
     row->SetTag(++m_lastRowId);
-    if (DuiLib::CControlUI* name = app::FindChild(row, L"lblSLIScriptName")) name->SetText(file.cFileName);
-    ShowItemHotKeys(row);
+    if (DuiLib::CControlUI* name = app::FindChild(row, L"lblSLIScriptName")) name->SetText(script.fileName.c_str());
+    ShowHotKeyTexts(row, script.hotKeys);
     if (DuiLib::CControlUI* time = app::FindChild(row, L"lblSLIScriptModifyTime")) {
-        time->SetText(ModifyTimeText(file.ftLastWriteTime).c_str());
+        time->SetText(ModifyTimeText(script.lastWrite).c_str());
     }
     if (DuiLib::CListUI* list = ScriptList()) row->SetHeader(list->GetHeader());
     return row;
@@ -182,25 +209,27 @@ DuiLib::CListContainerElementUI* CDuiFrameWnd::FindRowById(std::uintptr_t rowId)
 }
 
 void CDuiFrameWnd::ShowItemHotKeys(DuiLib::CControlUI* row) {
-    if (row == nullptr) return;
-    const std::wstring path = row->GetUserData();
+    if (row != nullptr) ShowHotKeyTexts(row, app::ReadScriptHotKeyTexts(row->GetUserData()));
+}
+
+void CDuiFrameWnd::ShowHotKeyTexts(DuiLib::CControlUI* row, const app::ScriptHotKeyTexts& texts) {
     if (DuiLib::CControlUI* start = app::FindChild(row, L"lblSLIStartHotKey")) {
-        start->SetText(HotKeyLabel(app::texts::kStartHotKeyLabel, app::ReadScriptHotKeyText(path, L"Start")).c_str());
+        start->SetText(HotKeyLabel(app::texts::kStartHotKeyLabel, texts.start).c_str());
     }
     if (DuiLib::CControlUI* stop = app::FindChild(row, L"lblSLIStopHotKey")) {
-        stop->SetText(HotKeyLabel(app::texts::kStopHotKeyLabel, app::ReadScriptHotKeyText(path, L"Stop")).c_str());
+        stop->SetText(HotKeyLabel(app::texts::kStopHotKeyLabel, texts.stop).c_str());
     }
 }
 
 void CDuiFrameWnd::OnRefreshFileList(DuiLib::TNotifyUI& msg) {
     DuiLib::CControlUI* dirRow = msg.pSender->GetParent();
     if (DuiLib::CControlUI* option = app::FindChild(dirRow, L"optDirName")) option->SetAttribute(L"selected", L"true");
-    LoadScriptList(m_currentFolder.c_str());
+    ListScriptsInBackground(m_currentFolder);
 }
 
 void CDuiFrameWnd::OnRefreshDirList(DuiLib::TNotifyUI&) { LoadDirList(); }
 
-void CDuiFrameWnd::OnFolderSelected(DuiLib::TNotifyUI& msg) { LoadScriptList(msg.pSender->GetUserData().c_str()); }
+void CDuiFrameWnd::OnFolderSelected(DuiLib::TNotifyUI& msg) { ListScriptsInBackground(msg.pSender->GetUserData()); }
 
 void CDuiFrameWnd::OnLeftMenuSelected(DuiLib::TNotifyUI& msg) {
     DuiLib::CControlUI* control = m_PaintManager.FindControl(L"switch");

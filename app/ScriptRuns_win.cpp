@@ -16,8 +16,7 @@
 namespace {
 
 // A script hotkey text without leading spaces and trailing blanks and line ends.
-std::wstring ReadTrimmedHotKey(const std::wstring& scriptPath, const wchar_t* key) {
-    std::wstring text = app::ReadScriptHotKeyText(scriptPath, key);
+std::wstring TrimmedHotKey(std::wstring text) {
     base::TrimLeftSpaces(text.data());
     base::TrimRightBlanks(text.data());
     text.resize(std::wcslen(text.c_str()));
@@ -87,9 +86,10 @@ void CDuiFrameWnd::OnScriptRowClick(DuiLib::TNotifyUI& msg) {
 
 // A text without a usable key, or keys another program holds, stay unregistered silently.
 void CDuiFrameWnd::RegisterScriptHotKeys() {
-    const std::wstring start = ReadTrimmedHotKey(m_selectedScript, L"Start");
+    const app::ScriptHotKeyTexts texts = app::ReadScriptHotKeyTexts(m_selectedScript);
+    const std::wstring start = TrimmedHotKey(texts.start);
     if (!start.empty()) CHotKey(start).Register(m_hWnd, m_options.hotKeyIds.start);
-    const std::wstring stop = ReadTrimmedHotKey(m_selectedScript, L"Stop");
+    const std::wstring stop = TrimmedHotKey(texts.stop);
     if (!stop.empty()) CHotKey(stop).Register(m_hWnd, m_options.hotKeyIds.stop);
 }
 

@@ -104,11 +104,54 @@ TEST(MainWindowLists, ShowTheLibraryAsItsFoldersHoldIt) {
     session.OnUi([&] {
         Select(session, session.FolderRow(L"sub"));
         EXPECT_EQ(session.Window().CurrentFolder(), root + L"\\sub");
+    });
+    session.WaitForScriptList();
+    session.OnUi([&] {
         EXPECT_EQ(ShownScripts(session), Names{L"s.js"});
         session.SendNotify(session.RowPart(session.FolderRow(L"未分类"), L"btnRefreshFileList"), L"click");
         EXPECT_EQ(session.Window().CurrentFolder(), root);
-        EXPECT_EQ(ShownScripts(session), (Names{L"a.js", L"B.JS", L"c.coffee"}));
     });
+    session.WaitForScriptList();
+    session.OnUi([&] { EXPECT_EQ(ShownScripts(session), (Names{L"a.js", L"B.JS", L"c.coffee"})); });
+}
+
+// A click on a folder returns before the folder is read: while a slow disk is read the
+// window answers and its list shows nothing of the folder before; a folder clicked
+// meanwhile is listed, and the slow read's result, overtaken, never replaces it.
+TEST(MainWindowLists, TheWindowAnswersWhileAFolderIsRead) {
+    tests::TempFolder folder;
+    tests::WriteBytes(folder / L"a.js", "var x = 1;\n");
+    for (const wchar_t* sub : {L"slow", L"fast"}) tests::MakeFolder(folder / sub);
+    tests::WriteBytes(folder / L"slow\\s.js", "var s = 1;\n");
+    tests::WriteBytes(folder / L"fast\\f.js", "var f = 1;\n");
+    const std::wstring root = Root(folder);
+    const std::wstring slowFolder = root + L"\\slow";
+    const tests::Gate gate;
+    const app::ScriptFolderReader slowDisk = [gate, slowFolder](const std::wstring& shown) {
+        if (shown == slowFolder) gate.Pass();
+        return app::ReadScriptFolder(shown);
+    };
+    tests::BoxLog boxes;
+    tests::MainWindowSession session(root, app::kRunThreadStackBytes, slowDisk);
+
+    session.OnUi([&] { Select(session, session.FolderRow(L"slow")); });
+    ASSERT_TRUE(gate.WaitForArrivals(1));
+    DWORD_PTR answer = 0;
+    EXPECT_NE(::SendMessageTimeoutW(session.Hwnd(), WM_NULL, 0, 0, SMTO_BLOCK, 20000, &answer), 0);
+    session.OnUi([&] {
+        EXPECT_TRUE(session.Window().IsReadingScripts());
+        EXPECT_EQ(session.Window().CurrentFolder(), slowFolder);
+        EXPECT_EQ(ShownScripts(session), Names{});
+        Select(session, session.FolderRow(L"fast"));
+    });
+    session.WaitForScriptList();
+    session.OnUi([&] { EXPECT_EQ(ShownScripts(session), Names{L"f.js"}); });
+
+    gate.Open();
+    session.OnUi([&] { Select(session, session.FolderRow(L"slow")); });
+    ASSERT_TRUE(gate.WaitForArrivals(2));
+    session.WaitForScriptList();
+    session.OnUi([&] { EXPECT_EQ(ShownScripts(session), Names{L"s.js"}); });
 }
 
 // The left menu turns the pages; publishing wants a selected script, which a row click

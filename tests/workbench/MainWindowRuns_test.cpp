@@ -202,6 +202,7 @@ TEST(MainWindowRuns, ADeleteNeverRemovesTheScriptThatRuns) {
         session.OnUi([&] {
             if (test.folder) session.RowPart(session.FolderRow(test.folder), L"optDirName")->SetAttribute(L"selected", L"true");
         });
+        session.WaitForScriptList();
         bool started = false;
         boxes.WhileShown([&](const tests::RecordedBox& box) {
             if (box.text != test.question) return;

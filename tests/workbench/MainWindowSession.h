@@ -17,6 +17,7 @@
 #include "app/ScriptHotKeyIds.h"
 #include "base/Utf.h"
 #include "base/WorkerThread.h"
+#include "tests/workbench/WorkbenchTestSupport.h"
 #include "toolkit/controls/UIListElement.h"
 #include "toolkit/controls/UIOption.h"
 #include "toolkit/core/UIManager.h"
@@ -25,11 +26,14 @@ namespace tests {
 
 class MainWindowSession {
 public:
-    explicit MainWindowSession(const std::wstring& scriptsRoot, std::size_t runStackBytes = app::kRunThreadStackBytes) {
+    // `readScriptFolder`: the window's folder reads, when a test replaces them.
+    explicit MainWindowSession(const std::wstring& scriptsRoot, std::size_t runStackBytes = app::kRunThreadStackBytes,
+                               app::ScriptFolderReader readScriptFolder = nullptr) {
         CDuiFrameWnd::Options options;
         options.scriptsRoot = scriptsRoot;
         options.hotKeyIds = app::AddScriptHotKeyAtoms();
         options.runStackBytes = runStackBytes;
+        options.readScriptFolder = std::move(readScriptFolder);
         std::promise<CDuiFrameWnd*> created;
         std::future<CDuiFrameWnd*> window = created.get_future();
         auto shared = std::make_shared<std::promise<CDuiFrameWnd*>>(std::move(created));
@@ -47,6 +51,16 @@ public:
 
     // Runs `code` on the window's UI thread.
     void OnUi(const std::function<void()>& code) { ASSERT_TRUE(window_->UiTasks().Send(code)); }
+
+    // Waits until the listing a folder click started has filled the script list: the
+    // click reads the folder off the UI thread.
+    void WaitForScriptList() {
+        bool reading = true;
+        ASSERT_TRUE(WaitUntil([&] {
+            OnUi([&] { reading = window_->IsReadingScripts(); });
+            return !reading;
+        }));
+    }
 
     // Clicks "closebtn" and waits for the modal loop and the window object to end.
     void Close() {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -99,6 +100,40 @@ inline bool WaitUntil(const std::function<bool()>& done, std::chrono::millisecon
     }
     return true;
 }
+
+// A gate that work on another thread stops at, so that a test can act while the work is
+// known to be under way: the worker calls Pass, the test waits for the arrival and then
+// opens the gate. Copies share one gate. A gate never opened lets its workers go after a
+// minute, so that a failed test still ends.
+class Gate {
+public:
+    // Worker's thread: counts the arrival and waits for the gate to open.
+    void Pass() const {
+        std::unique_lock<std::mutex> lock(state_->mutex);
+        ++state_->arrivals;
+        state_->changed.notify_all();
+        state_->changed.wait_for(lock, std::chrono::minutes(1), [this] { return state_->open; });
+    }
+    // True once `count` workers have arrived; false after 20 s.
+    bool WaitForArrivals(int count) const {
+        std::unique_lock<std::mutex> lock(state_->mutex);
+        return state_->changed.wait_for(lock, std::chrono::seconds(20), [&] { return state_->arrivals >= count; });
+    }
+    void Open() const {
+        std::lock_guard<std::mutex> lock(state_->mutex);
+        state_->open = true;
+        state_->changed.notify_all();
+    }
+
+private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int arrivals = 0;
+        bool open = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
 
 // The top-level window of that caption (and class, when given) once it is there; null
 // after the wait.
