@@ -107,6 +107,7 @@ struct Node {
     uint32_t pos1 = kNoPos;
     uint32_t pos2 = kNoPos;
     uint32_t pos3 = kNoPos;
+    uint32_t nameEntry = kNoPos;  // Identifier: its entry in the scope analysis (Scopes.h), once made
     double number = 0;  // Literal: the value of a number that needs rewriting
     Node* parent = nullptr;
 
