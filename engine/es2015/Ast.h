@@ -108,7 +108,6 @@ struct Node {
     uint32_t pos2 = kNoPos;
     uint32_t pos3 = kNoPos;
     uint32_t nameEntry = kNoPos;  // Identifier: its entry in the scope analysis (Scopes.h), once made
-    double number = 0;  // Literal: the value of a number that needs rewriting
     Node* parent = nullptr;
 
     bool Has(uint32_t flag) const { return (flags & flag) != 0; }

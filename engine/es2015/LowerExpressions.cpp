@@ -140,8 +140,9 @@ void Lowerer::LowerTaggedTemplate(Node* node) {
 void Lowerer::LowerLiteral(Node* node) {
     if (!node->Has(kNeedsRewrite)) return;
     if (!node->Has(kString)) {
+        const double value = RadixLiteralValue(node->text);
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, node->number < 9007199254740992.0 ? "%.0f" : "%.17g", node->number);
+        std::snprintf(buffer, sizeof buffer, value < 9007199254740992.0 ? "%.0f" : "%.17g", value);
         edits_.Replace(node->start, node->end, buffer);
         return;
     }

@@ -218,7 +218,6 @@ Node* Parser::ParsePrimary() {
             literal->text = token_.text;
             if (token_.needsRewrite) literal->flags |= kNeedsRewrite;
             if (token_.kind == TokenKind::String) literal->flags |= kString;
-            literal->number = token_.number;
             Advance();
             return Finish(literal);
         }
@@ -382,7 +381,6 @@ Node* Parser::ParsePropertyKey(Node* owner) {
         literal->text = token_.text;
         if (token_.needsRewrite) literal->flags |= kNeedsRewrite;
         if (token_.kind == TokenKind::String) literal->flags |= kString;
-        literal->number = token_.number;
         Advance();
         return owner->a = Finish(literal);
     }
