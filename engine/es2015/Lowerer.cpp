@@ -248,7 +248,7 @@ std::string Lowerer::FreshName(std::string_view base) {
 
 // ---- frames ------------------------------------------------------------------------------
 
-uint32_t Lowerer::AfterDirectives(const std::vector<Node*>& statements, uint32_t start) {
+uint32_t Lowerer::AfterDirectives(const NodeList& statements, uint32_t start) {
     uint32_t at = start;
     for (const Node* statement : statements) {
         if (statement->kind != Kind::ExpressionStatement || statement->a->kind != Kind::Literal ||
