@@ -132,42 +132,64 @@ void TextEdits::Prepare() {
         if (moveStarts_[i - 1].at == moveStarts_[i].at) throw std::logic_error("two moves from one place");
 }
 
-TextEdits::InsertionRange TextEdits::InsertionsAt(uint32_t at) const {
-    const Insertion* first = insertions_.data();
-    const Insertion* last = first + insertions_.size();
-    const Insertion* from = std::lower_bound(first, last, at, AtBefore<Insertion>);
+TextEdits::Cursor TextEdits::CursorAt(uint32_t at) const {
+    Cursor cursor;
+    cursor.insertion = static_cast<size_t>(
+        std::lower_bound(insertions_.begin(), insertions_.end(), at, AtBefore<Insertion>) - insertions_.begin());
+    cursor.replacement = static_cast<size_t>(
+        std::lower_bound(replacements_.begin(), replacements_.end(), at,
+                         [](const Replacement& r, uint32_t offset) { return r.start < offset; }) -
+        replacements_.begin());
+    cursor.moveStart = static_cast<size_t>(
+        std::lower_bound(moveStarts_.begin(), moveStarts_.end(), at, AtBefore<MoveEdge>) - moveStarts_.begin());
+    return cursor;
+}
+
+void TextEdits::Advance(Cursor& cursor, uint32_t to) const {
+    while (cursor.insertion < insertions_.size() && insertions_[cursor.insertion].at < to) ++cursor.insertion;
+    while (cursor.replacement < replacements_.size() && replacements_[cursor.replacement].start < to)
+        ++cursor.replacement;
+    while (cursor.moveStart < moveStarts_.size() && moveStarts_[cursor.moveStart].at < to) ++cursor.moveStart;
+}
+
+// The insertions at `at`, the cursor standing there.
+TextEdits::InsertionRange TextEdits::InsertionsHere(const Cursor& cursor, uint32_t at) const {
+    const Insertion* from = insertions_.data() + cursor.insertion;
+    const Insertion* last = insertions_.data() + insertions_.size();
     const Insertion* to = from;
     while (to != last && to->at == at) ++to;
     return {from, to};
 }
 
+const TextEdits::Replacement* TextEdits::ReplacementHere(const Cursor& cursor, uint32_t at) const {
+    if (cursor.replacement == replacements_.size()) return nullptr;
+    const Replacement& replacement = replacements_[cursor.replacement];
+    return replacement.start == at ? &replacement : nullptr;
+}
+
+// Whether a range other than `ownMove` moves away from `at` (one move at most starts there).
+bool TextEdits::MoveStartsHere(const Cursor& cursor, uint32_t at, int ownMove) const {
+    if (cursor.moveStart == moveStarts_.size()) return false;
+    const MoveEdge& edge = moveStarts_[cursor.moveStart];
+    return edge.at == at && edge.move != ownMove;
+}
+
 // The first offset after `after` where text is inserted; UINT32_MAX for none.
-uint32_t TextEdits::NextInsertion(uint32_t after) const {
-    auto next = std::lower_bound(insertions_.begin(), insertions_.end(), after + 1, AtBefore<Insertion>);
-    return next == insertions_.end() ? UINT32_MAX : next->at;
+uint32_t TextEdits::NextInsertion(const Cursor& cursor, uint32_t after) const {
+    for (size_t i = cursor.insertion; i < insertions_.size(); ++i)
+        if (insertions_[i].at > after) return insertions_[i].at;
+    return UINT32_MAX;
 }
 
-const TextEdits::Replacement* TextEdits::ReplacementAt(uint32_t at) const {
-    auto found = std::lower_bound(replacements_.begin(), replacements_.end(), at,
-                                  [](const Replacement& r, uint32_t offset) { return r.start < offset; });
-    return found != replacements_.end() && found->start == at ? &*found : nullptr;
-}
-
-uint32_t TextEdits::NextReplacement(uint32_t after) const {
-    auto next = std::upper_bound(replacements_.begin(), replacements_.end(), after,
-                                 [](uint32_t offset, const Replacement& r) { return offset < r.start; });
-    return next == replacements_.end() ? UINT32_MAX : next->start;
-}
-
-// The move that starts at `at`; -1 for none.
-int TextEdits::MoveStartingAt(uint32_t at) const {
-    auto found = std::lower_bound(moveStarts_.begin(), moveStarts_.end(), at, AtBefore<MoveEdge>);
-    return found != moveStarts_.end() && found->at == at ? found->move : -1;
-}
-
-uint32_t TextEdits::NextMoveStart(uint32_t after) const {
-    auto next = std::lower_bound(moveStarts_.begin(), moveStarts_.end(), after + 1, AtBefore<MoveEdge>);
-    return next == moveStarts_.end() ? UINT32_MAX : next->at;
+// The first offset after `after` where any edit starts; UINT32_MAX for none.
+uint32_t TextEdits::NextEdit(const Cursor& cursor, uint32_t after) const {
+    uint32_t next = NextInsertion(cursor, after);
+    const size_t replacement = cursor.replacement + (ReplacementHere(cursor, after) ? 1 : 0);
+    if (replacement < replacements_.size()) next = std::min(next, replacements_[replacement].start);
+    size_t move = cursor.moveStart;
+    if (move < moveStarts_.size() && moveStarts_[move].at == after) ++move;
+    if (move < moveStarts_.size()) next = std::min(next, moveStarts_[move].at);
+    return next;
 }
 
 void TextEdits::EmitPiece(std::string& out, const Piece& piece) const {
@@ -200,12 +222,8 @@ void TextEdits::EmitOpens(std::string& out, InsertionRange range) const {
         if (!at->close) EmitPiece(out, at->piece);
 }
 
-bool TextEdits::MoveStartsAt(uint32_t at, int ownMove) const {
-    const int move = MoveStartingAt(at);
-    return move >= 0 && move != ownMove;
-}
-
 bool TextEdits::MoveEndsAt(uint32_t at, int ownMove) const {
+    if (moveEnds_.empty()) return false;
     for (auto edge = std::lower_bound(moveEnds_.begin(), moveEnds_.end(), at, AtBefore<MoveEdge>);
          edge != moveEnds_.end() && edge->at == at; ++edge)
         if (edge->move != ownMove) return true;
@@ -214,22 +232,23 @@ bool TextEdits::MoveEndsAt(uint32_t at, int ownMove) const {
 
 // The texts inserted at a boundary inside [start, end); what opens or closes a moved
 // range belongs to it and goes where it goes.
-void TextEdits::EmitBoundary(std::string& out, uint32_t at, int ownMove) const {
-    const InsertionRange range = InsertionsAt(at);
+void TextEdits::EmitBoundary(std::string& out, const Cursor& cursor, uint32_t at, int ownMove) const {
+    const InsertionRange range = InsertionsHere(cursor, at);
     if (range.first == range.second) return;
     if (!MoveEndsAt(at, ownMove)) EmitCloses(out, range);
-    if (!MoveStartsAt(at, ownMove)) EmitOpens(out, range);
+    if (!MoveStartsHere(cursor, at, ownMove)) EmitOpens(out, range);
 }
 
 // [start, end) with its edits: the opens at start, the text, the closes at end. A range
 // moved elsewhere leaves only its line breaks here.
 void TextEdits::Emit(std::string& out, uint32_t start, uint32_t end, int ownMove) const {
-    if (!MoveStartsAt(start, ownMove)) EmitOpens(out, InsertionsAt(start));
+    Cursor cursor = CursorAt(start);
+    if (!MoveStartsHere(cursor, start, ownMove)) EmitOpens(out, InsertionsHere(cursor, start));
     uint32_t pos = start;
     while (pos < end) {
-        const Replacement* replacement = ReplacementAt(pos);
-        if (MoveStartsAt(pos, ownMove)) {
-            const MoveRange& move = moves_[MoveStartingAt(pos)];
+        const Replacement* replacement = ReplacementHere(cursor, pos);
+        if (MoveStartsHere(cursor, pos, ownMove)) {
+            const MoveRange& move = moves_[moveStarts_[cursor.moveStart].move];
             if (move.end > end) throw std::logic_error("a moved range crosses the end of a range");
             out.append(static_cast<size_t>(CountLineBreaks(source_.substr(pos, move.end - pos))), '\n');
             pos = move.end;
@@ -239,16 +258,18 @@ void TextEdits::Emit(std::string& out, uint32_t start, uint32_t end, int ownMove
             out += text;
             const int missing = CountLineBreaks(source_.substr(pos, replacement->end - pos)) - CountLineBreaks(text);
             if (missing > 0) out.append(static_cast<size_t>(missing), '\n');
-            if (NextInsertion(pos) < replacement->end) throw std::logic_error("an insertion inside a replaced range");
+            if (NextInsertion(cursor, pos) < replacement->end)
+                throw std::logic_error("an insertion inside a replaced range");
             pos = replacement->end;
         } else {
-            const uint32_t next = std::min({end, NextInsertion(pos), NextReplacement(pos), NextMoveStart(pos)});
+            const uint32_t next = std::min(end, NextEdit(cursor, pos));
             out.append(source_.substr(pos, next - pos));
             pos = next;
         }
-        if (pos < end) EmitBoundary(out, pos, ownMove);
+        Advance(cursor, pos);
+        if (pos < end) EmitBoundary(out, cursor, pos, ownMove);
     }
-    EmitCloses(out, InsertionsAt(end));
+    EmitCloses(out, InsertionsHere(cursor, end));
 }
 
 std::string TextEdits::Apply() {
@@ -256,9 +277,9 @@ std::string TextEdits::Apply() {
     std::string out;
     out.reserve(source_.size() + source_.size() / 4);
     const uint32_t size = static_cast<uint32_t>(source_.size());
-    EmitCloses(out, InsertionsAt(0));
+    EmitCloses(out, InsertionsHere(CursorAt(0), 0));
     Emit(out, 0, size, -1);
-    EmitOpens(out, InsertionsAt(size));
+    EmitOpens(out, InsertionsHere(CursorAt(size), size));
     return out;
 }
 

@@ -92,16 +92,23 @@ private:
     int AddMove(uint32_t start, uint32_t end);
     void Prepare();
     std::string_view TextOf(uint32_t start, uint32_t length) const { return std::string_view(texts_).substr(start, length); }
-    InsertionRange InsertionsAt(uint32_t at) const;
-    uint32_t NextInsertion(uint32_t after) const;
-    const Replacement* ReplacementAt(uint32_t at) const;
-    uint32_t NextReplacement(uint32_t after) const;
-    int MoveStartingAt(uint32_t at) const;
-    uint32_t NextMoveStart(uint32_t after) const;
-    void Emit(std::string& out, uint32_t start, uint32_t end, int ownMove) const;
-    void EmitBoundary(std::string& out, uint32_t at, int ownMove) const;
-    bool MoveStartsAt(uint32_t at, int ownMove) const;
+    // Where Emit stands in the sorted records: at the first of each kind that is not
+    // before its offset. It moves only forward, so a pass over the text is linear.
+    struct Cursor {
+        size_t insertion = 0;
+        size_t replacement = 0;
+        size_t moveStart = 0;
+    };
+    Cursor CursorAt(uint32_t at) const;
+    void Advance(Cursor& cursor, uint32_t to) const;
+    InsertionRange InsertionsHere(const Cursor& cursor, uint32_t at) const;
+    const Replacement* ReplacementHere(const Cursor& cursor, uint32_t at) const;
+    bool MoveStartsHere(const Cursor& cursor, uint32_t at, int ownMove) const;
+    uint32_t NextEdit(const Cursor& cursor, uint32_t after) const;
+    uint32_t NextInsertion(const Cursor& cursor, uint32_t after) const;
     bool MoveEndsAt(uint32_t at, int ownMove) const;
+    void Emit(std::string& out, uint32_t start, uint32_t end, int ownMove) const;
+    void EmitBoundary(std::string& out, const Cursor& cursor, uint32_t at, int ownMove) const;
     void EmitCloses(std::string& out, InsertionRange range) const;
     void EmitOpens(std::string& out, InsertionRange range) const;
     void EmitPiece(std::string& out, const Piece& piece) const;
