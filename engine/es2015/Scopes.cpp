@@ -26,7 +26,6 @@ private:
         scope->node = node;
         scope->parent = parent;
         scope->isFunction = isFunction;
-        if (parent) parent->children.push_back(scope);
         return scope;
     }
 
@@ -73,7 +72,6 @@ private:
             slot->name = identifier->text;
             slot->kind = kind;
             slot->scope = scope;
-            scope->ordered.push_back(slot);
         }
         slot->declarations.push_back(identifier);
         s_.EntryOf(identifier).binding = slot;

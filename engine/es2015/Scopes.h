@@ -33,9 +33,7 @@ struct Scope {
     Scope* parent = nullptr;
     bool isFunction = false;  // the program or a function: where var declarations go
     std::unordered_map<std::string_view, Binding*> bindings;
-    std::vector<Binding*> ordered;  // the bindings in the order they were declared
     std::unordered_set<std::string_view> varsWithin;  // a block's: names var declares inside it
-    std::vector<Scope*> children;
 
     Scope* FunctionScope() {
         Scope* scope = this;
