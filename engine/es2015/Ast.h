@@ -2,6 +2,7 @@
 // source, because the lowering edits the source text instead of printing the tree:
 // everything it does not rewrite stays exactly where it was. Portable.
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -93,6 +94,29 @@ enum NodeFlag : uint32_t {
     kString = 1u << 11,  // a string literal (directive prologues are made of these)
 };
 
+struct Node;
+
+// The children a node keeps in order (statements, arguments, elements ...): a view of
+// items in storage that the Ast owns, filled through Ast::Append.
+class NodeList {
+public:
+    Node** begin() { return items_; }
+    Node** end() { return items_ + size_; }
+    Node* const* begin() const { return items_; }
+    Node* const* end() const { return items_ + size_; }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Node* operator[](size_t index) const { return items_[index]; }
+    Node* front() const { return items_[0]; }
+    Node* back() const { return items_[size_ - 1]; }
+
+private:
+    friend class Ast;
+    Node** items_ = nullptr;
+    uint32_t size_ = 0;
+    uint32_t capacity_ = 0;
+};
+
 struct Node {
     Kind kind = Kind::Empty;
     uint32_t start = 0;
@@ -103,11 +127,11 @@ struct Node {
     Node* b = nullptr;
     Node* c = nullptr;
     Node* d = nullptr;
-    std::vector<Node*> list;
+    NodeList list;
     uint32_t pos1 = kNoPos;
     uint32_t pos2 = kNoPos;
     uint32_t pos3 = kNoPos;
-    double number = 0;  // Literal: the value of a number that needs rewriting
+    uint32_t nameEntry = kNoPos;  // Identifier: its entry in the scope analysis (Scopes.h), once made
     Node* parent = nullptr;
 
     bool Has(uint32_t flag) const { return (flags & flag) != 0; }
@@ -121,10 +145,18 @@ struct Node {
     }
 };
 
-// Owns the nodes of one parse; pointers stay valid for its life. Nodes come in blocks:
-// a long script has millions, and one allocation each cost more than the parse.
+// Owns the nodes of one parse and their lists; pointers stay valid for its life. Nodes
+// and list items come in blocks: a long script has millions of nodes and hundreds of
+// thousands of lists, and one allocation each cost more than the parse.
 class Ast {
 public:
+    void Append(NodeList& list, Node* item) {
+        if (list.size_ == list.capacity_) Grow(list);
+        list.items_[list.size_++] = item;
+    }
+    void Assign(NodeList& list, const std::vector<Node*>& items) {
+        for (Node* item : items) Append(list, item);
+    }
     Node* Make(Kind kind, uint32_t start) {
         if (used_ == kBlockNodes) {
             blocks_.push_back(std::make_unique<Node[]>(kBlockNodes));
@@ -139,9 +171,38 @@ public:
     std::vector<Node*> arrayPatterns;  // every array pattern, for the lowering's decisions
 
 private:
+    // A full list moves to twice the room; what it leaves behind is not reused (at most
+    // as much again as the lists hold).
+    void Grow(NodeList& list) {
+        const uint32_t capacity = list.capacity_ ? list.capacity_ * 2 : 2;
+        Node** items = Items(capacity);
+        std::copy(list.items_, list.items_ + list.size_, items);
+        list.items_ = items;
+        list.capacity_ = capacity;
+    }
+    Node** Items(size_t count) {
+        if (count > kBlockItems / 4) {
+            itemBlocks_.emplace_back(new Node*[count]);
+            return itemBlocks_.back().get();
+        }
+        if (itemsLeft_ < count) {
+            itemBlocks_.emplace_back(new Node*[kBlockItems]);
+            nextItems_ = itemBlocks_.back().get();
+            itemsLeft_ = kBlockItems;
+        }
+        Node** items = nextItems_;
+        nextItems_ += count;
+        itemsLeft_ -= count;
+        return items;
+    }
+
     static constexpr size_t kBlockNodes = 256;
+    static constexpr size_t kBlockItems = 16384;
     std::vector<std::unique_ptr<Node[]>> blocks_;
     size_t used_ = kBlockNodes;  // in the last block
+    std::vector<std::unique_ptr<Node*[]>> itemBlocks_;
+    Node** nextItems_ = nullptr;  // the free room of the last full-sized item block
+    size_t itemsLeft_ = 0;
 };
 
 // Calls visit(child) for each direct child in source order.

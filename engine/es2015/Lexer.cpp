@@ -208,6 +208,13 @@ Token Lexer::ReadName(Token token) {
     return token;
 }
 
+double RadixLiteralValue(std::string_view text) {
+    const int base = text[1] == 'o' || text[1] == 'O' ? 8 : 2;
+    double value = 0;
+    for (size_t i = 2; i < text.size(); ++i) value = value * base + (text[i] - '0');
+    return value;
+}
+
 Token Lexer::ReadNumber(Token token) {
     token.kind = TokenKind::Number;
     const char second = pos_ + 1 < source_.size() ? source_[pos_ + 1] : '\0';
@@ -218,7 +225,6 @@ Token Lexer::ReadNumber(Token token) {
         while (pos_ < source_.size() && IsDigit(source_[pos_])) {
             const int digit = source_[pos_] - '0';
             if (digit >= base) Fail("invalid digit in a number", pos_);
-            token.number = token.number * base + digit;
             ++pos_;
         }
         if (pos_ == digitsStart) Fail("a number needs digits", pos_);

@@ -37,7 +37,6 @@ struct Token {
     uint32_t rawEnd = 0;
     // Number and string literals that ES5.1 does not know: 0o17, 0b101, "\u{1F600}".
     bool needsRewrite = false;
-    double number = 0;  // the value of a number literal
 };
 
 // A syntax error found by the lowering, at a byte offset of the source.
@@ -75,6 +74,9 @@ private:
     uint32_t pos_ = 0;
     std::deque<std::string> decodedNames_;  // names written with \u escapes, decoded
 };
+
+// The value of a binary or octal number literal the lexer has read ("0b101", "0O17").
+double RadixLiteralValue(std::string_view text);
 
 // Byte length of the line terminator at `at` (LF, CR, CR LF, U+2028, U+2029), 0 for none.
 uint32_t LineTerminatorLength(std::string_view source, uint32_t at);

@@ -91,7 +91,7 @@ std::string_view RawText(std::string_view source, const Node* element) {
 }  // namespace
 
 void Lowerer::LowerTemplate(Node* node) {
-    const std::vector<Node*>& parts = node->list;
+    const NodeList& parts = node->list;
     const auto literal = [&](size_t i) { return TemplateString(RawText(source_, parts[i]), Form::Lines); };
     if (parts.size() == 1) {
         edits_.Replace(node->start, node->end, literal(0));
@@ -115,7 +115,7 @@ void Lowerer::LowerTemplate(Node* node) {
 // runtime's template) and the substitutions.
 void Lowerer::LowerTaggedTemplate(Node* node) {
     Walk(node->a);
-    const std::vector<Node*>& parts = node->b->list;
+    const NodeList& parts = node->b->list;
     std::string cooked, raw;
     for (size_t i = 0; i < parts.size(); i += 2) {
         cooked += (i ? ", " : "") + TemplateString(RawText(source_, parts[i]), Form::Cooked);
@@ -140,8 +140,9 @@ void Lowerer::LowerTaggedTemplate(Node* node) {
 void Lowerer::LowerLiteral(Node* node) {
     if (!node->Has(kNeedsRewrite)) return;
     if (!node->Has(kString)) {
+        const double value = RadixLiteralValue(node->text);
         char buffer[32];
-        std::snprintf(buffer, sizeof buffer, node->number < 9007199254740992.0 ? "%.0f" : "%.17g", node->number);
+        std::snprintf(buffer, sizeof buffer, value < 9007199254740992.0 ? "%.0f" : "%.17g", value);
         edits_.Replace(node->start, node->end, buffer);
         return;
     }
@@ -158,7 +159,7 @@ void Lowerer::LowerLiteral(Node* node) {
     edits_.Replace(node->start, node->end, out);
 }
 
-bool Lowerer::HasSpread(const std::vector<Node*>& items) const {
+bool Lowerer::HasSpread(const NodeList& items) const {
     for (const Node* item : items)
         if (item->kind == Kind::Spread) return true;
     return false;
@@ -191,7 +192,7 @@ uint32_t Lowerer::FindCommaOrNone(uint32_t from, uint32_t to) const {
 }
 
 // Items with spread, in place, as one array: [a, b].concat(__es2015.spread(c), [d]).
-void Lowerer::LowerSpreadItems(const std::vector<Node*>& items) {
+void Lowerer::LowerSpreadItems(const NodeList& items) {
     const auto isSpread = [&](size_t i) { return items[i]->kind == Kind::Spread; };
     bool concat = false;
     for (size_t i = 0; i + 1 < items.size(); ++i) {

@@ -92,7 +92,7 @@ size_t FormalCount(const Node* function) {
     const Node* owner = function->parent;
     const bool setter = owner && ((owner->kind == Kind::Property && owner->Has(kSetter)) ||
                                   (owner->kind == Kind::MethodDefinition && owner->text == "set"));
-    const std::vector<Node*>& list = function->list;
+    const NodeList& list = function->list;
     if (setter) return list.size();
     size_t count = 0;
     while (count < list.size() && list[count]->kind != Kind::AssignmentPattern && list[count]->kind != Kind::RestElement)

@@ -118,13 +118,12 @@ void Lowerer::DecideRenames() {
     for (const Node* reference : scopes_->References()) {
         const Binding* binding = scopes_->BindingOf(reference);
         const Node* bindingNode = binding ? binding->scope->node : nullptr;
-        bool passed = false;
-        for (const Node* node = reference; node; node = node->parent) {
-            if (node == bindingNode) passed = true;
+        // Above the binding's own scope the reference takes no name from anyone.
+        for (const Node* node = reference; node && node != bindingNode; node = node->parent) {
             const bool target = node->IsFunction() || node->kind == Kind::Program;
             const bool loopBody = node->parent && node->parent->d == node && wrappedLoops_.count(node->parent);
-            if (!passed && target) taken[node].insert(reference->text);
-            if (!passed && loopBody) taken[node->parent].insert(reference->text);
+            if (target) taken[node].insert(reference->text);
+            if (loopBody) taken[node->parent].insert(reference->text);
         }
     }
     std::unordered_map<const Node*, std::vector<const Binding*>> nested;
@@ -249,7 +248,7 @@ std::string Lowerer::FreshName(std::string_view base) {
 
 // ---- frames ------------------------------------------------------------------------------
 
-uint32_t Lowerer::AfterDirectives(const std::vector<Node*>& statements, uint32_t start) {
+uint32_t Lowerer::AfterDirectives(const NodeList& statements, uint32_t start) {
     uint32_t at = start;
     for (const Node* statement : statements) {
         if (statement->kind != Kind::ExpressionStatement || statement->a->kind != Kind::Literal ||

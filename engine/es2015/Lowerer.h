@@ -80,7 +80,7 @@ private:
     // A name of the innermost frame that no statement being lowered uses, declared by
     // the frame unless the caller declares it where it is assigned.
     std::string Temp(std::string_view base, bool declare = true);
-    static uint32_t AfterDirectives(const std::vector<Node*>& statements, uint32_t start);
+    static uint32_t AfterDirectives(const NodeList& statements, uint32_t start);
 
     // ---- functions (LowerFunctions.cpp)
     void LowerFunction(Node* function);
@@ -145,9 +145,9 @@ private:
     void LowerCall(Node* call);
     void LowerNew(Node* node);
     void LowerArrayLiteral(Node* node);
-    void LowerSpreadItems(const std::vector<Node*>& items);
+    void LowerSpreadItems(const NodeList& items);
     void LowerConstAssignment(Node* node, Node* target);
-    bool HasSpread(const std::vector<Node*>& items) const;
+    bool HasSpread(const NodeList& items) const;
     std::string SimpleText(Node* node);
     uint32_t FindComma(uint32_t from, uint32_t to) const;
     uint32_t FindCommaOrNone(uint32_t from, uint32_t to) const;  // kNoPos when there is none

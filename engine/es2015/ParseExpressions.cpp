@@ -23,8 +23,8 @@ Node* Parser::ParseExpression(bool noIn) {
     Node* first = ParseAssignment(noIn);
     if (!Is(",")) return first;
     Node* sequence = Make(Kind::Sequence, start);
-    sequence->list.push_back(first);
-    while (Eat(",")) sequence->list.push_back(ParseAssignment(noIn));
+    Append(sequence, first);
+    while (Eat(",")) Append(sequence, ParseAssignment(noIn));
     return Finish(sequence);
 }
 
@@ -195,9 +195,9 @@ Node* Parser::ParseArguments(Node* call) {
             Node* spread = Make(Kind::Spread, token_.start);
             Advance();
             spread->a = ParseAssignment();
-            call->list.push_back(Finish(spread));
+            Append(call, Finish(spread));
         } else {
-            call->list.push_back(ParseAssignment());
+            Append(call, ParseAssignment());
         }
         if (!Is(")")) Expect(",");
     }
@@ -218,7 +218,6 @@ Node* Parser::ParsePrimary() {
             literal->text = token_.text;
             if (token_.needsRewrite) literal->flags |= kNeedsRewrite;
             if (token_.kind == TokenKind::String) literal->flags |= kString;
-            literal->number = token_.number;
             Advance();
             return Finish(literal);
         }
@@ -273,7 +272,7 @@ Node* Parser::ParseNamePrimary() {
     if (Is("=>") && !token_.newlineBefore) {
         Node* arrow = Make(Kind::Arrow, start);
         arrow->pos2 = start;
-        arrow->list.push_back(identifier);
+        Append(arrow, identifier);
         return ParseArrowBody(arrow);
     }
     return identifier;
@@ -286,7 +285,7 @@ Node* Parser::ParseArrayLiteral() {
         if (Is(",")) {
             Node* hole = Make(Kind::Hole, token_.start);
             hole->end = token_.start;
-            array->list.push_back(hole);
+            Append(array, hole);
             Advance();
             continue;
         }
@@ -294,9 +293,9 @@ Node* Parser::ParseArrayLiteral() {
             Node* spread = Make(Kind::Spread, token_.start);
             Advance();
             spread->a = ParseAssignment();
-            array->list.push_back(Finish(spread));
+            Append(array, Finish(spread));
         } else {
-            array->list.push_back(ParseAssignment());
+            Append(array, ParseAssignment());
         }
         if (!Is("]")) Expect(",");
     }
@@ -308,7 +307,7 @@ Node* Parser::ParseObjectLiteral() {
     Node* object = Make(Kind::ObjectExpression, token_.start);
     Advance();
     while (!Is("}")) {
-        object->list.push_back(ParseProperty());
+        Append(object, ParseProperty());
         if (!Is("}")) Expect(",");
     }
     Advance();
@@ -382,7 +381,6 @@ Node* Parser::ParsePropertyKey(Node* owner) {
         literal->text = token_.text;
         if (token_.needsRewrite) literal->flags |= kNeedsRewrite;
         if (token_.kind == TokenKind::String) literal->flags |= kString;
-        literal->number = token_.number;
         Advance();
         return owner->a = Finish(literal);
     }
@@ -396,11 +394,11 @@ Node* Parser::ParseTemplate() {
         element->end = token_.end;
         element->pos1 = token_.rawStart;
         element->pos2 = token_.rawEnd;
-        templ->list.push_back(element);
+        Append(templ, element);
         const TemplatePiece piece = token_.piece;
         Advance();
         if (piece == TemplatePiece::Whole || piece == TemplatePiece::Tail) break;
-        templ->list.push_back(ParseExpression());
+        Append(templ, ParseExpression());
         RelexAsTemplateContinuation();
     }
     return Finish(templ);
@@ -430,8 +428,8 @@ Node* Parser::ParseParenOrArrow() {
     if (Is("=>") && !token_.newlineBefore) {
         Node* arrow = Make(Kind::Arrow, start);
         arrow->pos2 = start;
-        for (Node* item : items) arrow->list.push_back(ToPattern(item, true));
-        if (rest) arrow->list.push_back(rest);
+        for (Node* item : items) Append(arrow, ToPattern(item, true));
+        if (rest) Append(arrow, rest);
         return ParseArrowBody(arrow);
     }
     if (rest || items.empty()) Fail("unexpected ')'", close);
@@ -440,7 +438,7 @@ Node* Parser::ParseParenOrArrow() {
         paren->a = items[0];
     } else {
         Node* sequence = Make(Kind::Sequence, items.front()->start);
-        sequence->list = items;
+        ast_.Assign(sequence->list, items);
         sequence->end = items.back()->end;
         paren->a = sequence;
     }

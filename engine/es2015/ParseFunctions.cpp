@@ -119,11 +119,11 @@ void Parser::ParseParameters(Node* function) {
             Node* rest = Make(Kind::RestElement, token_.start);
             Advance();
             rest->a = ParseBindingTarget();
-            function->list.push_back(Finish(rest));
+            Append(function, Finish(rest));
             if (!Is(")")) Unexpected();
             break;
         }
-        function->list.push_back(ParseBindingElement());
+        Append(function, ParseBindingElement());
         if (!Is(")")) Expect(",");
     }
     function->pos3 = token_.start;
@@ -135,7 +135,7 @@ Node* Parser::ParseFunctionBody(Node*) {
     Nesting nesting(*this);
     Node* block = Make(Kind::Block, token_.start);
     Expect("{");
-    block->list = ParseStatementsUntilBrace(true);
+    ast_.Assign(block->list, ParseStatementsUntilBrace(true));
     Expect("}");
     return Finish(block);
 }
@@ -179,7 +179,7 @@ Node* Parser::ParseClass(Kind kind) {
         Node* member = ParseClassMember();
         if (member->text == "constructor" && std::exchange(constructor, true))
             Fail("a class has one constructor", member->start);
-        node->list.push_back(member);
+        Append(node, member);
     }
     context_ = outer;
     return Finish(node);
@@ -264,7 +264,7 @@ Node* Parser::ParseArrayPattern() {
         if (Is(",")) {
             Node* hole = Make(Kind::Hole, token_.start);
             hole->end = token_.start;
-            pattern->list.push_back(hole);
+            Append(pattern, hole);
             Advance();
             continue;
         }
@@ -272,11 +272,11 @@ Node* Parser::ParseArrayPattern() {
             Node* rest = Make(Kind::RestElement, token_.start);
             Advance();
             rest->a = ParseBindingTarget();
-            pattern->list.push_back(Finish(rest));
+            Append(pattern, Finish(rest));
             if (!Is("]")) Unexpected();
             break;
         }
-        pattern->list.push_back(ParseBindingElement());
+        Append(pattern, ParseBindingElement());
         if (!Is("]")) Expect(",");
     }
     Advance();
@@ -308,7 +308,7 @@ Node* Parser::ParseObjectPattern() {
             }
             property->b = value;
         }
-        pattern->list.push_back(Finish(property));
+        Append(pattern, Finish(property));
         if (!Is("}")) Expect(",");
     }
     Advance();

@@ -91,7 +91,7 @@ Node* Parser::ParseStatement(bool functionAllowed) {
 Node* Parser::ParseBlock() {
     Node* block = Make(Kind::Block, token_.start);
     Expect("{");
-    block->list = ParseStatementsUntilBrace();
+    ast_.Assign(block->list, ParseStatementsUntilBrace());
     Expect("}");
     return Finish(block);
 }
@@ -118,7 +118,7 @@ Node* Parser::ParseVarDeclaration(std::string_view kind, bool noIn) {
         if (kind != "var" && declarator->a->kind == Kind::Identifier && declarator->a->text == "let")
             Fail("'let' cannot name a lexical binding", declarator->a->start);
         if (Eat("=")) declarator->b = ParseAssignment(noIn);
-        declaration->list.push_back(Finish(declarator));
+        Append(declaration, Finish(declarator));
     } while (Eat(","));
     return Finish(declaration);
 }
@@ -268,9 +268,9 @@ Node* Parser::ParseSwitch() {
         Expect(":");
         while (!Is("}") && !IsName("case") && !IsName("default")) {
             if (token_.kind == TokenKind::End) Unexpected();
-            clause->list.push_back(ParseStatementListItem());
+            Append(clause, ParseStatementListItem());
         }
-        node->list.push_back(Finish(clause));
+        Append(node, Finish(clause));
     }
     return Finish(node);
 }

@@ -12,7 +12,7 @@ Node* Parser::ParseProgram() {
     Node* program = Make(Kind::Program, 0);
     bool directives = true;
     while (token_.kind != TokenKind::End) {
-        program->list.push_back(ParseStatementListItem());
+        Append(program, ParseStatementListItem());
         if (directives) directives = NoteDirective(program->list.back());
     }
     program->end = static_cast<uint32_t>(lexer_.Source().size());

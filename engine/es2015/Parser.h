@@ -65,6 +65,7 @@ private:
     [[noreturn]] void Unexpected() const;
     [[noreturn]] void Fail(const std::string& message, uint32_t offset) const;
     Node* Make(Kind kind, uint32_t start) { return ast_.Make(kind, start); }
+    void Append(Node* node, Node* item) { ast_.Append(node->list, item); }
     Node* Finish(Node* node) const;
     Node* MakeIdentifier();  // from the current name token, which it consumes
 

@@ -16,7 +16,7 @@ public:
     void Build(Node* program) {
         s_.root_ = NewScope(program, nullptr, true);
         for (Node* statement : program->list) Walk(statement, s_.root_);
-        for (Node* identifier : s_.references_) Resolve(identifier, s_.referenceScope_[identifier]);
+        for (Node* identifier : s_.references_) Resolve(identifier, s_.EntryOf(identifier).scope);
     }
 
 private:
@@ -26,7 +26,6 @@ private:
         scope->node = node;
         scope->parent = parent;
         scope->isFunction = isFunction;
-        if (parent) parent->children.push_back(scope);
         return scope;
     }
 
@@ -73,10 +72,9 @@ private:
             slot->name = identifier->text;
             slot->kind = kind;
             slot->scope = scope;
-            scope->ordered.push_back(slot);
         }
         slot->declarations.push_back(identifier);
-        s_.resolved_[identifier] = slot;
+        s_.EntryOf(identifier).binding = slot;
     }
 
     void DeclarePattern(Node* target, BindingKind kind, Scope* scope) {
@@ -109,16 +107,16 @@ private:
 
     void Reference(Node* identifier, Scope* scope) {
         s_.namesInUse_.insert(identifier->text);
-        s_.referenceScope_[identifier] = scope;
+        s_.EntryOf(identifier).scope = scope;
         s_.references_.push_back(identifier);
     }
 
-    void Resolve(const Node* identifier, Scope* scope) {
+    void Resolve(Node* identifier, Scope* scope) {
         for (; scope; scope = scope->parent) {
             auto found = scope->bindings.find(identifier->text);
             if (found != scope->bindings.end()) {
-                s_.resolved_[identifier] = found->second;
-                found->second->references.push_back(const_cast<Node*>(identifier));
+                s_.EntryOf(identifier).binding = found->second;
+                found->second->references.push_back(identifier);
                 return;
             }
         }
@@ -271,14 +269,26 @@ Scopes::Scopes(Node* program) {
     ScopeBuilder(*this).Build(program);
 }
 
+Scopes::NameEntry& Scopes::EntryOf(Node* identifier) {
+    if (identifier->nameEntry == kNoPos) {
+        identifier->nameEntry = static_cast<uint32_t>(names_.size());
+        names_.emplace_back();
+    }
+    return names_[identifier->nameEntry];
+}
+
+const Scopes::NameEntry* Scopes::FindEntry(const Node* identifier) const {
+    return identifier->nameEntry == kNoPos ? nullptr : &names_[identifier->nameEntry];
+}
+
 Binding* Scopes::BindingOf(const Node* identifier) const {
-    auto found = resolved_.find(identifier);
-    return found == resolved_.end() ? nullptr : found->second;
+    const NameEntry* entry = FindEntry(identifier);
+    return entry ? entry->binding : nullptr;
 }
 
 Scope* Scopes::ScopeAround(const Node* identifier) const {
-    auto found = referenceScope_.find(identifier);
-    return found == referenceScope_.end() ? nullptr : found->second;
+    const NameEntry* entry = FindEntry(identifier);
+    return entry ? entry->scope : nullptr;
 }
 
 }  // namespace engine::es2015

@@ -33,9 +33,7 @@ struct Scope {
     Scope* parent = nullptr;
     bool isFunction = false;  // the program or a function: where var declarations go
     std::unordered_map<std::string_view, Binding*> bindings;
-    std::vector<Binding*> ordered;  // the bindings in the order they were declared
     std::unordered_set<std::string_view> varsWithin;  // a block's: names var declares inside it
-    std::vector<Scope*> children;
 
     Scope* FunctionScope() {
         Scope* scope = this;
@@ -68,8 +66,16 @@ private:
     Scope* root_ = nullptr;
     std::deque<Scope> scopes_;
     std::deque<Binding> bindings_;
-    std::unordered_map<const Node*, Scope*> referenceScope_;
-    std::unordered_map<const Node*, Binding*> resolved_;
+    // What the analysis found for an identifier, at its Node::nameEntry: a table
+    // beside the tree costs far less than maps keyed by node (a long script has
+    // millions of identifiers).
+    struct NameEntry {
+        Scope* scope = nullptr;      // a reference's scope
+        Binding* binding = nullptr;  // what it declares or refers to
+    };
+    NameEntry& EntryOf(Node* identifier);
+    const NameEntry* FindEntry(const Node* identifier) const;
+    std::vector<NameEntry> names_;
     std::unordered_set<std::string_view> namesInUse_;
     std::vector<Node*> references_;
 };

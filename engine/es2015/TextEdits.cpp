@@ -1,6 +1,7 @@
 // Applying edits to a source text.
 #include "engine/es2015/TextEdits.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/es2015/Lexer.h"
@@ -17,72 +18,77 @@ int CountLineBreaks(std::string_view text) {
     return count;
 }
 
+TextEdits::Piece TextEdits::TextPiece(std::string_view text) {
+    Piece piece;
+    piece.textStart = static_cast<uint32_t>(texts_.size());
+    piece.textLength = static_cast<uint32_t>(text.size());
+    texts_.append(text);
+    return piece;
+}
+
+void TextEdits::Insert(uint32_t at, bool close, std::vector<Piece> pieces) {
+    const uint32_t call = calls_++;
+    for (uint32_t i = 0; i < pieces.size(); ++i) insertions_.push_back(Insertion{at, call, i, close, pieces[i]});
+}
+
 void TextEdits::Replace(uint32_t start, uint32_t end, std::string text) {
     if (start == end) {
         if (!text.empty()) Open(start, std::move(text));
         return;
     }
-    auto next = replacements_.lower_bound(start);
-    if (next != replacements_.end() && next->first < end) throw std::logic_error("overlapping replacements");
-    if (next != replacements_.begin() && std::prev(next)->second.end > start)
-        throw std::logic_error("overlapping replacements");
-    replacements_[start] = Replacement{end, std::move(text)};
+    const Piece piece = TextPiece(text);
+    replacements_.push_back(Replacement{start, end, piece.textStart, piece.textLength});
 }
 
 void TextEdits::Open(uint32_t at, std::string text) {
-    boundaries_[at].after.push_back(Piece{std::move(text)});
+    Insert(at, false, {TextPiece(text)});
 }
 
 void TextEdits::Close(uint32_t at, std::string text) {
-    std::vector<Piece>& before = boundaries_[at].before;
-    before.insert(before.begin(), Piece{std::move(text)});
+    Insert(at, true, {TextPiece(text)});
 }
 
 int TextEdits::AddMove(uint32_t start, uint32_t end) {
     const int index = static_cast<int>(moves_.size());
     moves_.push_back(MoveRange{start, end});
-    if (!moveStarts_.emplace(start, index).second) throw std::logic_error("two moves from one place");
-    moveEnds_.emplace(end, index);
+    moveStarts_.push_back(MoveEdge{start, index});
+    moveEnds_.push_back(MoveEdge{end, index});
     return index;
 }
 
 void TextEdits::Move(uint32_t start, uint32_t end, uint32_t to) {
     Piece piece;
     piece.move = AddMove(start, end);
-    boundaries_[to].after.push_back(std::move(piece));
+    Insert(to, false, {piece});
 }
 
 std::vector<TextEdits::Piece> TextEdits::PiecesOf(const std::vector<Fragment>& fragments) {
     std::vector<Piece> pieces;
     for (const Fragment& fragment : fragments) {
-        Piece piece;
         if (fragment.moveStart != UINT32_MAX) {
+            Piece piece;
             piece.move = AddMove(fragment.moveStart, fragment.moveEnd);
+            pieces.push_back(piece);
         } else {
-            piece.text = fragment.text;
+            pieces.push_back(TextPiece(fragment.text));
         }
-        pieces.push_back(std::move(piece));
     }
     return pieces;
 }
 
 void TextEdits::OpenFragments(uint32_t at, const std::vector<Fragment>& fragments) {
-    std::vector<Piece> pieces = PiecesOf(fragments);
-    std::vector<Piece>& after = boundaries_[at].after;
-    after.insert(after.end(), pieces.begin(), pieces.end());
+    Insert(at, false, PiecesOf(fragments));
 }
 
 void TextEdits::CloseFragments(uint32_t at, const std::vector<Fragment>& fragments) {
-    std::vector<Piece> pieces = PiecesOf(fragments);
-    std::vector<Piece>& before = boundaries_[at].before;
-    before.insert(before.begin(), pieces.begin(), pieces.end());
+    Insert(at, true, PiecesOf(fragments));
 }
 
 size_t TextEdits::Reserve(uint32_t at) {
     slots_.emplace_back();
     Piece piece;
     piece.slot = static_cast<int>(slots_.size() - 1);
-    boundaries_[at].after.push_back(std::move(piece));
+    Insert(at, false, {piece});
     return slots_.size() - 1;
 }
 
@@ -90,8 +96,7 @@ size_t TextEdits::ReserveClose(uint32_t at) {
     slots_.emplace_back();
     Piece piece;
     piece.slot = static_cast<int>(slots_.size() - 1);
-    std::vector<Piece>& before = boundaries_[at].before;
-    before.insert(before.begin(), std::move(piece));
+    Insert(at, true, {piece});
     return slots_.size() - 1;
 }
 
@@ -99,98 +104,182 @@ void TextEdits::Fill(size_t slot, std::string text) {
     slots_.at(slot) = std::move(text);
 }
 
-void TextEdits::EmitPieces(std::string& out, const std::vector<Piece>& pieces) const {
-    for (const Piece& piece : pieces) {
-        if (piece.slot >= 0) {
-            out += slots_[piece.slot];
-        } else if (piece.move >= 0) {
-            // A moved range stays on one line: its line breaks were left at its origin.
-            std::string moved;
-            Emit(moved, moves_[piece.move].start, moves_[piece.move].end, piece.move);
-            for (uint32_t i = 0; i < moved.size();) {
-                const uint32_t length = LineTerminatorLength(moved, i);
-                if (length) {
-                    out += ' ';
-                    i += length;
-                } else {
-                    out += moved[i++];
-                }
+namespace {
+
+template <class Record>
+bool AtBefore(const Record& record, uint32_t at) {
+    return record.at < at;
+}
+
+}  // namespace
+
+// Sorts the records into the order of the text and finds the edits that conflict.
+void TextEdits::Prepare() {
+    std::sort(insertions_.begin(), insertions_.end(), [](const Insertion& x, const Insertion& y) {
+        if (x.at != y.at) return x.at < y.at;
+        if (x.close != y.close) return x.close;
+        if (x.call != y.call) return x.close ? x.call > y.call : x.call < y.call;
+        return x.index < y.index;
+    });
+    std::sort(replacements_.begin(), replacements_.end(),
+              [](const Replacement& x, const Replacement& y) { return x.start < y.start; });
+    for (size_t i = 1; i < replacements_.size(); ++i)
+        if (replacements_[i - 1].end > replacements_[i].start) throw std::logic_error("overlapping replacements");
+    const auto byAt = [](const MoveEdge& x, const MoveEdge& y) { return x.at < y.at; };
+    std::stable_sort(moveStarts_.begin(), moveStarts_.end(), byAt);
+    std::stable_sort(moveEnds_.begin(), moveEnds_.end(), byAt);
+    for (size_t i = 1; i < moveStarts_.size(); ++i)
+        if (moveStarts_[i - 1].at == moveStarts_[i].at) throw std::logic_error("two moves from one place");
+}
+
+TextEdits::Cursor TextEdits::CursorAt(uint32_t at) const {
+    Cursor cursor;
+    cursor.insertion = static_cast<size_t>(
+        std::lower_bound(insertions_.begin(), insertions_.end(), at, AtBefore<Insertion>) - insertions_.begin());
+    cursor.replacement = static_cast<size_t>(
+        std::lower_bound(replacements_.begin(), replacements_.end(), at,
+                         [](const Replacement& r, uint32_t offset) { return r.start < offset; }) -
+        replacements_.begin());
+    cursor.moveStart = static_cast<size_t>(
+        std::lower_bound(moveStarts_.begin(), moveStarts_.end(), at, AtBefore<MoveEdge>) - moveStarts_.begin());
+    return cursor;
+}
+
+void TextEdits::Advance(Cursor& cursor, uint32_t to) const {
+    while (cursor.insertion < insertions_.size() && insertions_[cursor.insertion].at < to) ++cursor.insertion;
+    while (cursor.replacement < replacements_.size() && replacements_[cursor.replacement].start < to)
+        ++cursor.replacement;
+    while (cursor.moveStart < moveStarts_.size() && moveStarts_[cursor.moveStart].at < to) ++cursor.moveStart;
+}
+
+// The insertions at `at`, the cursor standing there.
+TextEdits::InsertionRange TextEdits::InsertionsHere(const Cursor& cursor, uint32_t at) const {
+    const Insertion* from = insertions_.data() + cursor.insertion;
+    const Insertion* last = insertions_.data() + insertions_.size();
+    const Insertion* to = from;
+    while (to != last && to->at == at) ++to;
+    return {from, to};
+}
+
+const TextEdits::Replacement* TextEdits::ReplacementHere(const Cursor& cursor, uint32_t at) const {
+    if (cursor.replacement == replacements_.size()) return nullptr;
+    const Replacement& replacement = replacements_[cursor.replacement];
+    return replacement.start == at ? &replacement : nullptr;
+}
+
+// Whether a range other than `ownMove` moves away from `at` (one move at most starts there).
+bool TextEdits::MoveStartsHere(const Cursor& cursor, uint32_t at, int ownMove) const {
+    if (cursor.moveStart == moveStarts_.size()) return false;
+    const MoveEdge& edge = moveStarts_[cursor.moveStart];
+    return edge.at == at && edge.move != ownMove;
+}
+
+// The first offset after `after` where text is inserted; UINT32_MAX for none.
+uint32_t TextEdits::NextInsertion(const Cursor& cursor, uint32_t after) const {
+    for (size_t i = cursor.insertion; i < insertions_.size(); ++i)
+        if (insertions_[i].at > after) return insertions_[i].at;
+    return UINT32_MAX;
+}
+
+// The first offset after `after` where any edit starts; UINT32_MAX for none.
+uint32_t TextEdits::NextEdit(const Cursor& cursor, uint32_t after) const {
+    uint32_t next = NextInsertion(cursor, after);
+    const size_t replacement = cursor.replacement + (ReplacementHere(cursor, after) ? 1 : 0);
+    if (replacement < replacements_.size()) next = std::min(next, replacements_[replacement].start);
+    size_t move = cursor.moveStart;
+    if (move < moveStarts_.size() && moveStarts_[move].at == after) ++move;
+    if (move < moveStarts_.size()) next = std::min(next, moveStarts_[move].at);
+    return next;
+}
+
+void TextEdits::EmitPiece(std::string& out, const Piece& piece) const {
+    if (piece.slot >= 0) {
+        out += slots_[piece.slot];
+    } else if (piece.move >= 0) {
+        // A moved range stays on one line: its line breaks were left at its origin.
+        std::string moved;
+        Emit(moved, moves_[piece.move].start, moves_[piece.move].end, piece.move);
+        for (uint32_t i = 0; i < moved.size();) {
+            const uint32_t length = LineTerminatorLength(moved, i);
+            if (length) {
+                out += ' ';
+                i += length;
+            } else {
+                out += moved[i++];
             }
-        } else {
-            out += piece.text;
         }
+    } else {
+        out += TextOf(piece.textStart, piece.textLength);
     }
 }
 
-bool TextEdits::MoveStartsAt(uint32_t at, int ownMove) const {
-    auto move = moveStarts_.find(at);
-    return move != moveStarts_.end() && move->second != ownMove;
+void TextEdits::EmitCloses(std::string& out, InsertionRange range) const {
+    for (const Insertion* at = range.first; at != range.second && at->close; ++at) EmitPiece(out, at->piece);
+}
+
+void TextEdits::EmitOpens(std::string& out, InsertionRange range) const {
+    for (const Insertion* at = range.first; at != range.second; ++at)
+        if (!at->close) EmitPiece(out, at->piece);
 }
 
 bool TextEdits::MoveEndsAt(uint32_t at, int ownMove) const {
-    const auto [first, last] = moveEnds_.equal_range(at);
-    for (auto move = first; move != last; ++move)
-        if (move->second != ownMove) return true;
+    if (moveEnds_.empty()) return false;
+    for (auto edge = std::lower_bound(moveEnds_.begin(), moveEnds_.end(), at, AtBefore<MoveEdge>);
+         edge != moveEnds_.end() && edge->at == at; ++edge)
+        if (edge->move != ownMove) return true;
     return false;
 }
 
 // The texts inserted at a boundary inside [start, end); what opens or closes a moved
 // range belongs to it and goes where it goes.
-void TextEdits::EmitBoundary(std::string& out, uint32_t at, int ownMove) const {
-    auto boundary = boundaries_.find(at);
-    if (boundary == boundaries_.end()) return;
-    if (!MoveEndsAt(at, ownMove)) EmitPieces(out, boundary->second.before);
-    if (!MoveStartsAt(at, ownMove)) EmitPieces(out, boundary->second.after);
+void TextEdits::EmitBoundary(std::string& out, const Cursor& cursor, uint32_t at, int ownMove) const {
+    const InsertionRange range = InsertionsHere(cursor, at);
+    if (range.first == range.second) return;
+    if (!MoveEndsAt(at, ownMove)) EmitCloses(out, range);
+    if (!MoveStartsHere(cursor, at, ownMove)) EmitOpens(out, range);
 }
 
 // [start, end) with its edits: the opens at start, the text, the closes at end. A range
 // moved elsewhere leaves only its line breaks here.
 void TextEdits::Emit(std::string& out, uint32_t start, uint32_t end, int ownMove) const {
-    auto boundary = boundaries_.find(start);
-    if (boundary != boundaries_.end() && !MoveStartsAt(start, ownMove)) EmitPieces(out, boundary->second.after);
+    Cursor cursor = CursorAt(start);
+    if (!MoveStartsHere(cursor, start, ownMove)) EmitOpens(out, InsertionsHere(cursor, start));
     uint32_t pos = start;
     while (pos < end) {
-        auto replacement = replacements_.find(pos);
-        if (MoveStartsAt(pos, ownMove)) {
-            const MoveRange& move = moves_[moveStarts_.at(pos)];
+        const Replacement* replacement = ReplacementHere(cursor, pos);
+        if (MoveStartsHere(cursor, pos, ownMove)) {
+            const MoveRange& move = moves_[moveStarts_[cursor.moveStart].move];
             if (move.end > end) throw std::logic_error("a moved range crosses the end of a range");
             out.append(static_cast<size_t>(CountLineBreaks(source_.substr(pos, move.end - pos))), '\n');
             pos = move.end;
-        } else if (replacement != replacements_.end()) {
-            const Replacement& r = replacement->second;
-            if (r.end > end) throw std::logic_error("a replacement crosses the end of a range");
-            out += r.text;
-            const int missing = CountLineBreaks(source_.substr(pos, r.end - pos)) - CountLineBreaks(r.text);
+        } else if (replacement) {
+            if (replacement->end > end) throw std::logic_error("a replacement crosses the end of a range");
+            const std::string_view text = TextOf(replacement->textStart, replacement->textLength);
+            out += text;
+            const int missing = CountLineBreaks(source_.substr(pos, replacement->end - pos)) - CountLineBreaks(text);
             if (missing > 0) out.append(static_cast<size_t>(missing), '\n');
-            if (boundaries_.lower_bound(pos + 1) != boundaries_.lower_bound(r.end))
+            if (NextInsertion(cursor, pos) < replacement->end)
                 throw std::logic_error("an insertion inside a replaced range");
-            pos = r.end;
+            pos = replacement->end;
         } else {
-            uint32_t next = end;
-            auto nextBoundary = boundaries_.upper_bound(pos);
-            auto nextReplacement = replacements_.upper_bound(pos);
-            auto nextMove = moveStarts_.upper_bound(pos);
-            if (nextBoundary != boundaries_.end() && nextBoundary->first < next) next = nextBoundary->first;
-            if (nextReplacement != replacements_.end() && nextReplacement->first < next) next = nextReplacement->first;
-            if (nextMove != moveStarts_.end() && nextMove->first < next) next = nextMove->first;
+            const uint32_t next = std::min(end, NextEdit(cursor, pos));
             out.append(source_.substr(pos, next - pos));
             pos = next;
         }
-        if (pos < end) EmitBoundary(out, pos, ownMove);
+        Advance(cursor, pos);
+        if (pos < end) EmitBoundary(out, cursor, pos, ownMove);
     }
-    boundary = boundaries_.find(end);
-    if (boundary != boundaries_.end()) EmitPieces(out, boundary->second.before);
+    EmitCloses(out, InsertionsHere(cursor, end));
 }
 
-std::string TextEdits::Apply() const {
+std::string TextEdits::Apply() {
+    Prepare();
     std::string out;
     out.reserve(source_.size() + source_.size() / 4);
     const uint32_t size = static_cast<uint32_t>(source_.size());
-    auto first = boundaries_.find(0);
-    if (first != boundaries_.end()) EmitPieces(out, first->second.before);
+    EmitCloses(out, InsertionsHere(CursorAt(0), 0));
     Emit(out, 0, size, -1);
-    auto last = boundaries_.find(size);
-    if (last != boundaries_.end()) EmitPieces(out, last->second.after);
+    EmitOpens(out, InsertionsHere(CursorAt(size), size));
     return out;
 }
 

@@ -10,7 +10,7 @@
 // later, closes first).
 #pragma once
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,43 +46,82 @@ public:
     size_t ReserveClose(uint32_t at);
     void Fill(size_t slot, std::string text);
 
-    // The edited text; throws std::logic_error when edits conflict.
-    std::string Apply() const;
+    // The edited text; throws std::logic_error when edits conflict. Once only.
+    std::string Apply();
 
 private:
+    // The edits are records in flat arrays and their texts one buffer: a long script
+    // has millions of them, and a tree of maps with a string each took more memory than
+    // the syntax tree. Apply sorts them once into the order they are emitted in.
     struct Piece {
-        std::string text;
-        int move = -1;  // index into moves_, or -1
-        int slot = -1;  // index into slots_, or -1
+        uint32_t textStart = 0;  // in texts_
+        uint32_t textLength = 0;
+        int32_t move = -1;  // index into moves_, or -1
+        int32_t slot = -1;  // index into slots_, or -1
     };
-    struct Boundary {
-        std::vector<Piece> before;  // closes: belongs to the text that ends here
-        std::vector<Piece> after;   // opens: belongs to the text that starts here
+    // Text inserted at a boundary. The closes at an offset come before its opens; opens
+    // keep the order of their calls, closes the reverse order of their calls (each call's
+    // own pieces in order).
+    struct Insertion {
+        uint32_t at;
+        uint32_t call;   // the Open or Close call that made it
+        uint32_t index;  // its place among the pieces of that call
+        bool close;
+        Piece piece;
     };
     struct Replacement {
+        uint32_t start;
         uint32_t end;
-        std::string text;
+        uint32_t textStart;
+        uint32_t textLength;
     };
     struct MoveRange {
         uint32_t start;
         uint32_t end;
     };
+    // Where a moved range starts or ends: its index in moves_.
+    struct MoveEdge {
+        uint32_t at;
+        int32_t move;
+    };
+    using InsertionRange = std::pair<const Insertion*, const Insertion*>;
 
+    Piece TextPiece(std::string_view text);
+    void Insert(uint32_t at, bool close, std::vector<Piece> pieces);
     std::vector<Piece> PiecesOf(const std::vector<Fragment>& fragments);
     int AddMove(uint32_t start, uint32_t end);
-    void Emit(std::string& out, uint32_t start, uint32_t end, int ownMove) const;
-    void EmitBoundary(std::string& out, uint32_t at, int ownMove) const;
-    bool MoveStartsAt(uint32_t at, int ownMove) const;
+    void Prepare();
+    std::string_view TextOf(uint32_t start, uint32_t length) const { return std::string_view(texts_).substr(start, length); }
+    // Where Emit stands in the sorted records: at the first of each kind that is not
+    // before its offset. It moves only forward, so a pass over the text is linear.
+    struct Cursor {
+        size_t insertion = 0;
+        size_t replacement = 0;
+        size_t moveStart = 0;
+    };
+    Cursor CursorAt(uint32_t at) const;
+    void Advance(Cursor& cursor, uint32_t to) const;
+    InsertionRange InsertionsHere(const Cursor& cursor, uint32_t at) const;
+    const Replacement* ReplacementHere(const Cursor& cursor, uint32_t at) const;
+    bool MoveStartsHere(const Cursor& cursor, uint32_t at, int ownMove) const;
+    uint32_t NextEdit(const Cursor& cursor, uint32_t after) const;
+    uint32_t NextInsertion(const Cursor& cursor, uint32_t after) const;
     bool MoveEndsAt(uint32_t at, int ownMove) const;
-    void EmitPieces(std::string& out, const std::vector<Piece>& pieces) const;
+    void Emit(std::string& out, uint32_t start, uint32_t end, int ownMove) const;
+    void EmitBoundary(std::string& out, const Cursor& cursor, uint32_t at, int ownMove) const;
+    void EmitCloses(std::string& out, InsertionRange range) const;
+    void EmitOpens(std::string& out, InsertionRange range) const;
+    void EmitPiece(std::string& out, const Piece& piece) const;
 
     std::string_view source_;
-    std::map<uint32_t, Boundary> boundaries_;
-    std::map<uint32_t, Replacement> replacements_;  // by start
+    std::string texts_;  // the texts of every piece and replacement, one after another
+    std::vector<Insertion> insertions_;  // sorted by Apply
+    std::vector<Replacement> replacements_;  // sorted by start by Apply
     std::vector<MoveRange> moves_;
-    std::map<uint32_t, int> moveStarts_;     // where each moved range starts: its index in moves_
-    std::multimap<uint32_t, int> moveEnds_;  // ... and where each ends
+    std::vector<MoveEdge> moveStarts_;  // sorted by Apply
+    std::vector<MoveEdge> moveEnds_;    // sorted by Apply
     std::vector<std::string> slots_;
+    uint32_t calls_ = 0;
 };
 
 // Line terminators in a text (CR LF counts once).

@@ -2,6 +2,7 @@
 // constructs, line for line.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "engine/es2015/Lexer.h"
@@ -47,12 +48,48 @@ TEST(TextEdits, OpenOuterFirstCloseInnerFirstAndKeepLineBreaks) {
              e.Fill(slot, "a");
          },
          "f(ab)"},
+        {"edits inside a moved range go with it, edits after it stay", "ab;cd;e",
+         [](TextEdits& e) {
+             e.Replace(1, 2, "B");
+             e.Open(4, "[");
+             e.Move(0, 3, 7);
+         },
+         "c[d;eaB;"},
+        {"edits on both sides of a moved range's line break", "a\nb;c",
+         [](TextEdits& e) {
+             e.Open(2, "<");
+             e.Replace(3, 4, ",");
+             e.Close(5, ">");
+             e.Move(0, 3, 5);
+         },
+         "\n,c>a <b"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.note);
         TextEdits edits(row.source);
         row.edit(edits);
         EXPECT_EQ(edits.Apply(), row.result);
+    }
+}
+
+// Edits that cannot all hold are refused when the text is made.
+TEST(TextEdits, RefusesConflictingEdits) {
+    struct Case {
+        const char* note;
+        void (*edit)(TextEdits&);
+    } const cases[] = {
+        {"overlapping replacements", [](TextEdits& e) { e.Replace(0, 2, "x"); e.Replace(1, 3, "y"); }},
+        {"two replacements from one place", [](TextEdits& e) { e.Replace(1, 2, "x"); e.Replace(1, 3, "y"); }},
+        {"an insertion inside a replaced range", [](TextEdits& e) { e.Replace(0, 3, "x"); e.Open(1, "y"); }},
+        {"two moves from one place", [](TextEdits& e) { e.Move(0, 1, 4); e.Move(0, 2, 4); }},
+        {"a moved range crossing the end of another moved range",
+         [](TextEdits& e) { e.Move(1, 3, 4); e.Move(2, 4, 0); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.note);
+        TextEdits edits("abcd");
+        row.edit(edits);
+        EXPECT_THROW(edits.Apply(), std::logic_error);
     }
 }
 
