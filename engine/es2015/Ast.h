@@ -137,6 +137,7 @@ public:
     }
     Node* root = nullptr;
     std::vector<Node*> arrayPatterns;  // every array pattern, for the lowering's decisions
+    std::vector<Node*> supers;         // every 'super', likewise
 
 private:
     static constexpr size_t kBlockNodes = 256;

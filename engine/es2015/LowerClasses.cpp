@@ -88,21 +88,36 @@ void Lowerer::LowerClassMember(Node* member, const std::string& name) {
     if (member->Has(kComputed)) {
         edits_.Replace(member->start, member->pos1 + 1, open);
         Walk(member->a);
-        edits_.Replace(member->pos2, function->pos2, ", function ");
+        edits_.Replace(member->pos2, function->pos2, ", ");
     } else {
-        edits_.Replace(member->start, function->pos2, open + QuotedKey(member->a) + ", function ");
+        edits_.Replace(member->start, function->pos2, open + QuotedKey(member->a) + ", ");
     }
-    LowerFunction(function);
+    LowerFunction(function);  // writes "function" (WritesHead)
+}
+
+// The function whose 'super' an arrow or a method sees: the innermost around it that is
+// no arrow; null outside functions.
+const Node* Lowerer::SuperFunction(const Node* superNode) {
+    const Node* function = superNode->parent;
+    while (function && (!function->IsFunction() || function->kind == Kind::Arrow)) function = function->parent;
+    return function;
 }
 
 // What 'super' stands for in a method: the parent's prototype (or the parent itself in a
-// static method); Object.prototype and Function.prototype for a class without a parent.
+// static method); Object.prototype and Function.prototype for a class without a parent;
+// in a method of an object literal, the prototype of the object (its home, see DecideHomes).
 std::string Lowerer::SuperTarget(const Node* superNode, bool& inConstructor) {
-    const Node* function = superNode->parent;
-    while (function && (!function->IsFunction() || function->kind == Kind::Arrow)) function = function->parent;
+    const Node* function = SuperFunction(superNode);
     const Node* member = function ? function->parent : nullptr;
+    inConstructor = false;
+    if (member && member->kind == Kind::Property && homedMethods_.count(function)) {
+        auto self = selfNames_.find(function);
+        if (self == selfNames_.end())
+            throw SyntaxError("'super' in a method named __proto__ or by a number literal", superNode->start);
+        return runtime_ + ".superOf(" + self->second + ")";
+    }
     if (!member || member->kind != Kind::MethodDefinition)
-        throw SyntaxError("'super' outside a method of a class", superNode->start);
+        throw SyntaxError("'super' outside a method", superNode->start);
     inConstructor = member->text == "constructor";
     const bool isStatic = member->Has(kStatic);
     if (!member->parent->b) return isStatic ? "Function.prototype" : "Object.prototype";
