@@ -143,14 +143,19 @@ void Lowerer::LowerSuperCall(Node* call) {
 }
 
 // super.name and super[key]: a call of one is the parent's method called with 'this'
-// (see LowerCall); a read passes 'this' to a getter.
+// (see LowerCall); a read passes 'this' to a getter, and so does an assignment to a setter
+// ("super.x = v" otherwise sets x of 'this').
 void Lowerer::LowerSuperMember(Node* member) {
     bool inConstructor = false;
     const std::string target = SuperTarget(member->a, inConstructor);
-    const Node* parent = member->parent;
+    Node* parent = member->parent;
     const bool called = parent && parent->kind == Kind::Call && parent->a == member;
     const bool assigned =
         parent && (parent->kind == Kind::Assign || parent->kind == Kind::Update) && parent->a == member;
+    if (assigned && parent->text == "=") {
+        LowerSuperAssignment(member, target);
+        return;
+    }
     if (called || assigned) {
         edits_.Replace(member->a->start, member->a->end, target);
         if (member->Has(kComputed)) Walk(member->b);
@@ -165,6 +170,21 @@ void Lowerer::LowerSuperMember(Node* member) {
     edits_.Replace(member->start, member->b->start, open);
     Walk(member->b);
     edits_.Replace(member->b->end, member->end, close);
+}
+
+// "super.x = v" -> "__es2015.superSet(target, "x", v, this)"; the value is walked with the
+// assignment.
+void Lowerer::LowerSuperAssignment(Node* member, const std::string& target) {
+    const Node* assign = member->parent;
+    const std::string open = runtime_ + ".superSet(" + target + ", ";
+    if (member->Has(kComputed)) {
+        edits_.Replace(member->start, member->b->start, open);
+        Walk(member->b);
+        edits_.Replace(member->b->end, assign->b->start, ", ");
+    } else {
+        edits_.Replace(member->start, assign->b->start, open + "\"" + std::string(member->b->text) + "\", ");
+    }
+    edits_.Close(assign->end, ", " + ThisText(member) + ")");
 }
 
 }  // namespace engine::es2015

@@ -100,6 +100,7 @@ private:
     void LowerClassMember(Node* member, const std::string& name);
     void LowerSuperCall(Node* call);
     void LowerSuperMember(Node* member);
+    void LowerSuperAssignment(Node* member, const std::string& target);
     std::string SuperTarget(const Node* superNode, bool& inConstructor);
     static const Node* SuperFunction(const Node* superNode);
     std::string ClassName(const Node* node, std::string& runtimeName);

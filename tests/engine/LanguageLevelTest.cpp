@@ -104,11 +104,12 @@ const tests::ScriptCase kPrograms[] = {
      "var base = { hi() { return 'base:' + this.n; }, get g() { return 'g' + this.n; }, set s(v) { this.got = v; } };\n"
      "var o = { __proto__: base, n: 1, hi() { return 'o+' + super.hi(); }, get g() { return 'o' + super.g; },\n"
      "  set s(v) { super.s = v + '!'; }, later() { return [1].map(() => super.hi()); }, ['c' + 'k']() { return super.hi; },\n"
-     "  *gen() { yield super.hi(); }, deep() { return { n: 5, __proto__: o, hi() { return 'deep+' + super.hi(); } }; } };\n"
+     "  *gen() { yield super.hi(); }, deep() { return { n: 5, __proto__: o, hi() { return 'deep+' + super.hi(); } }; },\n"
+     "  put() { super.k = 5; return this.hasOwnProperty('k') + ' ' + base.k; } };\n"
      "var p = { n: 2, hi() { return super.hi(); } };\nObject.setPrototypeOf(p, base);\no.s = 'x';\n"
-     "log([o.hi(), o.g, o.got, o.later()[0], o.ck() === base.hi, o.gen().next().value, p.hi(), o.deep().hi(),\n"
-     "  o.hi.name, Object.keys(o).join('')].join());",
-     "o+base:1,og1,x!,base:1,true,base:1,base:2,deep+o+base:5,hi,nhigslaterckgendeep"},
+     "log([o.hi(), o.g, o.got, o.hasOwnProperty('got'), o.later()[0], o.ck() === base.hi, o.gen().next().value, p.hi(),\n"
+     "  o.deep().hi(), o.hi.name, Object.keys(o).join(''), o.put()].join());",
+     "o+base:1,og1,x!,true,base:1,true,base:1,base:2,deep+o+base:5,hi,nhigslaterckgendeepputgot,true undefined"},
     {"__proto__ in an object literal sets the prototype, other values leave it",
      "var base = { b: 1 };\nlet o = { __proto__: base, 'x': 2 }, q = { '__proto__': null }, r = { __proto__: 5 };\n"
      "log([Object.getPrototypeOf(o) === base, o.b, Object.keys(o).join(), Object.getPrototypeOf(q),\n"

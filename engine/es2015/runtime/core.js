@@ -454,6 +454,28 @@
         }
         return undefined;
     }
+    // super.key = value in a method: a setter found from the parent's side is called with
+    // the method's 'this'; otherwise the value becomes a property of 'this' itself.
+    function superSet(home, key, value, self) {
+        for (var object = home; object !== null && object !== undefined; object = getPrototypeOf(object)) {
+            var descriptor = Object.getOwnPropertyDescriptor(object, key);
+            if (!descriptor) continue;
+            if (descriptor.set) {
+                descriptor.set.call(self, value);
+                return value;
+            }
+            if (descriptor.get || !descriptor.writable) throw new TypeError('cannot assign to super.' + String(key));
+            break;
+        }
+        var own = Object.getOwnPropertyDescriptor(self, key);
+        if (own && !('value' in own)) throw new TypeError('cannot assign to super.' + String(key));
+        if (own) {
+            self[key] = value;
+        } else {
+            defineProperty(self, key, { value: value, writable: true, enumerable: true, configurable: true });
+        }
+        return value;
+    }
     // An object literal whose methods use super is their home: super is the object's
     // prototype (also one set later). Each function among its properties that has no home
     // yet (one from another such literal keeps its own) gets it here.
@@ -583,6 +605,7 @@
         inherits: inherits,
         superCall: superCall,
         superGet: superGet,
+        superSet: superSet,
         homed: homed,
         prototypeKey: prototypeKey,
         prototyped: prototyped,
