@@ -167,7 +167,8 @@ std::string Lowerer::NameSelf(Node* function, std::string& name, std::string& op
     if (!generator && !homedMethods_.count(function)) return {};
     if (function->kind == Kind::FunctionDeclaration) return selfNames_.at(function);
     const Node* owner = function->parent;
-    if (owner->kind == Kind::Property && !WritesHead(function)) return {};  // a method that keeps its form
+    if (owner->kind == Kind::Property && owner->b == function && owner->Has(kMethod) && !WritesHead(function))
+        return {};  // a method that keeps its form
     std::string self, display;
     if (function->a && scopes_->BindingOf(function->a)->kind == BindingKind::FunctionName) {
         self = FinalName(function->a);
@@ -196,9 +197,10 @@ std::string Lowerer::NameSelf(Node* function, std::string& name, std::string& op
 std::string Lowerer::DisplayName(const Node* function, const std::string& name) {
     if (!name.empty()) return "\"" + name + "\"";
     const Node* owner = function->parent;
-    const bool namedElsewhere = NamingSite(function) || owner->kind == Kind::MethodDefinition ||
-                                (owner->kind == Kind::Property && !owner->Has(kMethod));
-    return namedElsewhere ? std::string() : "\"\"";
+    const bool member = owner->b == function &&
+                        (owner->kind == Kind::MethodDefinition ||
+                         (owner->kind == Kind::Property && (owner->Has(kGetter) || owner->Has(kSetter))));
+    return NamingSite(function) || member ? std::string() : "\"\"";
 }
 
 // A function declaration's name is bound from the start of the statements around it: a

@@ -33,9 +33,9 @@ bool Lowerer::IsSplitAccessor(const Node* property) const {
 // the text that its key became.
 bool Lowerer::WritesHead(const Node* function) const {
     const Node* owner = function->parent;
+    if (owner->b != function) return false;  // a computed key, say
     if (owner->kind == Kind::MethodDefinition) return owner->text != "constructor";
-    return owner->kind == Kind::Property && owner->b == function &&
-           (IsMethodAsFunction(function) || IsSplitAccessor(owner));
+    return owner->kind == Kind::Property && (IsMethodAsFunction(function) || IsSplitAccessor(owner));
 }
 
 bool Lowerer::NeedsPlainKey(const Node* property) {

@@ -272,6 +272,11 @@ const tests::ScriptCase kPrograms[] = {
      "  String(Object.getPrototypeOf(function* () {}())), refused(() => new h()), refused(() => new o.m()),\n"
      "  refused(() => GP.next.call(h.prototype)), refused(() => GP.return.call(Object.create(h())))].join());",
      "true,true,GeneratorFunction,Generator,functionfunctionfunction,next,true,[object Generator],true,true,true,true"},
+    {"functions in the computed keys of methods and properties are plain expressions",
+     "var g;\nclass C { [function () {}]() { return 1; } static *[(g = [function* () {}][0], 's')]() { yield 2; } }\n"
+     "var o = { [function* () {}.name + 'k']: 3, *[(function* () {}).name + 'm']() { yield 4; } };\n"
+     "log([new C()[function () {}](), C.s().next().value, JSON.stringify(g.name), o.k, o.m().next().value].join());",
+     "1,2,\"\",3,4"},
     {"generator methods with computed names, generator functions as values",
      "var o = { *[Symbol.iterator]() { yield* [1, 2]; }, ['gen' + 'erate']: function* () { yield 'g'; } };\n"
      "log([...o].join() + [...o.generate()].join());",
