@@ -58,6 +58,16 @@ int tv_duk_let_declares(void *udata, const unsigned char *input, size_t length, 
 	    tv_duk_let_declares((comp_ctx)->thr->heap->heap_udata, (comp_ctx)->lex.input, (comp_ctx)->lex.input_length, (comp_ctx)->lex.window[0].offset)) { \\
 		DUK_ERROR_SYNTAX((comp_ctx)->thr, \"let [ declares block-scoped variables\"); \\
 	} \\
+} while (0)
+#define TV_DUK_CHECK_PATTERN_TARGET(comp_ctx) do { \\
+	if ((comp_ctx)->curr_token.t == DUK_TOK_EQUALSIGN && !tv_duk_const_is_var((comp_ctx)->thr->heap->heap_udata)) { \\
+		DUK_ERROR_SYNTAX((comp_ctx)->thr, \"a pattern on the left of = destructures\"); \\
+	} \\
+} while (0)
+#define TV_DUK_CHECK_FOR_IN_TARGET(comp_ctx) do { \\
+	if (!tv_duk_const_is_var((comp_ctx)->thr->heap->heap_udata)) { \\
+		DUK_ERROR_SYNTAX((comp_ctx)->thr, \"the target of for-in is a pattern or not a reference\"); \\
+	} \\
 } while (0)")
 # Deep recursion (nested groups in a regular expression, nested expressions, JSON)
 # must end in a RangeError, never in a stack overflow that kills the process: every
@@ -228,6 +238,17 @@ tv_edit_once(engine "\t\tDUK_DDD(DUK_DDDPRINT(\"expression statement\"));\n"
 "\t\tTV_DUK_CHECK_LET_DECLARATION(comp_ctx);\n\t\tDUK_DDD(DUK_DDDPRINT(\"expression statement\"));\n")
 tv_edit_once(engine "\tif (comp_ctx->curr_token.t == DUK_TOK_VAR) {\n"
 "\tTV_DUK_CHECK_LET_DECLARATION(comp_ctx);\n\tif (comp_ctx->curr_token.t == DUK_TOK_VAR) {\n")
+# An array or object literal followed by "=" is a destructuring target, and so is one
+# before the "in" of a for head: "[a, b] = [b, a]" and "for ([k, v] in o)" compiled to
+# an "invalid lvalue" error thrown when they run. In a script's own source they are
+# syntax errors instead, and the script is lowered (which also refuses any other
+# for-in target that is no reference, as ES2015 does).
+tv_edit_once(engine "\t\tduk__nud_array_literal(comp_ctx, res);\n"
+"\t\tduk__nud_array_literal(comp_ctx, res);\n\t\tTV_DUK_CHECK_PATTERN_TARGET(comp_ctx);\n")
+tv_edit_once(engine "\t\tduk__nud_object_literal(comp_ctx, res);\n"
+"\t\tduk__nud_object_literal(comp_ctx, res);\n\t\tTV_DUK_CHECK_PATTERN_TARGET(comp_ctx);\n")
+tv_edit_once(engine "\t\t\t} else {\n\t\t\t\tduk__ivalue_toplain_ignore(comp_ctx, res); /* just in case */\n\t\t\t\tduk__emit_op_only(comp_ctx, DUK_OP_INVLHS);\n\t\t\t}\n\t\t\tgoto parse_3_or_4;"
+"\t\t\t} else {\n\t\t\t\tTV_DUK_CHECK_FOR_IN_TARGET(comp_ctx);\n\t\t\t\tduk__ivalue_toplain_ignore(comp_ctx, res); /* just in case */\n\t\t\t\tduk__emit_op_only(comp_ctx, DUK_OP_INVLHS);\n\t\t\t}\n\t\t\tgoto parse_3_or_4;")
 # Code compiled by eval and by the Function constructor is named as such, so that an
 # error report never takes it for a file and quotes a line of that file.
 tv_edit_once(engine "duk_push_hstring_stridx(thr, DUK_STRIDX_INPUT); /* XXX: copy from caller? */"

@@ -169,6 +169,7 @@ public:
     }
     Node* root = nullptr;
     std::vector<Node*> arrayPatterns;  // every array pattern, for the lowering's decisions
+    std::vector<Node*> supers;         // every 'super', likewise
 
 private:
     // A full list moves to twice the room; what it leaves behind is not reused (at most

@@ -88,21 +88,36 @@ void Lowerer::LowerClassMember(Node* member, const std::string& name) {
     if (member->Has(kComputed)) {
         edits_.Replace(member->start, member->pos1 + 1, open);
         Walk(member->a);
-        edits_.Replace(member->pos2, function->pos2, ", function ");
+        edits_.Replace(member->pos2, function->pos2, ", ");
     } else {
-        edits_.Replace(member->start, function->pos2, open + QuotedKey(member->a) + ", function ");
+        edits_.Replace(member->start, function->pos2, open + QuotedKey(member->a) + ", ");
     }
-    LowerFunction(function);
+    LowerFunction(function);  // writes "function" (WritesHead)
+}
+
+// The function whose 'super' an arrow or a method sees: the innermost around it that is
+// no arrow; null outside functions.
+const Node* Lowerer::SuperFunction(const Node* superNode) {
+    const Node* function = superNode->parent;
+    while (function && (!function->IsFunction() || function->kind == Kind::Arrow)) function = function->parent;
+    return function;
 }
 
 // What 'super' stands for in a method: the parent's prototype (or the parent itself in a
-// static method); Object.prototype and Function.prototype for a class without a parent.
+// static method); Object.prototype and Function.prototype for a class without a parent;
+// in a method of an object literal, the prototype of the object (its home, see DecideHomes).
 std::string Lowerer::SuperTarget(const Node* superNode, bool& inConstructor) {
-    const Node* function = superNode->parent;
-    while (function && (!function->IsFunction() || function->kind == Kind::Arrow)) function = function->parent;
+    const Node* function = SuperFunction(superNode);
     const Node* member = function ? function->parent : nullptr;
+    inConstructor = false;
+    if (member && member->kind == Kind::Property && homedMethods_.count(function)) {
+        auto self = selfNames_.find(function);
+        if (self == selfNames_.end())
+            throw SyntaxError("'super' in a method named __proto__ or by a number literal", superNode->start);
+        return runtime_ + ".superOf(" + self->second + ")";
+    }
     if (!member || member->kind != Kind::MethodDefinition)
-        throw SyntaxError("'super' outside a method of a class", superNode->start);
+        throw SyntaxError("'super' outside a method", superNode->start);
     inConstructor = member->text == "constructor";
     const bool isStatic = member->Has(kStatic);
     if (!member->parent->b) return isStatic ? "Function.prototype" : "Object.prototype";
@@ -128,14 +143,19 @@ void Lowerer::LowerSuperCall(Node* call) {
 }
 
 // super.name and super[key]: a call of one is the parent's method called with 'this'
-// (see LowerCall); a read passes 'this' to a getter.
+// (see LowerCall); a read passes 'this' to a getter, and so does an assignment to a setter
+// ("super.x = v" otherwise sets x of 'this').
 void Lowerer::LowerSuperMember(Node* member) {
     bool inConstructor = false;
     const std::string target = SuperTarget(member->a, inConstructor);
-    const Node* parent = member->parent;
+    Node* parent = member->parent;
     const bool called = parent && parent->kind == Kind::Call && parent->a == member;
     const bool assigned =
         parent && (parent->kind == Kind::Assign || parent->kind == Kind::Update) && parent->a == member;
+    if (assigned && parent->text == "=") {
+        LowerSuperAssignment(member, target);
+        return;
+    }
     if (called || assigned) {
         edits_.Replace(member->a->start, member->a->end, target);
         if (member->Has(kComputed)) Walk(member->b);
@@ -150,6 +170,21 @@ void Lowerer::LowerSuperMember(Node* member) {
     edits_.Replace(member->start, member->b->start, open);
     Walk(member->b);
     edits_.Replace(member->b->end, member->end, close);
+}
+
+// "super.x = v" -> "__es2015.superSet(target, "x", v, this)"; the value is walked with the
+// assignment.
+void Lowerer::LowerSuperAssignment(Node* member, const std::string& target) {
+    const Node* assign = member->parent;
+    const std::string open = runtime_ + ".superSet(" + target + ", ";
+    if (member->Has(kComputed)) {
+        edits_.Replace(member->start, member->b->start, open);
+        Walk(member->b);
+        edits_.Replace(member->b->end, assign->b->start, ", ");
+    } else {
+        edits_.Replace(member->start, assign->b->start, open + "\"" + std::string(member->b->text) + "\", ");
+    }
+    edits_.Close(assign->end, ", " + ThisText(member) + ")");
 }
 
 }  // namespace engine::es2015

@@ -27,14 +27,18 @@ void Lowerer::LowerFunction(Node* function) {
     const bool arrow = function->kind == Kind::Arrow;
     const bool expressionBody = function->Has(kExpressionBody);
     if (function->pos1 != kNoPos) edits_.Remove(function->pos1, function->pos1 + 1);  // function* -> function
-    const std::string name = NameFunction(function);
+    std::string name = NameFunction(function);
+    std::string open, close;
+    const std::string self = NameSelf(function, name, open, close);
     if (arrow) {
         LowerArrowHead(function, name);
-    } else if (IsMethodAsFunction(function)) {
-        edits_.Open(function->pos2, "function " + name);
-    } else if (!name.empty()) {
-        edits_.Open(function->pos2, " " + name);
+    } else if (WritesHead(function)) {
+        edits_.Open(function->pos2, open + "function " + name);
+    } else {
+        if (!open.empty()) edits_.Open(function->start, open);
+        if (!name.empty()) edits_.Open(function->pos2, " " + name);
     }
+    if (!close.empty()) edits_.Close(function->end, close);
     Frame frame;
     frame.derivedConstructor = IsDerivedConstructor(function);
     const uint32_t bodyStart =
@@ -52,9 +56,10 @@ void Lowerer::LowerFunction(Node* function) {
         // The closing brace itself is rewritten: in an empty body the texts opened at the
         // start would otherwise follow what closes it.
         const uint32_t closing = function->b->end - 1;
-        if (function->Has(kGenerator)) edits_.Replace(closing, closing + 1, " }" + GeneratorSelf(function) + "); }");
+        if (function->Has(kGenerator))
+            edits_.Replace(closing, closing + 1, " }, " + (self.empty() ? "void 0" : self) + ", new.target); }");
         if (frame.derivedConstructor) edits_.Replace(closing, closing + 1, " return " + thisName_ + "; }");
-        for (Node* statement : function->b->list) WalkStatement(statement);
+        WalkStatements(function->b->list, bodyStart);
     }
     LeaveFrame(frame);
 }
@@ -149,14 +154,73 @@ void Lowerer::OpenGenerator(Node*) {
                                        ".generator(this, arguments, function () { ");
 }
 
-// ", name" when the generator function can be reached by its name from inside, so that
-// its generators get its prototype; empty otherwise (a method, or the name is shadowed).
-std::string Lowerer::GeneratorSelf(const Node* function) const {
-    if (!function->a) return {};
-    const Binding* binding = scopes_->BindingOf(function->a);
-    const bool reached = function->kind == Kind::FunctionExpression ? binding->kind == BindingKind::FunctionName
-                                                                      : !shadowedGenerators_.count(function);
-    return reached ? ", " + FinalName(function->a) : std::string();
+// The name through which a function reaches itself from inside, where it must: a generator
+// function for its generators' prototype, a method of an object literal that uses super
+// for its home object (see DecideHomes). Empty for other functions. A declaration is
+// reached by its name, or where a parameter shadows that, by a variable made for it (see
+// MakeGeneratorFunctions). A function expression is given a name of its own where it has
+// none that reaches it: `name` becomes what its head declares, and `open` and `close` go
+// around it, to make a generator a generator function where it is made and to give the
+// function the name it shows (the runtime's generatorFunction and named).
+std::string Lowerer::NameSelf(Node* function, std::string& name, std::string& open, std::string& close) {
+    const bool generator = function->Has(kGenerator);
+    if (!generator && !homedMethods_.count(function)) return {};
+    if (function->kind == Kind::FunctionDeclaration) return selfNames_.at(function);
+    const Node* owner = function->parent;
+    if (owner->kind == Kind::Property && owner->b == function && owner->Has(kMethod) && !WritesHead(function))
+        return {};  // a method that keeps its form
+    std::string self, display;
+    if (function->a && scopes_->BindingOf(function->a)->kind == BindingKind::FunctionName) {
+        self = FinalName(function->a);
+    } else if (function->a) {
+        self = FreshName("$self");
+        display = "\"" + std::string(function->a->text) + "\"";
+        edits_.Replace(function->a->start, function->a->end, self);
+    } else {
+        self = FreshName("$self");
+        display = DisplayName(function, name);
+        name = self;
+    }
+    selfNames_[function] = self;
+    if (generator) {
+        open = runtime_ + ".generatorFunction(";
+    } else if (!display.empty()) {
+        open = runtime_ + ".named(";
+    }
+    if (!open.empty()) close = display.empty() ? ")" : ", " + display + ")";
+    return self;
+}
+
+// The name a function given a name of its own shows, as an expression; empty where the
+// runtime names it anyway (a class member, an accessor of an object literal, a name that
+// is no identifier).
+std::string Lowerer::DisplayName(const Node* function, const std::string& name) {
+    if (!name.empty()) return "\"" + name + "\"";
+    const Node* owner = function->parent;
+    const bool member = owner->b == function &&
+                        (owner->kind == Kind::MethodDefinition ||
+                         (owner->kind == Kind::Property && (owner->Has(kGetter) || owner->Has(kSetter))));
+    return NamingSite(function) || member ? std::string() : "\"\"";
+}
+
+// A function declaration's name is bound from the start of the statements around it: a
+// generator declaration is made a generator function there, before any of them runs.
+void Lowerer::MakeGeneratorFunctions(const std::vector<Node*>& statements, uint32_t start) {
+    std::string text;
+    for (Node* statement : statements) {
+        if (statement->kind != Kind::FunctionDeclaration || !statement->Has(kGenerator)) continue;
+        std::string self = FinalName(statement->a);
+        if (shadowedGenerators_.count(statement)) {
+            const std::string alias = FreshName("$self");
+            frame_->vars.push_back(alias);
+            self = "(" + alias + " = " + self + ")";
+            selfNames_[statement] = alias;
+        } else {
+            selfNames_[statement] = self;
+        }
+        text += runtime_ + ".generatorFunction(" + self + "); ";
+    }
+    if (!text.empty()) edits_.Open(start, text);
 }
 
 void Lowerer::LowerYield(Node* node) {

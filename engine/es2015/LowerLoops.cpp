@@ -1,11 +1,13 @@
-// Loops: for...of, and loops whose body runs as a function per iteration.
+// Loops: for...of, for...in with a pattern, and loops whose body runs as a function per
+// iteration.
 //
 // "for (const x of list) BODY" becomes
 //   try { for (var $cursor = __es2015.cursor(list); $cursor.step(); ) { var x = $cursor.value;
 //   BODY } } catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor)
 //   $cursor.close(); }
 // so that a loop left by break, return or an error closes its iterator (labels of the loop
-// stay on it, inside the try).
+// stay on it, inside the try). "for ([k, v] in object) BODY" becomes
+//   for (var $property in object) { k = ..., v = ...; BODY }
 // A loop whose per-iteration bindings are seen by a closure gets a fresh function per
 // iteration, so that each closure keeps the values of its own iteration:
 //   for (var i = 0; i < n; i++) { $r = (function (i) { BODY })(i); if ($r === 1) break; ... }
@@ -56,15 +58,22 @@ std::vector<std::string> Lowerer::HeadNames(const Node* loop) const {
     std::vector<std::string> names;
     const Node* head = loop->a;
     if ((loop->kind == Kind::For || loop->kind == Kind::ForIn) && head && head->kind == Kind::VarDeclaration &&
-        head->text != "var") {
+        head->text != "var" && !HasPatternHead(loop)) {
         for (const Node* declarator : head->list) NamesOf(declarator->a, names, *scopes_, renames_);
     }
     return names;
 }
 
+// A for...in or for...of loop whose head is a pattern, declared or assigned.
+bool Lowerer::HasPatternHead(const Node* loop) {
+    const Node* head = loop->a;
+    if (loop->kind != Kind::ForIn && loop->kind != Kind::ForOf) return false;
+    return IsPattern(head) || (head->kind == Kind::VarDeclaration && IsPattern(head->list.front()->a));
+}
+
 void Lowerer::LowerLoop(Node* loop) {
-    if (loop->kind == Kind::ForOf) {
-        LowerForOf(loop);
+    if (loop->kind == Kind::ForOf || HasPatternHead(loop)) {
+        LowerForOfOrPatternIn(loop);
         return;
     }
     for (Node* part : {loop->a, loop->b, loop->c})
@@ -76,9 +85,11 @@ void Lowerer::LowerLoop(Node* loop) {
     }
 }
 
-// "var a = value.a, ...; " at `at`; the names go to the function's declarations unless
-// `keyword` declares them.
-void Lowerer::BindPattern(Node* pattern, const std::string& value, uint32_t at, const std::string& keyword) {
+// "var a = value.a, ...; " at `at`; with `declare` the names go to the function's
+// declarations (where `keyword` does not declare them). A pattern that assigns to names
+// declared elsewhere declares none: a local var would hide an outer binding it assigns.
+void Lowerer::BindPattern(Node* pattern, const std::string& value, uint32_t at, const std::string& keyword,
+                          bool declare) {
     PatternParts parts;
     ClearPattern(pattern);
     TextEdits::Fragment head;
@@ -90,7 +101,7 @@ void Lowerer::BindPattern(Node* pattern, const std::string& value, uint32_t at, 
     parts.fragments.push_back(end);
     GuardStatementParts(pattern, parts, 0);
     edits_.OpenFragments(at, parts.fragments);
-    if (keyword.empty()) frame_->vars.insert(frame_->vars.end(), parts.names.begin(), parts.names.end());
+    if (declare) frame_->vars.insert(frame_->vars.end(), parts.names.begin(), parts.names.end());
 }
 
 // The statement that assigns the current value to the head's binding.
@@ -101,7 +112,7 @@ std::string Lowerer::BindText(Node* loop, const std::string& value, uint32_t at)
         const bool strip = head->text == "var" && WrappedLoopAround(loop);
         if (IsPattern(target)) {
             edits_.Remove(head->start, target->start);
-            BindPattern(target, value, at, strip ? "" : "var ");
+            BindPattern(target, value, at, strip ? "" : "var ", strip);
             return {};
         }
         edits_.Remove(head->start, head->end);
@@ -110,7 +121,7 @@ std::string Lowerer::BindText(Node* loop, const std::string& value, uint32_t at)
         return (strip ? "" : "var ") + name + " = " + value + "; ";
     }
     if (IsPattern(head)) {
-        BindPattern(head, value, at, "");
+        BindPattern(head, value, at, "", false);
         return {};
     }
     // An assignment target: a name or a member expression, moved to the body.
@@ -119,36 +130,49 @@ std::string Lowerer::BindText(Node* loop, const std::string& value, uint32_t at)
     return " = " + value + "; ";
 }
 
-void Lowerer::LowerForOf(Node* loop) {
+// for...of, and for...in with a pattern: the head becomes a variable of the loop (the
+// cursor, the property name), which a statement at the start of the body assigns to the
+// head's own target.
+void Lowerer::LowerForOfOrPatternIn(Node* loop) {
+    const bool of = loop->kind == Kind::ForOf;
     // Declared in the loop's head. A cursor this name had in an earlier statement is done
     // (its loop ended, closed or abandoned it), so closing it again does nothing.
-    const std::string cursor = Temp("$cursor", false);
+    const std::string variable = Temp(of ? "$cursor" : "$property", false);
     Node* body = loop->d;
     const bool wrapped = wrappedLoops_.count(loop) != 0;
     const bool block = body->kind == Kind::Block;
     // Where the binding statement goes: the start of the body (inside its function when
     // the body is wrapped).
     const uint32_t at = block ? body->start + 1 : body->start;
-    const Node* statement = loop;
-    while (statement->parent->kind == Kind::Labeled) statement = statement->parent;
-    edits_.Open(statement->start, "try { ");
-    edits_.Close(loop->end, " " + AbandonText({cursor}) + " finally { if (" + cursor + ") " + cursor + ".close(); }");
+    if (of) {
+        const Node* statement = loop;
+        while (statement->parent->kind == Kind::Labeled) statement = statement->parent;
+        edits_.Open(statement->start, "try { ");
+        edits_.Close(loop->end,
+                     " " + AbandonText({variable}) + " finally { if (" + variable + ") " + variable + ".close(); }");
+    }
     if (!block && !wrapped) {
         edits_.Open(body->start, "{ ");
         edits_.Close(body->end, " }");
     }
     edits_.Replace(loop->pos1 + 1, loop->a->start, "");
-    edits_.Replace(loop->a->end, loop->b->start, "var " + cursor + " = " + runtime_ + ".cursor(");
-    Walk(loop->b);
-    edits_.Replace(loop->b->end, loop->pos2 + 1, "); " + cursor + ".step(); )");
+    if (of) {
+        edits_.Replace(loop->a->end, loop->b->start, "var " + variable + " = " + runtime_ + ".cursor(");
+        Walk(loop->b);
+        edits_.Replace(loop->b->end, loop->pos2 + 1, "); " + variable + ".step(); )");
+    } else {
+        edits_.Open(loop->pos3, "var " + variable + " ");
+        Walk(loop->b);
+    }
+    const std::string value = of ? variable + ".value" : variable;
     if (wrapped) {
         WrapLoopBody(loop, [&](uint32_t bindAt) {
-            const std::string text = BindText(loop, cursor + ".value", bindAt);
+            const std::string text = BindText(loop, value, bindAt);
             if (!text.empty()) edits_.Open(bindAt, text);
         });
         return;
     }
-    const std::string text = BindText(loop, cursor + ".value", at);
+    const std::string text = BindText(loop, value, at);
     if (!text.empty()) edits_.Open(at, text);
     Walk(body);
 }

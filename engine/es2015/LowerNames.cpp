@@ -15,12 +15,12 @@ bool IsBindableName(std::string_view name) {
     return !IsStrictReservedWord(name) && name != "eval" && name != "arguments";
 }
 
-bool IsProtoKey(const Node* key) {
+}  // namespace
+
+bool Lowerer::IsProtoKey(const Node* key) {
     const std::string_view text = key->text;
     return text == "__proto__" || text == "'__proto__'" || text == "\"__proto__\"";
 }
-
-}  // namespace
 
 bool Lowerer::IsAnonymousDefinition(const Node* node) {
     return !node->a && (node->kind == Kind::FunctionExpression || node->kind == Kind::Arrow ||
@@ -48,7 +48,7 @@ const Node* Lowerer::NamingSite(const Node* node) const {
             // keys; __proto__ sets the prototype.
             if (parent->parent->kind != Kind::ObjectExpression || parent->Has(kShorthand)) return nullptr;
             if (parent->Has(kGetter) || parent->Has(kSetter)) return nullptr;
-            if (parent->Has(kMethod) && !parent->Has(kComputed) && !NeedsPlainKey(parent)) return nullptr;
+            if (parent->Has(kMethod) && !IsMethodAsFunction(child)) return nullptr;
             if (!parent->Has(kComputed) && (IsProtoKey(parent->a) || parent->a->Has(kNeedsRewrite))) return nullptr;
             return parent;
         }

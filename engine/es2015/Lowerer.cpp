@@ -31,11 +31,12 @@ std::string Lowerer::Run() {
     DecideParameterScopes();
     DecideLoopFunctions();
     DecideShadowedGenerators();
+    DecideHomes();
     DecideGuards();
     Frame frame;
     const uint32_t bom = source_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     EnterFrame(frame, program_, AfterDirectives(program_->list, bom));
-    for (Node* statement : program_->list) WalkStatement(statement);
+    WalkStatements(program_->list, frame.bodyStart);
     LeaveFrame(frame);
     ForgetTheTree();
     return edits_.Apply();
@@ -53,6 +54,9 @@ void Lowerer::ForgetTheTree() {
     renames_ = {};
     referenceNames_ = {};
     shadowedGenerators_ = {};
+    homedLiterals_ = {};
+    homedMethods_ = {};
+    selfNames_ = {};
     loopFunctions_ = {};
     loopExits_ = {};
     classNames_ = {};
@@ -236,6 +240,19 @@ void Lowerer::DecideShadowedGenerators() {
     }
 }
 
+// super in a method, getter or setter of an object literal (or in an arrow inside one)
+// reads from the prototype of the object: the method finds the object through itself.
+void Lowerer::DecideHomes() {
+    for (const Node* superNode : parser_->Supers()) {
+        const Node* function = SuperFunction(superNode);
+        const Node* property = function ? function->parent : nullptr;
+        if (!property || property->kind != Kind::Property || property->b != function) continue;
+        if (!property->Has(kMethod) && !property->Has(kGetter) && !property->Has(kSetter)) continue;
+        homedMethods_.insert(function);
+        homedLiterals_.insert(property->parent);
+    }
+}
+
 // Each base counts on from its last fresh name: counting from 1 at every call made the
 // lowering's time grow with the square of the number of names made from one base.
 std::string Lowerer::FreshName(std::string_view base) {
@@ -313,6 +330,12 @@ void Lowerer::WalkStatement(Node* statement) {
         frame.freeTemps[base].push_back(std::move(name));
     }
     frame.tempsInUse.resize(mark);
+}
+
+// A list of statements that starts to run at `start` (a block's, a function body's).
+void Lowerer::WalkStatements(const std::vector<Node*>& statements, uint32_t start) {
+    MakeGeneratorFunctions(statements, start);
+    for (Node* statement : statements) WalkStatement(statement);
 }
 
 // ---- the walk ------------------------------------------------------------------------------
@@ -405,11 +428,11 @@ void Lowerer::Walk(Node* node) {
             Walk(node->b);
             return;
         case Kind::Block:
-            for (Node* statement : node->list) WalkStatement(statement);
+            WalkStatements(node->list, node->start + 1);
             return;
         case Kind::SwitchCase:
             if (node->a) Walk(node->a);
-            for (Node* statement : node->list) WalkStatement(statement);
+            if (!node->list.empty()) WalkStatements(node->list, node->list.front()->start);
             return;
         case Kind::CatchClause:
             if (IsPattern(node->a)) {
@@ -419,7 +442,7 @@ void Lowerer::Walk(Node* node) {
             WalkChildren(node);
             return;
         case Kind::Super:
-            throw SyntaxError("'super' outside a method of a class", node->start);
+            throw SyntaxError("'super' outside a method", node->start);
         case Kind::MetaProperty:
             return;
         default:

@@ -58,6 +58,7 @@ private:
     void DecideParameterScopes();
     void DecideLoopFunctions();
     void DecideShadowedGenerators();
+    void DecideHomes();
     static bool IsStrict(const Node* node);
     Node* HoistTarget(const Binding& binding) const;
     Node* LoopAround(Scope* scope) const;
@@ -69,6 +70,7 @@ private:
     void Walk(Node* node);
     void WalkChildren(Node* node);
     void WalkStatement(Node* statement);
+    void WalkStatements(const std::vector<Node*>& statements, uint32_t start);
     void LowerIdentifier(Node* identifier);
     void LowerThis(Node* node);
     void LowerVarDeclaration(Node* node);
@@ -87,7 +89,9 @@ private:
     void LowerArrowHead(Node* arrow, const std::string& name);
     void LowerParameters(Node* function, uint32_t at);
     void OpenGenerator(Node* function);
-    std::string GeneratorSelf(const Node* function) const;
+    std::string NameSelf(Node* function, std::string& name, std::string& open, std::string& close);
+    std::string DisplayName(const Node* function, const std::string& name);
+    void MakeGeneratorFunctions(const std::vector<Node*>& statements, uint32_t start);
     void LowerYield(Node* node);
     bool IsDerivedConstructor(const Node* function) const;
 
@@ -96,7 +100,9 @@ private:
     void LowerClassMember(Node* member, const std::string& name);
     void LowerSuperCall(Node* call);
     void LowerSuperMember(Node* member);
+    void LowerSuperAssignment(Node* member, const std::string& target);
     std::string SuperTarget(const Node* superNode, bool& inConstructor);
+    static const Node* SuperFunction(const Node* superNode);
     std::string ClassName(const Node* node, std::string& runtimeName);
     std::string NewCheck(const Node* classNode) const;
 
@@ -104,10 +110,15 @@ private:
     void LowerObjectLiteral(Node* object);
     void LowerProperty(Node* property);
     static bool NeedsPlainKey(const Node* property);  // "key: value" where the engine misreads the key
-    static bool IsMethodAsFunction(const Node* function);
+    static bool IsPrototypeSetter(const Node* property);
+    void LowerSplitAccessor(Node* object, size_t i);
+    bool IsMethodAsFunction(const Node* function) const;
+    bool IsSplitAccessor(const Node* property) const;  // defined by the runtime's literal
+    bool WritesHead(const Node* function) const;
 
     // ---- names of anonymous functions and classes (LowerNames.cpp)
     static bool IsAnonymousDefinition(const Node* node);
+    static bool IsProtoKey(const Node* key);
     const Node* NamingSite(const Node* node) const;
     static const Node* SiteIdentifier(const Node* site);
     std::string SiteNameValue(const Node* site) const;
@@ -125,9 +136,10 @@ private:
         std::vector<std::pair<char, std::string>> outer;  // 'b'reak or 'c'ontinue, and a label
     };
     void LowerLoop(Node* loop);
-    void LowerForOf(Node* loop);
+    static bool HasPatternHead(const Node* loop);
+    void LowerForOfOrPatternIn(Node* loop);
     std::string BindText(Node* loop, const std::string& value, uint32_t at);
-    void BindPattern(Node* pattern, const std::string& value, uint32_t at, const std::string& keyword);
+    void BindPattern(Node* pattern, const std::string& value, uint32_t at, const std::string& keyword, bool declare);
     void WrapLoopBody(Node* loop, const std::function<void(uint32_t)>& bindInside);
     void LowerJump(Node* jump);
     void LowerReturnInLoopBody(Node* node, Node* loop);
@@ -186,6 +198,12 @@ private:
     std::unordered_map<const Binding*, std::string> renames_;
     std::unordered_map<const Node*, std::string> referenceNames_;  // names of references that differ from their binding's
     std::unordered_set<const Node*> shadowedGenerators_;  // generator declarations that declare their own name inside
+    // Object literals with methods that use super (their home object), and those methods.
+    std::unordered_set<const Node*> homedLiterals_;
+    std::unordered_set<const Node*> homedMethods_;
+    // The names through which generator functions and the methods of homedMethods_ reach
+    // themselves from inside.
+    std::unordered_map<const Node*, std::string> selfNames_;
     std::unordered_set<const Node*> loopFunctions_;  // declarations in wrapped loop bodies that assign the outer name
     std::unordered_map<const Node*, LoopExits> loopExits_;
     std::unordered_map<const Node*, std::string> classNames_;  // the name each class's constructor has

@@ -246,6 +246,7 @@ Node* Parser::ParseNamePrimary() {
     if (word == "class") return ParseClass(Kind::ClassExpression);
     if (word == "this" || word == "super") {
         Node* node = Make(word == "this" ? Kind::This : Kind::Super, start);
+        if (node->kind == Kind::Super) ast_.supers.push_back(node);
         Advance();
         return Finish(node);
     }

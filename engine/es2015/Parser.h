@@ -20,6 +20,8 @@ public:
     Node* ParseProgram();
     // Every array pattern of the program parsed.
     const std::vector<Node*>& ArrayPatterns() const { return ast_.arrayPatterns; }
+    // Every 'super' of the program parsed.
+    const std::vector<Node*>& Supers() const { return ast_.supers; }
 
 private:
     struct FunctionContext {

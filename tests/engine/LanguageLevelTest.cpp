@@ -52,6 +52,12 @@ const tests::ScriptCase kPrograms[] = {
      "12,34,11,30"},
     {"let [ starts a declaration also in a script with nothing else of ES2015",
      "let [a, b] = [1, 2];\nfunction f() { let\n[c] = [a + b]; return c; }\nlog(a + ' ' + b + ' ' + f());", "1 2 3"},
+    {"destructuring assignment alone makes a script ES2015: swaps, object patterns, nested, for-in heads",
+     "var a = 1, b = 2, o = { p: 3, q: [4] }, p, q, out = [];\n[a, b] = [b, a];\n({ p, q: [q] } = o);\n"
+     "out.push(a, b, p, q, ([a] = [7])[0], a);\nfor ([p, q] in { xy: 1 }) out.push(p + q);\n"
+     "function inner() { var r; for ({ length: r } in { abc: 1 }) out.push(r); for ([a] of [[8]]); return r; }\n"
+     "log(out.join() + ' ' + inner() + a);",
+     "2,1,3,4,7,7,xy 38"},
     {"let [ in a for head", "var out = [];\nfor (let [i, j] = [0, 5]; i < 2; i++) out.push(i + j);\nlog(out.join());",
      "5,6"},
     {"let as a name where no declaration starts",
@@ -94,6 +100,21 @@ const tests::ScriptCase kPrograms[] = {
      "  get g() { return super.g * 10; }\n  static s() { return super.s() + '!'; }\n}\nvar b = new B(1);\n"
      "log([b.name(), b.g, B.s(), b instanceof A, Object.getPrototypeOf(B) === A].join());",
      "B:A2,20,s!,true,true"},
+    {"super in the methods, getters and setters of object literals, and in arrows inside them",
+     "var base = { hi() { return 'base:' + this.n; }, get g() { return 'g' + this.n; }, set s(v) { this.got = v; } };\n"
+     "var o = { __proto__: base, n: 1, hi() { return 'o+' + super.hi(); }, get g() { return 'o' + super.g; },\n"
+     "  set s(v) { super.s = v + '!'; }, later() { return [1].map(() => super.hi()); }, ['c' + 'k']() { return super.hi; },\n"
+     "  *gen() { yield super.hi(); }, deep() { return { n: 5, __proto__: o, hi() { return 'deep+' + super.hi(); } }; },\n"
+     "  put() { super.k = 5; return this.hasOwnProperty('k') + ' ' + base.k; } };\n"
+     "var p = { n: 2, hi() { return super.hi(); } };\nObject.setPrototypeOf(p, base);\no.s = 'x';\n"
+     "log([o.hi(), o.g, o.got, o.hasOwnProperty('got'), o.later()[0], o.ck() === base.hi, o.gen().next().value, p.hi(),\n"
+     "  o.deep().hi(), o.hi.name, Object.keys(o).join(''), o.put()].join());",
+     "o+base:1,og1,x!,true,base:1,true,base:1,base:2,deep+o+base:5,hi,nhigslaterckgendeepputgot,true undefined"},
+    {"__proto__ in an object literal sets the prototype, other values leave it",
+     "var base = { b: 1 };\nlet o = { __proto__: base, 'x': 2 }, q = { '__proto__': null }, r = { __proto__: 5 };\n"
+     "log([Object.getPrototypeOf(o) === base, o.b, Object.keys(o).join(), Object.getPrototypeOf(q),\n"
+     "  Object.getPrototypeOf(r) === Object.prototype, Object.getOwnPropertySymbols(o).length].join());",
+     "true,1,x,,true,0"},
     {"class: built-in parents, default constructors, expressions, new required",
      "class E extends Error { constructor(m) { super(m); this.name = 'E'; } }\nvar e = new E('boom');\n"
      "class L extends Array { sum() { return this.reduce((x, y) => x + y, 0); } }\nvar l = new L(); l.push(1, 2);\n"
@@ -232,6 +253,30 @@ const tests::ScriptCase kPrograms[] = {
      "  typeof g.prototype.next, g.prototype.hasOwnProperty('constructor'), own.next().value, s().next().value,\n"
      "  own instanceof g].join());",
      "true,true,function,false,1,3,true"},
+    {"every generator function has its own prototype, which its generators inherit from, before its first call too",
+     "function* d() {}\nvar e = function* () {}, n = function* own(own) {};\nclass C { *m() {} static *s() {} *['c' + 1]() {} }\n"
+     "var o = { *g() {}, *'s t'() {}, *[Symbol.iterator]() {} };\nvar all = [d, e, n, C.prototype.m, C.s, C.prototype.c1, "
+     "o.g, o['s t'], o[Symbol.iterator]];\nvar GF = Object.getPrototypeOf(d), GP = GF.prototype;\n"
+     "log(all.map(f => [Object.getPrototypeOf(f) === GF, Object.getPrototypeOf(f.prototype) === GP,\n"
+     "  Object.getOwnPropertyNames(f.prototype).length, Object.getPrototypeOf(f.call(C)) === f.prototype].join('')).join() +\n"
+     "  ' ' + all.map(f => f.name).join() + ' ' + new C().m().next().done + ' ' + d.prototype.hasOwnProperty('constructor'));",
+     "truetrue0true,truetrue0true,truetrue0true,truetrue0true,truetrue0true,truetrue0true,truetrue0true,truetrue0true,"
+     "truetrue0true d,e,own,m,s,c1,g,s t,[Symbol.iterator] true false"},
+    {"the generators' shared prototypes: next, return, throw, their tags and constructors; no generator function "
+     "constructs, no prototype resumes",
+     "var GF = Object.getPrototypeOf(function* () {}), GP = GF.prototype;\nfunction* h() {}\nvar o = { *m() {} };\n"
+     "var refused = f => { try { f(); } catch (e) { return e instanceof TypeError; } };\n"
+     "log([Object.getPrototypeOf(GF) === Function.prototype, GP.constructor === GF, GF[Symbol.toStringTag],\n"
+     "  GP[Symbol.toStringTag], typeof GP.next + typeof GP.return + typeof GP.throw, GP.next.name,\n"
+     "  Object.getPrototypeOf(GP) === Object.getPrototypeOf([][Symbol.iterator]()).__proto__,\n"
+     "  String(Object.getPrototypeOf(function* () {}())), refused(() => new h()), refused(() => new o.m()),\n"
+     "  refused(() => GP.next.call(h.prototype)), refused(() => GP.return.call(Object.create(h())))].join());",
+     "true,true,GeneratorFunction,Generator,functionfunctionfunction,next,true,[object Generator],true,true,true,true"},
+    {"functions in the computed keys of methods and properties are plain expressions",
+     "var g;\nclass C { [function () {}]() { return 1; } static *[(g = [function* () {}][0], 's')]() { yield 2; } }\n"
+     "var o = { [function* () {}.name + 'k']: 3, *[(function* () {}).name + 'm']() { yield 4; } };\n"
+     "log([new C()[function () {}](), C.s().next().value, JSON.stringify(g.name), o.k, o.m().next().value].join());",
+     "1,2,\"\",3,4"},
     {"generator methods with computed names, generator functions as values",
      "var o = { *[Symbol.iterator]() { yield* [1, 2]; }, ['gen' + 'erate']: function* () { yield 'g'; } };\n"
      "log([...o].join() + [...o.generate()].join());",
@@ -499,15 +544,32 @@ TEST(LanguageLevel, LongProgramsRunLikeTheirEs5Twins) {
 }
 
 // An ES5.1 script compiles as it is; an ES2015 one is lowered once per process (and a
-// const, which the engine would take for var, also makes a script ES2015).
+// const, which the engine would take for var, or a destructuring assignment, which it
+// would take for an invalid target, also makes a script ES2015).
 TEST(LanguageLevel, OnlyScriptsThatNeedItAreLoweredOncePerProcess) {
-    const std::string es5 = "var a = 1; // a const in a comment\nvar s = 'const';\nlog(a);";
-    const std::string es2015 = "let onlyHere = 2;\nlog(onlyHere);";
-    const std::string constant = "const onlyHereToo = 3;\nlog(onlyHereToo);";
-    for (const std::string& source : {es5, es2015, constant}) EXPECT_EQ(RunScript(source).result, RunResult::Completed);
-    EXPECT_FALSE(engine::KeptLowering(es5));
-    EXPECT_TRUE(engine::KeptLowering(es2015));
-    EXPECT_TRUE(engine::KeptLowering(constant));
+    const std::string es5[] = {
+        "var a = 1; // a const in a comment\nvar s = 'const';\nlog(a);",
+        "var a = [1], o = {};\nvar same = [1] == a, has = [0] in a;\n[a][0][0] = 2;\nfor (var k in [a]) o[k] = {}.x;\n"
+        "log(same + ' ' + has + ' ' + a[0]);",
+    };
+    const std::string es2015[] = {
+        "let onlyHere = 2;\nlog(onlyHere);",
+        "const onlyHereToo = 3;\nlog(onlyHereToo);",
+        "var a = 1, b = 2;\n[a, b] = [b, a];\nlog(a + ' ' + b);",
+        "var o = { a: 1, b: 2 }, a, b;\n({ a, b } = o);\nlog(a + b);",
+        "var k, v;\nfor ([k, v] in { xy: 1 }) log(k + v);",
+        "var x, y;\nlog(String([x] = [y] = [5]) + x + y);",
+    };
+    for (const std::string& source : es5) {
+        SCOPED_TRACE(source);
+        EXPECT_EQ(RunScript(source).result, RunResult::Completed);
+        EXPECT_FALSE(engine::KeptLowering(source));
+    }
+    for (const std::string& source : es2015) {
+        SCOPED_TRACE(source);
+        EXPECT_EQ(RunScript(source).result, RunResult::Completed);
+        EXPECT_TRUE(engine::KeptLowering(source));
+    }
 }
 
 // What a process keeps of lowered texts stays within its bound while a script is edited

@@ -118,8 +118,13 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
          "\"use duk notail\"; var v$1 = $cursor.value; fs.push(function () { return v$1; }); })(); } } "
          "catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor) $cursor.close(); }"},
         {"function* g() {\n  yield 1;\n}",
-         "function g() {\"use duk notail\"; return __es2015.generator(this, arguments, function () { \n"
-         "  __es2015.yieldValue(1);\n }, g); }"},
+         "__es2015.generatorFunction(g); function g() {\"use duk notail\"; return __es2015.generator(this, "
+         "arguments, function () { \n  __es2015.yieldValue(1);\n }, g, new.target); }"},
+        {"var o = { m() {\n  return super.m();\n} };",
+         "var o = __es2015.homed({ m: __es2015.named(function $self() {\n  return __es2015.superOf($self).m.call(this);"
+         "\n}, \"m\") });"},
+        {"for ([k, v] in o)\n  f(k);", "var $cursor; for ( var $property in o)\n  { $cursor = __es2015.cursor($property), "
+         "k = $cursor.take(), v = $cursor.take(), $cursor = $cursor.close(); f(k); }"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.source);
@@ -172,6 +177,10 @@ TEST(Lowering, RefusesInvalidProgramsAtTheirPosition) {
         {"({ \\u0067et m() {} });", "m()"},
         {"var v\\u0061r = 1;", "v\\u0061r"},
         {"\\u0069f (true) {}", "\\u0069f"},
+        {"var o = { m() { return function () { return super.m; }; } };", "super.m; }"},
+        {"var o = { m: function () { return super.m; } };", "super.m; }"},
+        {"var o = { m() { super(); } };", "super(); }"},
+        {"var o = { m() { return () => super(); } };", "super(); }"},
     };
     for (const Case& row : refused) {
         SCOPED_TRACE(row.source);
@@ -196,6 +205,8 @@ TEST(Lowering, RefusesInvalidProgramsAtTheirPosition) {
         "if (a) function f() {}\nlabel: function g() {}\nfunction* h() { var e = function yield() {}; }",
         "let a = {};\n(a) = 1;\n(a.b) = 2;\n[(a), a.c] = [1, 2];\nfor (a.d of []) {}",
         "var g; { let g; }\n{ var h; }\n{ let h; }\ntry {} catch (e) { var e; }",
+        "var o = { m() { return () => super.m; }, get g() { return super.g; }, set s(v) { super.s = v; } };",
+        "var k, v;\nfor ([k, v] in {}) {}\nfor ({ length: k } in {}) {}\nfor (let [a, b] in {}) {}",
     };
     for (const char* source : valid) {
         SCOPED_TRACE(source);

@@ -277,29 +277,43 @@
     Generator.prototype = create(iteratorPrototype);
     tag(Generator.prototype, 'Generator');
 
-    // A generator function's generators inherit from its prototype, which inherits from
-    // the generators' own; a function's first generator gives it such a prototype in place
-    // of the one every function starts with. `fn` is undefined when the lowering cannot
-    // name the function (a method).
-    function isStartingPrototype(prototype, fn) {
-        return getPrototypeOf(prototype) === Object.prototype && prototype.constructor === fn &&
-            Object.getOwnPropertyNames(prototype).length === 1;
-    }
-    function generator(self, args, body, fn) {
-        var made = new Generator(self, args, body);
-        if (fn === undefined) return made;
-        var prototype = fn.prototype;
-        if (prototype !== null && typeof prototype === 'object' && getPrototypeOf(prototype) !== Generator.prototype &&
-            isStartingPrototype(prototype, fn)) {
-            prototype = fn.prototype = create(Generator.prototype);
+    // Generator functions inherit from %GeneratorFunction.prototype%, whose prototype is
+    // the generators' own. Each has a prototype of its own (inheriting from the generators'),
+    // made with it, and its generators inherit from what its prototype is when it is called.
+    var generatorFunctionPrototype = create(Function.prototype);
+    defineProperty(generatorFunctionPrototype, 'prototype', { value: Generator.prototype, configurable: true });
+    defineProperty(Generator.prototype, 'constructor', { value: generatorFunctionPrototype, configurable: true });
+    tag(generatorFunctionPrototype, 'GeneratorFunction');
+    // Where the generator function `fn` is made: a declaration's at the start of its scope.
+    // `name`, when given, is its name (the lowering names it for itself).
+    function generatorFunction(fn, name) {
+        if (getPrototypeOf(fn) !== generatorFunctionPrototype) {
+            setPrototypeOf(fn, generatorFunctionPrototype);
+            defineProperty(fn, 'prototype', { value: create(Generator.prototype), writable: true });
         }
-        if (prototype !== null && (typeof prototype === 'object' || typeof prototype === 'function'))
+        if (name !== undefined) named(fn, name);
+        return fn;
+    }
+    // `fn` is the generator function called, undefined where the lowering cannot reach it
+    // (a method of an object literal named __proto__ or by a number it rewrites);
+    // `newTarget` is its new.target: a generator function is no constructor.
+    function generator(self, args, body, fn, newTarget) {
+        if (newTarget !== undefined) throw new TypeError('a generator function is not a constructor');
+        var made = new Generator(self, args, body);
+        var prototype = fn === undefined ? null : fn.prototype;
+        if (prototype !== null && prototype !== Generator.prototype &&
+            (typeof prototype === 'object' || typeof prototype === 'function'))
             setPrototypeOf(made, prototype);
         return made;
     }
 
+    // A generator is made by new Generator: what only inherits from one (a generator
+    // function's prototype, say) has no state of its own.
+    function isGenerator(value) {
+        return value instanceof Generator && Object.prototype.hasOwnProperty.call(value, '_state');
+    }
     function resume(generator, value, mode) {
-        if (!(generator instanceof Generator)) throw new TypeError('not a generator: ' + describe(generator));
+        if (!isGenerator(generator)) throw new TypeError('not a generator: ' + describe(generator));
         if (generator._state === RUNNING) throw new TypeError('the generator is already running');
         if (generator._state === NEW && mode !== 'next') generator._state = DONE;
         if (generator._state === DONE) {
@@ -440,6 +454,49 @@
         }
         return undefined;
     }
+    // super.key = value in a method: a setter found from the parent's side is called with
+    // the method's 'this'; otherwise the value becomes a property of 'this' itself.
+    function superSet(home, key, value, self) {
+        for (var object = home; object !== null && object !== undefined; object = getPrototypeOf(object)) {
+            var descriptor = Object.getOwnPropertyDescriptor(object, key);
+            if (!descriptor) continue;
+            if (descriptor.set) {
+                descriptor.set.call(self, value);
+                return value;
+            }
+            if (descriptor.get || !descriptor.writable) throw new TypeError('cannot assign to super.' + String(key));
+            break;
+        }
+        var own = Object.getOwnPropertyDescriptor(self, key);
+        if (own && !('value' in own)) throw new TypeError('cannot assign to super.' + String(key));
+        if (own) {
+            self[key] = value;
+        } else {
+            defineProperty(self, key, { value: value, writable: true, enumerable: true, configurable: true });
+        }
+        return value;
+    }
+    // An object literal whose methods use super is their home: super is the object's
+    // prototype (also one set later). Each function among its properties that has no home
+    // yet (one from another such literal keeps its own) gets it here.
+    var homeKey = Symbol('home');
+    function home(fn, object) {
+        if (typeof fn === 'function' && !Object.prototype.hasOwnProperty.call(fn, homeKey))
+            defineProperty(fn, homeKey, { value: object });
+    }
+    function homed(object) {
+        var keys = ownKeys(object);
+        for (var i = 0; i < keys.length; i++) {
+            var descriptor = Object.getOwnPropertyDescriptor(object, keys[i]);
+            home(descriptor.value, object);
+            home(descriptor.get, object);
+            home(descriptor.set, object);
+        }
+        return object;
+    }
+    function superOf(method) {
+        return getPrototypeOf(method[homeKey]);
+    }
     function checkNew(self, constructor) {
         if (!(self instanceof constructor)) throw new TypeError('class ' + constructor.name + ' is called without new');
     }
@@ -477,12 +534,20 @@
                 i += 2;
                 continue;
             }
-            var proto = getPrototypeOf(part);
-            if (proto !== Object.prototype) setPrototypeOf(object, proto);
             var keys = ownKeys(part);
             for (var k = 0; k < keys.length; ++k)
                 defineProperty(object, keys[k], Object.getOwnPropertyDescriptor(part, keys[k]));
         }
+        return object;
+    }
+
+    // "__proto__: value" in an object literal, which the lowering puts under this key: an
+    // object or null becomes the object's prototype, any other value is ignored.
+    var prototypeKey = Symbol('__proto__');
+    function prototyped(object) {
+        var value = object[prototypeKey];
+        delete object[prototypeKey];
+        if (value === null || typeof value === 'object' || typeof value === 'function') setPrototypeOf(object, value);
         return object;
     }
 
@@ -532,6 +597,7 @@
         abandon: abandon,
         object: function (value) { return toObject(value, 'destructure'); },
         generator: generator,
+        generatorFunction: generatorFunction,
         yieldValue: function (value) { return Thread.yield(value); },
         yieldAll: yieldAll,
         cls: cls,
@@ -539,6 +605,11 @@
         inherits: inherits,
         superCall: superCall,
         superGet: superGet,
+        superSet: superSet,
+        homed: homed,
+        prototypeKey: prototypeKey,
+        prototyped: prototyped,
+        superOf: superOf,
         checkNew: checkNew,
         method: method,
         getter: function (target, key, fn) { accessor(target, key, fn, 'get'); },
