@@ -205,7 +205,7 @@ std::string Lowerer::DisplayName(const Node* function, const std::string& name) 
 
 // A function declaration's name is bound from the start of the statements around it: a
 // generator declaration is made a generator function there, before any of them runs.
-void Lowerer::MakeGeneratorFunctions(const std::vector<Node*>& statements, uint32_t start) {
+void Lowerer::MakeGeneratorFunctions(const NodeList& statements, uint32_t start) {
     std::string text;
     for (Node* statement : statements) {
         if (statement->kind != Kind::FunctionDeclaration || !statement->Has(kGenerator)) continue;

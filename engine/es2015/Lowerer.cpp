@@ -333,7 +333,7 @@ void Lowerer::WalkStatement(Node* statement) {
 }
 
 // A list of statements that starts to run at `start` (a block's, a function body's).
-void Lowerer::WalkStatements(const std::vector<Node*>& statements, uint32_t start) {
+void Lowerer::WalkStatements(const NodeList& statements, uint32_t start) {
     MakeGeneratorFunctions(statements, start);
     for (Node* statement : statements) WalkStatement(statement);
 }

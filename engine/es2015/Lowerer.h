@@ -70,7 +70,7 @@ private:
     void Walk(Node* node);
     void WalkChildren(Node* node);
     void WalkStatement(Node* statement);
-    void WalkStatements(const std::vector<Node*>& statements, uint32_t start);
+    void WalkStatements(const NodeList& statements, uint32_t start);
     void LowerIdentifier(Node* identifier);
     void LowerThis(Node* node);
     void LowerVarDeclaration(Node* node);
@@ -91,7 +91,7 @@ private:
     void OpenGenerator(Node* function);
     std::string NameSelf(Node* function, std::string& name, std::string& open, std::string& close);
     std::string DisplayName(const Node* function, const std::string& name);
-    void MakeGeneratorFunctions(const std::vector<Node*>& statements, uint32_t start);
+    void MakeGeneratorFunctions(const NodeList& statements, uint32_t start);
     void LowerYield(Node* node);
     bool IsDerivedConstructor(const Node* function) const;
 
