@@ -33,6 +33,7 @@ constexpr char kLoadedKey[] = DUK_HIDDEN_SYMBOL("tvRuntimeLoaded");
 constexpr char kJobRunnerKey[] = DUK_HIDDEN_SYMBOL("tvRuntimeJobs");
 constexpr char kIteratorKey[] = "@@iterator";  // stands for Symbol.iterator
 constexpr char kCoreModule[] = "core";
+constexpr char kClassesModule[] = "classes";  // adds to the core's helpers; loaded with it
 
 struct LazyName {
     const char* holder;  // "" for the global object, else a path from it (__proto__ steps up)
@@ -214,6 +215,7 @@ void LoadModule(duk_context* ctx, int index) {
         duk_pop(ctx);
     }
     duk_pop_2(ctx);
+    if (index == core) LoadModule(ctx, ModuleIndex(kClassesModule));
 }
 
 // Getter of a lazy name (the engine passes the key; the getter's magic is the index of

@@ -48,14 +48,13 @@ void Lowerer::LowerClass(Node* node) {
     const bool declaration = node->kind == Kind::ClassDeclaration;
     const bool derived = node->b != nullptr;
     std::string prelude;
-    if (derived) prelude = runtime_ + ".inherits(" + name + ", " + superName_ + "); ";
-    classNames_[node] = name;
-    const std::string check = NewCheck(node);
+    // A class without a constructor gets the runtime's, which no step shows.
     if (!ConstructorOf(node)) {
-        prelude += derived ? "function " + name + "() { " + check + "return " + runtime_ + ".superCall(this, " +
-                                 superName_ + ", arguments); } "
-                           : "function " + name + "() { " + check + "} ";
+        prelude = "var " + name + " = " + runtime_ + ".defaultConstructor(\"" + name + "\", " +
+                  (derived ? superName_ + ", true" : "null, false") + "); ";
     }
+    if (derived) prelude += runtime_ + ".inherits(" + name + ", " + superName_ + "); ";
+    classNames_[node] = name;
     // Before the members: a static member called name takes its place.
     if (!runtimeName.empty()) prelude += runtime_ + ".named(" + name + ", " + runtimeName + "); ";
     const std::string head = (declaration ? "var " + name + " = " : std::string()) + runtime_ + ".cls(";

@@ -733,6 +733,20 @@ TEST(DebugSession, StepsThroughAnEs2015ScriptAsThroughItsEs5Twin) {
          nullptr,
          {0, 4, 6, 5, 6, 6, 7, 8, 2, 8, 9},
          {"in"}},
+        {"a derived class without a constructor of its own, stepped into",
+         "class A {\n"                     // 0
+         "  constructor() {\n"             // 1
+         "    this.k = 1;\n"               // 2
+         "  }\n"                           // 3
+         "}\n"                             // 4
+         "class B extends A {\n"           // 5
+         "  get twice() { return 2; }\n"   // 6: where B's own constructor would be written
+         "}\n"                             // 7
+         "var b = new B();\n"              // 8
+         "log('' + b.k);\n",               // 9
+         nullptr,
+         {0, 5, 6, 8, 2, 8, 9},
+         {"in"}},
         {"a promise and a generator, stepped over",
          "var n = 0;\nfunction* g() {\n  yield 1;\n}\nvar p = new Promise(function (resolve) {\n  resolve(2);\n});\n"
          "var it = g();\nn = it.next().value;\nlog('' + n);\n",

@@ -122,6 +122,12 @@ const tests::ScriptCase kPrograms[] = {
      "}\n"
      "log([e instanceof E, e instanceof Error, String(e), l.length, l.sum(), new C().m(), called].join());",
      "true,true,E: boom,2,3,c,true"},
+    {"class: default constructors have the class's name and length 0, and leave static caller and arguments free",
+     "class S { static caller() { return 'c'; } static arguments() { return 'a'; } }\nclass T extends S {}\n"
+     "var A = class {};\nvar called;\ntry { T(); } catch (x) { called = x instanceof TypeError; }\n"
+     "log([S.caller(), S.arguments(), T.arguments(), S.name, T.name, A.name, T.length, new T() instanceof S, called]"
+     ".join());",
+     "c,a,a,S,T,A,0,true,true"},
     {"generators: next, return, yield values",
      "function* g() { var x = yield 1; log(' got ' + x); try { yield 2; } finally { log(' finally'); } }\n"
      "var it = g();\nlog(JSON.stringify(it.next()));\nlog(JSON.stringify(it.next('a')));\n"
