@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <type_traits>
+#include <utility>
 
 namespace DuiLib {
 namespace {
