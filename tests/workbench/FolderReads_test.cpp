@@ -12,6 +12,7 @@
 
 #include "app/BackgroundFolderReads.h"
 #include "app/ScriptFolder.h"
+#include "app/ScriptHotKeyIds.h"
 #include "tests/support/TempFolder.h"
 #include "tests/workbench/WorkbenchTestSupport.h"
 #include "ui/WindowThreadTasks.h"
@@ -172,4 +173,28 @@ TEST(FolderReads, ScriptIniFilesAreReadAgainWhenTheFolderShowsThemChanged) {
         EXPECT_EQ(StartOf(reading.Read(root), step.script), step.start);
     }
     EXPECT_EQ(StartOf(app::ReadScriptFolder(root), L"a.js"), L"F6");
+}
+
+// A script's hotkeys come from one read of its ini file; a file too large to be read whole
+// at every listing is read through the profile functions, with the same texts.
+TEST(FolderReads, ScriptHotKeysAreReadFromSmallAndLargeIniFiles) {
+    tests::TempFolder folder;
+    const std::string keys = "[HotKey]\r\nStart=Ctrl + F5\r\nStop=Ctrl + F6\r\n";
+    const std::string padding = "; " + std::string(98, 'x') + "\r\n";
+    std::string large = keys;
+    while (large.size() <= (2u << 20)) large += padding;
+    const struct {
+        const char* note;
+        std::string ini;
+    } rows[] = {{"a few lines", keys}, {"over a megabyte", large}};
+    int number = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.note);
+        const std::wstring script = folder / (L"s" + std::to_wstring(++number) + L".js");
+        tests::WriteBytes(script, "log(1);");
+        tests::WriteBytes(folder / (L"s" + std::to_wstring(number) + L".ini"), row.ini);
+        const app::ScriptHotKeyTexts texts = app::ReadScriptHotKeyTexts(script);
+        EXPECT_EQ(texts.start, L"Ctrl + F5");
+        EXPECT_EQ(texts.stop, L"Ctrl + F6");
+    }
 }
