@@ -22,7 +22,7 @@ namespace engine::es2015 {
 namespace {
 
 void NamesOf(const Node* target, std::vector<std::string>& names, const Scopes& scopes,
-             const std::unordered_map<const Binding*, std::string>& renames) {
+             const std::pmr::unordered_map<const Binding*, std::string>& renames) {
     switch (target->kind) {
         case Kind::Identifier: {
             const Binding* binding = scopes.BindingOf(target);

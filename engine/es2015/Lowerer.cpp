@@ -17,12 +17,11 @@ Lowerer::Lowerer(std::string_view source) : source_(source), edits_(source_) {
     parser_.emplace(source_);
 }
 
-std::string Lowerer::Run() {
+TextEdits Lowerer::Run() {
     program_ = parser_->ParseProgram();
-    scopes_ = std::make_unique<Scopes>(program_);
-    for (std::string_view name : scopes_->NamesInUse()) taken_.insert(std::string(name));
+    scopes_ = std::make_unique<Scopes>(program_, &arena_);
     runtime_ = kRuntimeName;
-    taken_.insert(runtime_);
+    madeNames_.insert(runtime_);
     thisName_ = FreshName("$this");
     argumentsName_ = FreshName("$arguments");
     superName_ = FreshName("$super");
@@ -38,33 +37,7 @@ std::string Lowerer::Run() {
     EnterFrame(frame, program_, AfterDirectives(program_->list, bom));
     WalkStatements(program_->list, frame.bodyStart);
     LeaveFrame(frame);
-    ForgetTheTree();
-    return edits_.Apply();
-}
-
-// The edits refer to the source alone: the edited text, as long again as the source or
-// longer, takes the place of the tree and the decisions.
-void Lowerer::ForgetTheTree() {
-    program_ = nullptr;
-    parser_.reset();
-    scopes_.reset();
-    taken_ = {};
-    nextSuffix_ = {};
-    wrappedLoops_ = {};
-    renames_ = {};
-    referenceNames_ = {};
-    shadowedGenerators_ = {};
-    homedLiterals_ = {};
-    homedMethods_ = {};
-    selfNames_ = {};
-    loopFunctions_ = {};
-    loopExits_ = {};
-    classNames_ = {};
-    keyTemps_ = {};
-    referenceStarts_ = {};
-    guardedStatements_ = {};
-    guardedAssignments_ = {};
-    guardedPatterns_ = {};
+    return std::move(edits_);
 }
 
 // ---- decisions -------------------------------------------------------------------------
@@ -117,8 +90,9 @@ Node* Lowerer::HoistTarget(const Binding& binding) const {
 
 void Lowerer::DecideRenames() {
     // Names each hoisting target must leave alone: those it refers to outside itself
-    // (and so may not shadow), and its own var-like bindings.
-    std::unordered_map<const Node*, std::unordered_set<std::string_view>> taken;
+    // (and so may not shadow), and its own var-like bindings. Their sets live only here.
+    std::pmr::monotonic_buffer_resource scratch;
+    std::pmr::unordered_map<const Node*, std::pmr::unordered_set<std::string_view>> taken(&scratch);
     for (const Node* reference : scopes_->References()) {
         const Binding* binding = scopes_->BindingOf(reference);
         const Node* bindingNode = binding ? binding->scope->node : nullptr;
@@ -130,7 +104,7 @@ void Lowerer::DecideRenames() {
             if (loopBody) taken[node->parent].insert(reference->text);
         }
     }
-    std::unordered_map<const Node*, std::vector<const Binding*>> nested;
+    std::pmr::unordered_map<const Node*, std::pmr::vector<const Binding*>> nested(&scratch);
     for (const Binding& binding : scopes_->AllBindings()) {
         if (!binding.IsBlockScoped()) {
             if (binding.scope->isFunction) taken[binding.scope->node].insert(binding.name);
@@ -145,7 +119,7 @@ void Lowerer::DecideRenames() {
         }
     }
     for (auto& [target, bindings] : nested) {
-        std::unordered_set<std::string_view>& names = taken[target];
+        std::pmr::unordered_set<std::string_view>& names = taken[target];
         names.insert("arguments");
         // Moved to the program, an inner binding would become a global that the prelude
         // or a later script may use: it always gets a name of its own there.
@@ -178,7 +152,8 @@ bool InParameters(const Node* node, const Node* function) {
 // the function, not the declarations of its body: a body declaration they name is renamed,
 // and they keep the name.
 void Lowerer::DecideParameterScopes() {
-    std::unordered_map<const Node*, bool> withExpressions;
+    std::pmr::monotonic_buffer_resource scratch;
+    std::pmr::unordered_map<const Node*, bool> withExpressions(&scratch);
     for (const Node* reference : scopes_->References()) {
         const Binding* binding = scopes_->BindingOf(reference);
         if (!binding || !binding->scope->isFunction || binding->kind == BindingKind::Parameter ||
@@ -258,8 +233,9 @@ void Lowerer::DecideHomes() {
 std::string Lowerer::FreshName(std::string_view base) {
     std::string name(base);
     int& next = nextSuffix_[name];
-    while (taken_.count(name)) name = std::string(base) + "$" + std::to_string(++next);
-    taken_.insert(name);
+    while (scopes_->NamesInUse().count(name) || madeNames_.count(name))
+        name = std::string(base) + "$" + std::to_string(++next);
+    madeNames_.insert(name);
     return name;
 }
 

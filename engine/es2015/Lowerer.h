@@ -5,6 +5,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,7 +31,9 @@ inline constexpr char kCallerLinesDirective[] = "\"use duk notail\"; ";
 class Lowerer {
 public:
     explicit Lowerer(std::string_view source);
-    std::string Run();
+    // The edits that lower the source. They refer to the source alone, so the tree and
+    // the decisions can go (with the lowerer) before the edited text is made.
+    TextEdits Run();
 
 private:
     // A function (or the program, or the body of a loop turned into a function) while
@@ -185,30 +188,31 @@ private:
     void ClearPattern(Node* pattern);
     static bool IsPattern(const Node* node);
 
-    void ForgetTheTree();
-
     std::string_view source_;  // not owned: the caller's, for the lowering's life
+    // Where the scope analysis and the decisions keep their many small containers (a
+    // long script makes hundreds of thousands): freed all at once with the lowerer.
+    std::pmr::monotonic_buffer_resource arena_;
     std::optional<Parser> parser_;  // owns the tree
     Node* program_ = nullptr;
     std::unique_ptr<Scopes> scopes_;
     TextEdits edits_;
-    std::unordered_set<std::string> taken_;         // every name in use, also those made here
-    std::unordered_map<std::string, int> nextSuffix_;  // by base: the suffix FreshName tried last
-    std::unordered_set<const Node*> wrappedLoops_;  // loops whose body runs as a function per iteration
-    std::unordered_map<const Binding*, std::string> renames_;
-    std::unordered_map<const Node*, std::string> referenceNames_;  // names of references that differ from their binding's
-    std::unordered_set<const Node*> shadowedGenerators_;  // generator declarations that declare their own name inside
+    std::pmr::unordered_set<std::string> madeNames_{&arena_};  // the names FreshName made
+    std::pmr::unordered_map<std::string, int> nextSuffix_{&arena_};  // by base: the suffix FreshName tried last
+    std::pmr::unordered_set<const Node*> wrappedLoops_{&arena_};  // loops whose body runs as a function per iteration
+    std::pmr::unordered_map<const Binding*, std::string> renames_{&arena_};
+    std::pmr::unordered_map<const Node*, std::string> referenceNames_{&arena_};  // names of references that differ from their binding's
+    std::pmr::unordered_set<const Node*> shadowedGenerators_{&arena_};  // generator declarations that declare their own name inside
     // Object literals with methods that use super (their home object), and those methods.
-    std::unordered_set<const Node*> homedLiterals_;
-    std::unordered_set<const Node*> homedMethods_;
+    std::pmr::unordered_set<const Node*> homedLiterals_{&arena_};
+    std::pmr::unordered_set<const Node*> homedMethods_{&arena_};
     // The names through which generator functions and the methods of homedMethods_ reach
     // themselves from inside.
-    std::unordered_map<const Node*, std::string> selfNames_;
-    std::unordered_set<const Node*> loopFunctions_;  // declarations in wrapped loop bodies that assign the outer name
-    std::unordered_map<const Node*, LoopExits> loopExits_;
-    std::unordered_map<const Node*, std::string> classNames_;  // the name each class's constructor has
-    std::unordered_map<const Node*, std::string> keyTemps_;    // computed keys kept for a function's name
-    std::unordered_map<std::string_view, std::vector<uint32_t>> referenceStarts_;  // by name, sorted; made on demand
+    std::pmr::unordered_map<const Node*, std::string> selfNames_{&arena_};
+    std::pmr::unordered_set<const Node*> loopFunctions_{&arena_};  // declarations in wrapped loop bodies that assign the outer name
+    std::pmr::unordered_map<const Node*, LoopExits> loopExits_{&arena_};
+    std::pmr::unordered_map<const Node*, std::string> classNames_{&arena_};  // the name each class's constructor has
+    std::pmr::unordered_map<const Node*, std::string> keyTemps_{&arena_};    // computed keys kept for a function's name
+    std::pmr::unordered_map<std::string_view, std::vector<uint32_t>> referenceStarts_{&arena_};  // by name, sorted; made on demand
     // Array patterns whose iterator must be closed when the script's code in them (a
     // default value, a target, a nested pattern) fails: statements that run in a try
     // for that, the cursors of the one being walked, assignments that run in a function
@@ -216,10 +220,10 @@ private:
     // they stand in a declaration or assignment) whose cursors go to their statement's try.
     // Patterns of parameters, catch clauses and loop heads get a try where they are taken
     // apart.
-    std::unordered_set<const Node*> guardedStatements_;
+    std::pmr::unordered_set<const Node*> guardedStatements_{&arena_};
     std::vector<std::string>* guardCursors_ = nullptr;
-    std::unordered_set<const Node*> guardedAssignments_;
-    std::unordered_set<const Node*> guardedPatterns_;
+    std::pmr::unordered_set<const Node*> guardedAssignments_{&arena_};
+    std::pmr::unordered_set<const Node*> guardedPatterns_{&arena_};
     Frame* frame_ = nullptr;
     std::string runtime_;        // kRuntimeName
     std::string thisName_;       // the name that keeps an outer 'this'

@@ -21,7 +21,7 @@ public:
 
 private:
     Scope* NewScope(Node* node, Scope* parent, bool isFunction) {
-        s_.scopes_.emplace_back();
+        s_.scopes_.emplace_back(s_.arena_);
         Scope* scope = &s_.scopes_.back();
         scope->node = node;
         scope->parent = parent;
@@ -67,7 +67,7 @@ private:
             if (!compatible) Redeclared(identifier);
             if (slot->kind == BindingKind::FunctionName) slot->kind = kind;
         } else {
-            s_.bindings_.emplace_back();
+            s_.bindings_.emplace_back(s_.arena_);
             slot = &s_.bindings_.back();
             slot->name = identifier->text;
             slot->kind = kind;
@@ -265,7 +265,8 @@ private:
     Scopes& s_;
 };
 
-Scopes::Scopes(Node* program) {
+Scopes::Scopes(Node* program, std::pmr::memory_resource* arena)
+    : arena_(arena), scopes_(arena), bindings_(arena), namesInUse_(arena) {
     ScopeBuilder(*this).Build(program);
 }
 

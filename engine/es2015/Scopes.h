@@ -2,11 +2,12 @@
 // const and class into var and must know which names would then collide, which
 // closures see a binding of a loop, and where 'this' and 'arguments' belong. Portable.
 #pragma once
+#include <deque>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <deque>
 #include <vector>
 
 #include "engine/es2015/Ast.h"
@@ -17,23 +18,28 @@ enum class BindingKind { Var, Function, Parameter, FunctionName, Let, Const, Cla
 
 struct Scope;
 
+// The analysis makes a few containers for every scope and binding, hundreds of
+// thousands in a long script: they come from one arena (a memory_resource that frees
+// only at its end), as one heap allocation each would cost more than the analysis.
 struct Binding {
+    explicit Binding(std::pmr::memory_resource* arena) : declarations(arena), references(arena) {}
     std::string_view name;
     BindingKind kind = BindingKind::Var;
     Scope* scope = nullptr;
-    std::vector<Node*> declarations;  // the identifiers that declare it
-    std::vector<Node*> references;    // the identifiers that use it
+    std::pmr::vector<Node*> declarations;  // the identifiers that declare it
+    std::pmr::vector<Node*> references;    // the identifiers that use it
     bool IsBlockScoped() const {
         return kind == BindingKind::Let || kind == BindingKind::Const || kind == BindingKind::Class;
     }
 };
 
 struct Scope {
+    explicit Scope(std::pmr::memory_resource* arena) : bindings(arena), varsWithin(arena) {}
     Node* node = nullptr;  // Program, a function, Block, For, ForIn, ForOf, Switch or CatchClause
     Scope* parent = nullptr;
     bool isFunction = false;  // the program or a function: where var declarations go
-    std::unordered_map<std::string_view, Binding*> bindings;
-    std::unordered_set<std::string_view> varsWithin;  // a block's: names var declares inside it
+    std::pmr::unordered_map<std::string_view, Binding*> bindings;
+    std::pmr::unordered_set<std::string_view> varsWithin;  // a block's: names var declares inside it
 
     Scope* FunctionScope() {
         Scope* scope = this;
@@ -45,7 +51,8 @@ struct Scope {
 class Scopes {
 public:
     // Analyses the program; throws SyntaxError for a redeclared let, const or class.
-    explicit Scopes(Node* program);
+    // The scopes and bindings live in `arena`, which must outlive them.
+    Scopes(Node* program, std::pmr::memory_resource* arena);
     Scopes(const Scopes&) = delete;
     Scopes& operator=(const Scopes&) = delete;
 
@@ -55,17 +62,18 @@ public:
     Scope* ScopeAround(const Node* identifier) const;
     Scope* Root() const { return root_; }
     // Every identifier name of the program, for making names that collide with none.
-    const std::unordered_set<std::string_view>& NamesInUse() const { return namesInUse_; }
+    const std::pmr::unordered_set<std::string_view>& NamesInUse() const { return namesInUse_; }
     // Every binding, in declaration order.
-    const std::deque<Binding>& AllBindings() const { return bindings_; }
+    const std::pmr::deque<Binding>& AllBindings() const { return bindings_; }
     // Every identifier that refers to a binding or a global, in source order.
     const std::vector<Node*>& References() const { return references_; }
 
 private:
     friend class ScopeBuilder;
+    std::pmr::memory_resource* arena_;
     Scope* root_ = nullptr;
-    std::deque<Scope> scopes_;
-    std::deque<Binding> bindings_;
+    std::pmr::deque<Scope> scopes_;
+    std::pmr::deque<Binding> bindings_;
     // What the analysis found for an identifier, at its Node::nameEntry: a table
     // beside the tree costs far less than maps keyed by node (a long script has
     // millions of identifiers).
@@ -76,7 +84,7 @@ private:
     NameEntry& EntryOf(Node* identifier);
     const NameEntry* FindEntry(const Node* identifier) const;
     std::vector<NameEntry> names_;
-    std::unordered_set<std::string_view> namesInUse_;
+    std::pmr::unordered_set<std::string_view> namesInUse_;
     std::vector<Node*> references_;
 };
 

@@ -26,26 +26,26 @@ TextEdits::Piece TextEdits::TextPiece(std::string_view text) {
     return piece;
 }
 
-void TextEdits::Insert(uint32_t at, bool close, std::vector<Piece> pieces) {
+void TextEdits::Insert(uint32_t at, bool close, const Piece* pieces, size_t count) {
     const uint32_t call = calls_++;
-    for (uint32_t i = 0; i < pieces.size(); ++i) insertions_.push_back(Insertion{at, call, i, close, pieces[i]});
+    for (uint32_t i = 0; i < count; ++i) insertions_.push_back(Insertion{at, call, i, close, pieces[i]});
 }
 
-void TextEdits::Replace(uint32_t start, uint32_t end, std::string text) {
+void TextEdits::Replace(uint32_t start, uint32_t end, std::string_view text) {
     if (start == end) {
-        if (!text.empty()) Open(start, std::move(text));
+        if (!text.empty()) Open(start, text);
         return;
     }
     const Piece piece = TextPiece(text);
     replacements_.push_back(Replacement{start, end, piece.textStart, piece.textLength});
 }
 
-void TextEdits::Open(uint32_t at, std::string text) {
-    Insert(at, false, {TextPiece(text)});
+void TextEdits::Open(uint32_t at, std::string_view text) {
+    Insert(at, false, TextPiece(text));
 }
 
-void TextEdits::Close(uint32_t at, std::string text) {
-    Insert(at, true, {TextPiece(text)});
+void TextEdits::Close(uint32_t at, std::string_view text) {
+    Insert(at, true, TextPiece(text));
 }
 
 int TextEdits::AddMove(uint32_t start, uint32_t end) {
@@ -59,7 +59,7 @@ int TextEdits::AddMove(uint32_t start, uint32_t end) {
 void TextEdits::Move(uint32_t start, uint32_t end, uint32_t to) {
     Piece piece;
     piece.move = AddMove(start, end);
-    Insert(to, false, {piece});
+    Insert(to, false, piece);
 }
 
 std::vector<TextEdits::Piece> TextEdits::PiecesOf(const std::vector<Fragment>& fragments) {
@@ -77,18 +77,20 @@ std::vector<TextEdits::Piece> TextEdits::PiecesOf(const std::vector<Fragment>& f
 }
 
 void TextEdits::OpenFragments(uint32_t at, const std::vector<Fragment>& fragments) {
-    Insert(at, false, PiecesOf(fragments));
+    const std::vector<Piece> pieces = PiecesOf(fragments);
+    Insert(at, false, pieces.data(), pieces.size());
 }
 
 void TextEdits::CloseFragments(uint32_t at, const std::vector<Fragment>& fragments) {
-    Insert(at, true, PiecesOf(fragments));
+    const std::vector<Piece> pieces = PiecesOf(fragments);
+    Insert(at, true, pieces.data(), pieces.size());
 }
 
 size_t TextEdits::Reserve(uint32_t at) {
     slots_.emplace_back();
     Piece piece;
     piece.slot = static_cast<int>(slots_.size() - 1);
-    Insert(at, false, {piece});
+    Insert(at, false, piece);
     return slots_.size() - 1;
 }
 
@@ -96,7 +98,7 @@ size_t TextEdits::ReserveClose(uint32_t at) {
     slots_.emplace_back();
     Piece piece;
     piece.slot = static_cast<int>(slots_.size() - 1);
-    Insert(at, true, {piece});
+    Insert(at, true, piece);
     return slots_.size() - 1;
 }
 

@@ -23,10 +23,10 @@ public:
 
     // Replaces [start, end) with text. Line breaks of the range beyond those of the text
     // follow it. Ranges of two replacements must not overlap.
-    void Replace(uint32_t start, uint32_t end, std::string text);
+    void Replace(uint32_t start, uint32_t end, std::string_view text);
     void Remove(uint32_t start, uint32_t end) { Replace(start, end, {}); }
-    void Open(uint32_t at, std::string text);
-    void Close(uint32_t at, std::string text);
+    void Open(uint32_t at, std::string_view text);
+    void Close(uint32_t at, std::string_view text);
     // The range, with the edits inside it, appears at `to` as if opened there, on one line
     // (its line breaks become blanks and stay behind).
     void Move(uint32_t start, uint32_t end, uint32_t to);
@@ -87,7 +87,8 @@ private:
     using InsertionRange = std::pair<const Insertion*, const Insertion*>;
 
     Piece TextPiece(std::string_view text);
-    void Insert(uint32_t at, bool close, std::vector<Piece> pieces);
+    void Insert(uint32_t at, bool close, const Piece* pieces, size_t count);
+    void Insert(uint32_t at, bool close, const Piece& piece) { Insert(at, close, &piece, 1); }
     std::vector<Piece> PiecesOf(const std::vector<Fragment>& fragments);
     int AddMove(uint32_t start, uint32_t end);
     void Prepare();
