@@ -123,13 +123,13 @@ Outcome CompileAndRunText(ScriptEngine& engine, const std::string& text, const s
     return call.compiled ? Outcome::RunFailed : Outcome::CompileFailed;
 }
 
-// Lowers a source; nothing, and the error in `error`, when it is not valid ES2015.
-std::optional<std::string> TryLower(const std::string& source, std::optional<es2015::SyntaxError>& error) {
+// Lowers a source; null, and the error in `error`, when it is not valid ES2015.
+LoweredText TryLower(const std::string& source, std::optional<es2015::SyntaxError>& error) {
     try {
         return LowerSource(source);
     } catch (const es2015::SyntaxError& e) {
         error = e;
-        return std::nullopt;
+        return nullptr;
     }
 }
 
@@ -145,7 +145,7 @@ Outcome RunSource(ScriptEngine& engine, const std::string& source, const std::st
     if (outcome != Outcome::CompileFailed || duk_get_error_code(ctx, -1) != DUK_ERR_SYNTAX_ERROR ||
         engine.IsStopRequested())
         return outcome;
-    std::optional<std::string> lowered = KeptLowering(source);
+    LoweredText lowered = KeptLowering(source);
     if (!lowered) lowered = TryLower(source, lowerError);
     if (!lowered) return outcome;
     duk_pop(ctx);

@@ -23,8 +23,8 @@ constexpr size_t kEntryOverhead = 128;
 struct Kept {
     std::string digest;  // MD5 of the source
     size_t quickHash = 0;
-    std::string lowered;
-    size_t Bytes() const { return lowered.size() + kEntryOverhead; }
+    LoweredText lowered;
+    size_t Bytes() const { return lowered->size() + kEntryOverhead; }
 };
 
 // All guarded by gMutex.
@@ -60,22 +60,22 @@ void DropOverBudget() {
 
 }  // namespace
 
-std::optional<std::string> KeptLowering(const std::string& source) {
+LoweredText KeptLowering(const std::string& source) {
     const size_t quick = QuickHash(source);
     {
         std::lock_guard<std::mutex> lock(gMutex);
-        if (!gQuickHashes.count(quick)) return std::nullopt;
+        if (!gQuickHashes.count(quick)) return nullptr;
     }
     const std::string digest = Digest(source);
     std::lock_guard<std::mutex> lock(gMutex);
     auto found = gByDigest.find(digest);
-    if (found == gByDigest.end()) return std::nullopt;
+    if (found == gByDigest.end()) return nullptr;
     gKept.splice(gKept.begin(), gKept, found->second);
     return found->second->lowered;
 }
 
-std::string LowerSource(const std::string& source) {
-    std::string lowered = es2015::LowerToEs5(source);
+LoweredText LowerSource(const std::string& source) {
+    auto lowered = std::make_shared<const std::string>(es2015::LowerToEs5(source));
     Kept kept{Digest(source), QuickHash(source), lowered};
     std::lock_guard<std::mutex> lock(gMutex);
     auto found = gByDigest.find(kept.digest);

@@ -5,7 +5,7 @@
 // the cache is shared under a lock.
 #pragma once
 #include <cstddef>
-#include <optional>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -14,11 +14,14 @@ namespace engine {
 // (100,000 lines lower to about 7 MB).
 inline constexpr size_t kKeptLoweringBudget = 32u << 20;
 
-// The kept lowering of a source; nothing when this process has lowered no such source.
-std::optional<std::string> KeptLowering(const std::string& source);
+// A lowered text, shared with the cache rather than copied: a long script's is megabytes.
+using LoweredText = std::shared_ptr<const std::string>;
+
+// The kept lowering of a source; null when this process has lowered no such source.
+LoweredText KeptLowering(const std::string& source);
 
 // Lowers a source and keeps the result; throws es2015::SyntaxError.
-std::string LowerSource(const std::string& source);
+LoweredText LowerSource(const std::string& source);
 
 // The bytes the kept lowerings take (their texts and a fixed amount per entry).
 size_t KeptLoweringBytes();

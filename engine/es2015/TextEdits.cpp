@@ -276,8 +276,12 @@ void TextEdits::Emit(std::string& out, uint32_t start, uint32_t end, int ownMove
 
 std::string TextEdits::Apply() {
     Prepare();
+    // Room for everything once: the source, and every text inserted (moves only
+    // displace source text). A lowered text is often twice the source.
+    size_t room = source_.size() + texts_.size();
+    for (const std::string& slot : slots_) room += slot.size();
     std::string out;
-    out.reserve(source_.size() + source_.size() / 4);
+    out.reserve(room);
     const uint32_t size = static_cast<uint32_t>(source_.size());
     EmitCloses(out, InsertionsHere(CursorAt(0), 0));
     Emit(out, 0, size, -1);
