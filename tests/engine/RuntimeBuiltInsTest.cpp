@@ -164,6 +164,22 @@ TEST(RuntimeBuiltIns, CollectionsMadeFromAnArrayAddThroughTheAdderAScriptSees) {
     });
 }
 
+TEST(RuntimeBuiltIns, PromisesSettleOnceWhateverObjectPrototypeHolds) {
+    ExpectLogs({
+        {"inherited state, resolve and reject are not the promises' own",
+         "Object.prototype.state = 1;\nObject.prototype.resolve = Object.prototype.reject = () => { throw new Error('inherited'); };\n"
+         "class P extends Promise {}\n"
+         "Promise.all([Promise.resolve(1).then(v => v + 1), P.resolve(3), Promise.race([new Promise(r => r(4))])])\n"
+         "  .then(vs => log(vs.join()), e => log(e.message));",
+         "2,3,4"},
+        {"the first of race's and all's settlements counts",
+         "var out = [];\nPromise.race([Promise.reject(new Error('r')), Promise.resolve(1)]).then(v => out.push(v), e => out.push(e.message));\n"
+         "Promise.all([Promise.reject(new Error('a')), Promise.reject(new Error('b'))]).catch(e => out.push(e.message));\n"
+         "Promise.resolve().then(() => 0).then(() => 0).then(() => log(out.join()));",
+         "r,a"},
+    });
+}
+
 TEST(RuntimeBuiltIns, ArrayFromAndOfMakeTheirResultWithTheConstructorTheyAreCalledOn) {
     ExpectLogs({
         {"a constructor gets the length of an array-like and nothing for an iterable",
