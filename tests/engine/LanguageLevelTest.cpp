@@ -128,6 +128,16 @@ const tests::ScriptCase kPrograms[] = {
      "log([S.caller(), S.arguments(), T.arguments(), S.name, T.name, A.name, T.length, new T() instanceof S, called]"
      ".join());",
      "c,a,a,S,T,A,0,true,true"},
+    {"class: methods and accessors have no prototype, cannot be constructed and are named by their keys",
+     "class A { describe() { throw new Error('x'); } get g() { return 1; } set g(v) {} static s() {}\n"
+     "  ['c' + 1]() { return 'c'; } *gen() {} }\nvar d = Object.getOwnPropertyDescriptor(A.prototype, 'g');\n"
+     "var out = [A.prototype.describe, d.get, d.set, A.s, A.prototype.c1].map(f => f.name + ('prototype' in f) +\n"
+     "  (() => { try { new f(); return 'constructed'; } catch (e) { return e.name; } })());\n"
+     "out.push('prototype' in A.prototype.gen, new A().c1());\n"
+     "try { new A().describe(); } catch (e) { out.push(e.stack.split('\\n')[1].trim().split(' ')[1]); }\n"
+     "log(out.join());",
+     "describefalseTypeError,get gfalseTypeError,set gfalseTypeError,sfalseTypeError,c1falseTypeError,true,c,"
+     "describe"},
     {"generators: next, return, yield values",
      "function* g() { var x = yield 1; log(' got ' + x); try { yield 2; } finally { log(' finally'); } }\n"
      "var it = g();\nlog(JSON.stringify(it.next()));\nlog(JSON.stringify(it.next('a')));\n"

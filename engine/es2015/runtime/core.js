@@ -421,10 +421,12 @@
     function cls(parent, factory) {
         return factory(parent);
     }
+    // The prototype is made bare and given its constructor after: the engine makes an
+    // object from a descriptor map at several times the cost.
     function inherits(constructor, parent) {
-        constructor.prototype = create(parent === null ? null : parent.prototype, {
-            constructor: { value: constructor, writable: true, configurable: true }
-        });
+        var prototype = create(parent === null ? null : parent.prototype);
+        hidden(prototype, 'constructor', constructor);
+        constructor.prototype = prototype;
         if (parent !== null) setPrototypeOf(constructor, parent);
     }
     // The parent's constructor on the new object. A built-in parent (Error, Array, Date,
