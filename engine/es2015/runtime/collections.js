@@ -40,12 +40,16 @@
     }
 
     function Store() {
+        this.kind = undefined;  // the collection's name, set by initialise
+        this.empty();
+    }
+    Store.prototype.empty = function () {
         this.keys = [];
         this.values = [];
         this.index = create(null);
         this.unindexed = [];
         this.size = 0;
-    }
+    };
     // The entry of a key whose index key is k; -1 when there is none.
     Store.prototype.slot = function (k, key) {
         if (k !== null) {
@@ -92,11 +96,11 @@
     };
     Store.prototype.clear = function () {
         for (var i = 0; i < this.keys.length; i++) this.keys[i] = this.values[i] = EMPTY;
-        Store.call(this);
+        this.empty();
     };
 
     function storeOf(object, name) {
-        var state = object !== null && object !== undefined ? Object(object)[stateKey] : undefined;
+        var state = object !== null && object !== undefined ? object[stateKey] : undefined;
         if (!state || state.kind !== name)
             throw new TypeError(name + ' method called on ' + core.describe(object));
         return state;
@@ -184,7 +188,9 @@
         if (!(object instanceof Object) || object[stateKey] !== undefined)
             throw new TypeError('constructor ' + name + ' requires new');
         state.kind = name;
-        defineProperty(object, stateKey, { value: state });
+        // Assigned rather than defined, which costs the engine more: no script can see
+        // the key, and in strict code either way fails on an object that takes no property.
+        object[stateKey] = state;
     }
 
     // Defines a collection: its methods, its prototype as a built-in's is, its tag and,
@@ -262,6 +268,7 @@
     // strong store of the collection.
     var nextWeakId = 1;
     function WeakStore() {
+        this.kind = undefined;
         this.id = 'w' + nextWeakId++;
         this.strong = new Store();
     }

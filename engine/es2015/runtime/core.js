@@ -504,11 +504,14 @@
         return typeof key === 'symbol' ? key : String(key);
     }
     function named(fn, key, prefix) {
-        key = propertyKey(key);
-        var text = String(key);  // a symbol's: Symbol(description)
-        var name = typeof key !== 'symbol' ? key : text.length > 8 ? '[' + text.slice(7, -1) + ']' : '';
-        defineProperty(fn, 'name', { value: (prefix || '') + name, configurable: true });
+        var name = typeof key === 'string' ? key : keyName(propertyKey(key));
+        defineProperty(fn, 'name', { value: prefix === undefined ? name : prefix + name, configurable: true });
         return fn;
+    }
+    function keyName(key) {
+        if (typeof key !== 'symbol') return key;
+        var text = String(key);  // Symbol(description)
+        return text.length > 8 ? '[' + text.slice(7, -1) + ']' : '';
     }
     function method(target, key, fn) {
         key = propertyKey(key);

@@ -175,7 +175,7 @@
     // Gives a new promise its state, pending.
     function adopt(promise) {
         var state = { kind: 'Promise', status: PENDING, value: undefined, reactions: [] };
-        Object.defineProperty(promise, stateKey, { value: state });
+        promise[stateKey] = state;  // as a collection's state: see initialise there
         return state;
     }
 
