@@ -163,10 +163,12 @@ void Lowerer::LowerParameters(Node* function, uint32_t at) {
 }
 
 // The body runs as a function the runtime calls in a coroutine, with the same 'this' and
-// arguments; the parameters stay those of the outer function.
-void Lowerer::OpenGenerator(Node*) {
-    edits_.Open(frame_->bodyStart, std::string(kCallerLinesDirective) + "return " + runtime_ +
-                                       ".generator(this, arguments, function () { ");
+// arguments; the parameters stay those of the outer function. A body that never mentions
+// 'arguments' is passed none: the engine makes the object at every call that names it.
+void Lowerer::OpenGenerator(Node* function) {
+    const char* arguments = Mentions(function->b, "arguments") ? "arguments" : "void 0";
+    edits_.Open(frame_->bodyStart, std::string(kCallerLinesDirective) + "return " + runtime_ + ".generator(this, " +
+                                       arguments + ", function () { ");
 }
 
 // The name through which a function reaches itself from inside, where it must: a generator

@@ -154,6 +154,13 @@ const tests::ScriptCase kPrograms[] = {
      "function* args() { yield arguments.length + this; }\n"
      "out.push([...o.items()], [...new C()], args.call('x', 1, 2).next().value);\nlog(out.join());",
      "i1,ir,7,caught E,self,c,2x"},
+    {"a generator's body sees its call's arguments through arrows and eval, and its parameters",
+     "function* viaArrow() { yield (() => arguments[1])(); }\nfunction* viaEval() { yield eval('arguments.length'); }\n"
+     "function* params(a, b = a + 1, ...rest) { yield a + b + rest.length; }\n"
+     "function* nested() { yield (function () { return arguments.length; })(9); }\n"
+     "log([viaArrow(1, 'b').next().value, viaEval(1, 2, 3).next().value, params(1, undefined, 7, 8).next().value,\n"
+     "  nested(1, 2).next().value].join());",
+     "b,3,5,1"},
     {"yield in a loop whose body is a function per iteration",
      "function* g() {\n  for (let i = 0; i < 3; i++) { keep.push(() => i); yield i; }\n}\nvar keep = [];\n"
      "log([...g()].join() + ' ' + keep.map(f => f()).join());",

@@ -118,7 +118,7 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
          "catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor) $cursor.close(); }"},
         {"function* g() {\n  yield 1;\n}",
          "__es2015.generatorFunction(g); function g() {\"use duk notail\"; return __es2015.generator(this, "
-         "arguments, function () { \n  __es2015.yieldValue(1);\n }, g, new.target); }"},
+         "void 0, function () { \n  __es2015.yieldValue(1);\n }, g, new.target); }"},
         {"var o = { m() {\n  return super.m();\n} };",
          "var o = __es2015.homed({ m: __es2015.named(function $self() {\n  return __es2015.superOf($self).m.call(this);"
          "\n}, \"m\") });"},
