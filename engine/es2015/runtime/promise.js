@@ -139,9 +139,9 @@
     }
 
     // A new promise of the constructor C with its resolve and reject. A promise of this
-    // module's own constructor is made without an executor or any functions until they
-    // are asked for (withFunctions): what the constructor would do cannot be seen, and
-    // made through it, each such promise cost three functions more. The capability is then
+    // module's own constructor is made without an executor, and without resolve and reject
+    // functions until they are asked for (withFunctions): no script can tell, and going
+    // through the constructor cost each promise three functions. The capability is then
     // the promise's resolution itself.
     function newCapability(C) {
         if (C === Promise) {
