@@ -10,6 +10,8 @@
 //   setJobRunner(f)   the function that runs the queued jobs
 //   evalText(s)    the text eval compiles: s itself, or its lowering when s is ES2015
 //   isConstructor(f)  whether f can be called with new
+//   isNative(f)    whether f is a function of the engine or of a native (not script code,
+//                  not a bound function): what Function.prototype.toString shows as native code
 //   objectIdKey, stateKey, weakKey   property keys that scripts cannot see
 #include "engine/LanguageRuntime.h"
 
@@ -284,6 +286,11 @@ duk_ret_t NativeIsConstructor(duk_context* ctx) {
     return 1;
 }
 
+duk_ret_t NativeIsNative(duk_context* ctx) {
+    duk_push_boolean(ctx, duk_is_c_function(ctx, 0));
+    return 1;
+}
+
 duk_ret_t NativeJobsWaiting(duk_context* ctx) {
     ScriptEngine::Of(ctx).NoteJobsWaiting();
     return 0;
@@ -338,6 +345,7 @@ void PushNatives(duk_context* ctx) {
         {"setJobRunner", NativeSetJobRunner, 1},
         {"evalText", NativeEvalText, 1},
         {"isConstructor", NativeIsConstructor, 1},
+        {"isNative", NativeIsNative, 1},
     };
     for (const auto& function : functions) {
         duk_push_c_function(ctx, function.function, function.arguments);

@@ -1,7 +1,7 @@
 // Classes. "class A extends B { constructor(x) { super(x); } m() {} }" becomes
 //   var A = __es2015.cls(__es2015.parent(B), function ($super) { __es2015.inherits(A, $super);
 //     function A(x) { var $this; ($this = __es2015.superCall(this, $super, [x])); return $this; }
-//     __es2015.method(A.prototype, "m", function () {}); return A; });
+//     __es2015.method(A.prototype, "m", { m() {} }.m); return A; });
 // with every member where it was. In a derived constructor 'this' is the object the
 // parent's constructor made (for built-in parents a new object, see superCall).
 #include "engine/es2015/Lowerer.h"

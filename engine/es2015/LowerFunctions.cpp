@@ -6,6 +6,18 @@
 #include "engine/es2015/Lowerer.h"
 
 namespace engine::es2015 {
+namespace {
+
+// A class's method or accessor other than a generator: it becomes a method of a literal,
+// "{ m(a) {} }.m", which, as the language has it, has no prototype and cannot be called
+// with new; the engine also makes one at a third of a function expression's cost.
+bool IsPlainClassMethod(const Node* function) {
+    const Node* owner = function->parent;
+    return owner->kind == Kind::MethodDefinition && owner->b == function && owner->text != "constructor" &&
+           !function->Has(kGenerator);
+}
+
+}  // namespace
 
 bool Lowerer::IsDerivedConstructor(const Node* function) const {
     const Node* member = function->parent;
@@ -32,6 +44,9 @@ void Lowerer::LowerFunction(Node* function) {
     const std::string self = NameSelf(function, name, open, close);
     if (arrow) {
         LowerArrowHead(function, name);
+    } else if (open.empty() && name.empty() && IsPlainClassMethod(function)) {
+        edits_.Open(function->pos2, "{ m");
+        edits_.Close(function->end, " }.m");
     } else if (WritesHead(function)) {
         edits_.Open(function->pos2, open + "function " + name);
     } else {
@@ -148,10 +163,12 @@ void Lowerer::LowerParameters(Node* function, uint32_t at) {
 }
 
 // The body runs as a function the runtime calls in a coroutine, with the same 'this' and
-// arguments; the parameters stay those of the outer function.
-void Lowerer::OpenGenerator(Node*) {
-    edits_.Open(frame_->bodyStart, std::string(kCallerLinesDirective) + "return " + runtime_ +
-                                       ".generator(this, arguments, function () { ");
+// arguments; the parameters stay those of the outer function. A body that never mentions
+// 'arguments' is passed none: the engine makes the object at every call that names it.
+void Lowerer::OpenGenerator(Node* function) {
+    const char* arguments = Mentions(function->b, "arguments") ? "arguments" : "void 0";
+    edits_.Open(frame_->bodyStart, std::string(kCallerLinesDirective) + "return " + runtime_ + ".generator(this, " +
+                                       arguments + ", function () { ");
 }
 
 // The name through which a function reaches itself from inside, where it must: a generator

@@ -128,6 +128,16 @@ const tests::ScriptCase kPrograms[] = {
      "log([S.caller(), S.arguments(), T.arguments(), S.name, T.name, A.name, T.length, new T() instanceof S, called]"
      ".join());",
      "c,a,a,S,T,A,0,true,true"},
+    {"class: methods and accessors have no prototype, cannot be constructed and are named by their keys",
+     "class A { describe() { throw new Error('x'); } get g() { return 1; } set g(v) {} static s() {}\n"
+     "  ['c' + 1]() { return 'c'; } *gen() {} }\nvar d = Object.getOwnPropertyDescriptor(A.prototype, 'g');\n"
+     "var out = [A.prototype.describe, d.get, d.set, A.s, A.prototype.c1].map(f => f.name + ('prototype' in f) +\n"
+     "  (() => { try { new f(); return 'constructed'; } catch (e) { return e.name; } })());\n"
+     "out.push('prototype' in A.prototype.gen, new A().c1());\n"
+     "try { new A().describe(); } catch (e) { out.push(e.stack.split('\\n')[1].trim().split(' ')[1]); }\n"
+     "log(out.join());",
+     "describefalseTypeError,get gfalseTypeError,set gfalseTypeError,sfalseTypeError,c1falseTypeError,true,c,"
+     "describe"},
     {"generators: next, return, yield values",
      "function* g() { var x = yield 1; log(' got ' + x); try { yield 2; } finally { log(' finally'); } }\n"
      "var it = g();\nlog(JSON.stringify(it.next()));\nlog(JSON.stringify(it.next('a')));\n"
@@ -144,6 +154,13 @@ const tests::ScriptCase kPrograms[] = {
      "function* args() { yield arguments.length + this; }\n"
      "out.push([...o.items()], [...new C()], args.call('x', 1, 2).next().value);\nlog(out.join());",
      "i1,ir,7,caught E,self,c,2x"},
+    {"a generator's body sees its call's arguments through arrows and eval, and its parameters",
+     "function* viaArrow() { yield (() => arguments[1])(); }\nfunction* viaEval() { yield eval('arguments.length'); }\n"
+     "function* params(a, b = a + 1, ...rest) { yield a + b + rest.length; }\n"
+     "function* nested() { yield (function () { return arguments.length; })(9); }\n"
+     "log([viaArrow(1, 'b').next().value, viaEval(1, 2, 3).next().value, params(1, undefined, 7, 8).next().value,\n"
+     "  nested(1, 2).next().value].join());",
+     "b,3,5,1"},
     {"yield in a loop whose body is a function per iteration",
      "function* g() {\n  for (let i = 0; i < 3; i++) { keep.push(() => i); yield i; }\n}\nvar keep = [];\n"
      "log([...g()].join() + ' ' + keep.map(f => f()).join());",

@@ -107,7 +107,7 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
          "catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor) $cursor.close(); }"},
         {"class A extends B {\n  m() {}\n}",
          "var A = __es2015.cls(__es2015.parent(B), \n  function ($super) { var A = __es2015.defaultConstructor(\"A\", "
-         "$super, true); __es2015.inherits(A, $super); __es2015.method(A.prototype, \"m\", function () {});\nreturn A; "
+         "$super, true); __es2015.inherits(A, $super); __es2015.method(A.prototype, \"m\", { m() {} }.m);\nreturn A; "
          "});"},
         {"for (let i = 0; i < 2; i++) {\n  fs.push(() => i);\n}",
          "var $r; for (var i$1 = 0; i$1 < 2; i$1++) { $r = (function (i$1) {\"use duk notail\"; \n"
@@ -118,7 +118,7 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
          "catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor) $cursor.close(); }"},
         {"function* g() {\n  yield 1;\n}",
          "__es2015.generatorFunction(g); function g() {\"use duk notail\"; return __es2015.generator(this, "
-         "arguments, function () { \n  __es2015.yieldValue(1);\n }, g, new.target); }"},
+         "void 0, function () { \n  __es2015.yieldValue(1);\n }, g, new.target); }"},
         {"var o = { m() {\n  return super.m();\n} };",
          "var o = __es2015.homed({ m: __es2015.named(function $self() {\n  return __es2015.superOf($self).m.call(this);"
          "\n}, \"m\") });"},

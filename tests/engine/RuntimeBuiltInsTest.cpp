@@ -135,6 +135,51 @@ TEST(RuntimeBuiltIns, FunctionsThatTakeAnIterableCloseItOnAnError) {
     });
 }
 
+TEST(RuntimeBuiltIns, CollectionsMadeFromAnArrayAddThroughTheAdderAScriptSees) {
+    ExpectLogs({
+        {"a replaced Map.prototype.set is called for each entry",
+         "var calls = [], set = Map.prototype.set;\n"
+         "Map.prototype.set = function (k, v) { calls.push(k); return set.call(this, k, v); };\n"
+         "var m = new Map([['a', 1], ['b', 2]]);\nlog(calls.join() + m.size + m.get('b'));",
+         "a,b22"},
+        {"a subclass's add", "class S extends Set { add(v) { return super.add(v * 2); } }\nlog([...new S([1, 2])].join());",
+         "2,4"},
+        {"an array with an iterator of its own", "var a = [1, 2];\na[Symbol.iterator] = function* () { yield 7; };\n"
+         "log([...new Set(a)].join());", "7"},
+        {"an entry that is not an object, a hole too",
+         "var out = [];\nfor (const entries of [[['a', 1], 2], [, ['b', 1]]])\n"
+         "  try { new Map(entries); } catch (e) { out.push(e.name); }\nlog(out.join());",
+         "TypeError,TypeError"},
+        {"keys compare as SameValueZero and -0 is kept as 0",
+         "var m = new Map([[-0, 'z'], [NaN, 'n'], [NaN, 'm'], [0, 'y']]);\n"
+         "log(Object.is([...m.keys()][0], 0) + ' ' + m.size + m.get(NaN) + m.get(-0));",
+         "true 2my"},
+        {"Map's set put on Set refuses the set", "Set.prototype.add = Map.prototype.set;\n"
+         "try { new Set([1]); log('added'); } catch (e) { log(e.name); }", "TypeError"},
+        {"an array that the adder lengthens is read to its new end",
+         "var a = [1], add = Set.prototype.add;\n"
+         "Set.prototype.add = function (v) { if (a.length < 3) a.push(v + 1); return add.call(this, v); };\n"
+         "log([...new Set(a)].join());",
+         "1,2,3"},
+    });
+}
+
+TEST(RuntimeBuiltIns, PromisesSettleOnceWhateverObjectPrototypeHolds) {
+    ExpectLogs({
+        {"inherited state, resolve and reject are not the promises' own",
+         "Object.prototype.state = 1;\nObject.prototype.resolve = Object.prototype.reject = () => { throw new Error('inherited'); };\n"
+         "class P extends Promise {}\n"
+         "Promise.all([Promise.resolve(1).then(v => v + 1), P.resolve(3), Promise.race([new Promise(r => r(4))])])\n"
+         "  .then(vs => log(vs.join()), e => log(e.message));",
+         "2,3,4"},
+        {"the first of race's and all's settlements counts",
+         "var out = [];\nPromise.race([Promise.reject(new Error('r')), Promise.resolve(1)]).then(v => out.push(v), e => out.push(e.message));\n"
+         "Promise.all([Promise.reject(new Error('a')), Promise.reject(new Error('b'))]).catch(e => out.push(e.message));\n"
+         "Promise.resolve().then(() => 0).then(() => 0).then(() => log(out.join()));",
+         "r,a"},
+    });
+}
+
 TEST(RuntimeBuiltIns, ArrayFromAndOfMakeTheirResultWithTheConstructorTheyAreCalledOn) {
     ExpectLogs({
         {"a constructor gets the length of an array-like and nothing for an iterable",

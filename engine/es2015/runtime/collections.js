@@ -40,14 +40,18 @@
     }
 
     function Store() {
+        this.kind = undefined;  // the collection's name, set by initialise
+        this.empty();
+    }
+    Store.prototype.empty = function () {
         this.keys = [];
         this.values = [];
         this.index = create(null);
         this.unindexed = [];
         this.size = 0;
-    }
-    Store.prototype.find = function (key) {
-        var k = indexKey(key);
+    };
+    // The entry of a key whose index key is k; -1 when there is none.
+    Store.prototype.slot = function (k, key) {
         if (k !== null) {
             var i = this.index[k];
             return i === undefined ? -1 : i;
@@ -56,27 +60,31 @@
             if (sameValueZero(this.keys[this.unindexed[n]], key)) return this.unindexed[n];
         return -1;
     };
+    Store.prototype.find = function (key) {
+        return this.slot(indexKey(key), key);
+    };
+    // Elements are stored by index rather than pushed, which the engine does faster.
     Store.prototype.put = function (key, value) {
-        var i = this.find(key);
+        var k = indexKey(key);
+        var i = this.slot(k, key);
         if (i >= 0) {
             this.values[i] = value;
             return;
         }
         i = this.keys.length;
-        this.keys.push(key === 0 ? 0 : key);
-        this.values.push(value);
-        var k = indexKey(key);
+        this.keys[i] = key === 0 ? 0 : key;
+        this.values[i] = value;
         if (k !== null) {
             this.index[k] = i;
         } else {
-            this.unindexed.push(i);
+            this.unindexed[this.unindexed.length] = i;
         }
         this.size++;
     };
     Store.prototype.remove = function (key) {
-        var i = this.find(key);
-        if (i < 0) return false;
         var k = indexKey(key);
+        var i = this.slot(k, key);
+        if (i < 0) return false;
         if (k !== null) {
             delete this.index[k];
         } else {
@@ -88,11 +96,11 @@
     };
     Store.prototype.clear = function () {
         for (var i = 0; i < this.keys.length; i++) this.keys[i] = this.values[i] = EMPTY;
-        Store.call(this);
+        this.empty();
     };
 
     function storeOf(object, name) {
-        var state = object !== null && object !== undefined ? Object(object)[stateKey] : undefined;
+        var state = object !== null && object !== undefined ? object[stateKey] : undefined;
         if (!state || state.kind !== name)
             throw new TypeError(name + ' method called on ' + core.describe(object));
         return state;
@@ -133,6 +141,10 @@
         if (iterable === undefined || iterable === null) return;
         var adder = target[add];
         if (typeof adder !== 'function') throw new TypeError(add + ' is not a function');
+        if (core.isPlainArray(iterable)) {
+            fillFromArray(target, iterable, adder, add === 'set');
+            return;
+        }
         var it = core.iterator(iterable);
         for (var step = it.next(); !step.done; step = it.next()) {
             try {
@@ -143,20 +155,42 @@
             }
         }
     }
+    // An array that iterates as arrays do is read by index, as its iterator would read it
+    // and with nothing to close: the collection's own adder puts into its store directly.
+    function fillFromArray(target, items, adder, pair) {
+        var store = target[stateKey];
+        if (builtinAdders[store.kind] !== adder) store = undefined;
+        for (var i = 0; i < items.length; i++) {
+            var entry = items[i];
+            if (store === undefined) {
+                addEntry(target, adder, pair, entry);
+            } else if (!pair) {
+                store.put(entry, entry);
+            } else {
+                requireEntry(entry);
+                store.put(entry[0], entry[1]);
+            }
+        }
+    }
+    function requireEntry(entry) {
+        if (entry === null || (typeof entry !== 'object' && typeof entry !== 'function'))
+            throw new TypeError('iterator value ' + core.describe(entry) + ' is not an entry object');
+    }
     function addEntry(target, adder, pair, entry) {
         if (!pair) {
             adder.call(target, entry);
             return;
         }
-        if (entry === null || (typeof entry !== 'object' && typeof entry !== 'function'))
-            throw new TypeError('iterator value ' + core.describe(entry) + ' is not an entry object');
+        requireEntry(entry);
         adder.call(target, entry[0], entry[1]);
     }
     function initialise(object, name, state) {
         if (!(object instanceof Object) || object[stateKey] !== undefined)
             throw new TypeError('constructor ' + name + ' requires new');
         state.kind = name;
-        defineProperty(object, stateKey, { value: state });
+        // Assigned rather than defined, which costs the engine more: no script can see
+        // the key, and in strict code either way fails on an object that takes no property.
+        object[stateKey] = state;
     }
 
     // Defines a collection: its methods, its prototype as a built-in's is, its tag and,
@@ -234,6 +268,7 @@
     // strong store of the collection.
     var nextWeakId = 1;
     function WeakStore() {
+        this.kind = undefined;
         this.id = 'w' + nextWeakId++;
         this.strong = new Store();
     }
@@ -285,6 +320,11 @@
             }
         };
     }
+    // The adder each kind of store is filled through when a script has not replaced it.
+    var builtinAdders = create(null);
+    builtinAdders.Map = Map.prototype.set;
+    builtinAdders.Set = Set.prototype.add;
+
     var weakMap = weakMethods('WeakMap');
     function WeakMap() {
         initialise(this, 'WeakMap', new WeakStore());

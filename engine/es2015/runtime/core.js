@@ -13,7 +13,6 @@
     var getPrototypeOf = Object.getPrototypeOf;
     var setPrototypeOf = Object.setPrototypeOf;
     var create = Object.create;
-    var functionToString = Function.prototype.toString;
     var slice = Array.prototype.slice;
     var ownKeys = Reflect.ownKeys;
 
@@ -299,11 +298,11 @@
     // `newTarget` is its new.target: a generator function is no constructor.
     function generator(self, args, body, fn, newTarget) {
         if (newTarget !== undefined) throw new TypeError('a generator function is not a constructor');
-        var made = new Generator(self, args, body);
         var prototype = fn === undefined ? null : fn.prototype;
-        if (prototype !== null && prototype !== Generator.prototype &&
-            (typeof prototype === 'object' || typeof prototype === 'function'))
-            setPrototypeOf(made, prototype);
+        if (prototype === Generator.prototype || !isObject(prototype)) return new Generator(self, args, body);
+        // made with its prototype at once: setting it afterwards costs more
+        var made = create(prototype);
+        Generator.call(made, self, args, body);
         return made;
     }
 
@@ -311,6 +310,15 @@
     // function's prototype, say) has no state of its own.
     function isGenerator(value) {
         return value instanceof Generator && Object.prototype.hasOwnProperty.call(value, '_state');
+    }
+    // The function of every generator's coroutine, shared rather than made per generator:
+    // the first resume hands it the generator whose body it runs.
+    function runGenerator(generator) {
+        var body = generator._body, self = generator._self, args = generator._args;
+        generator._body = generator._self = generator._args = undefined;
+        var value = body.apply(self, args);
+        generator._state = DONE;
+        return value;
     }
     function resume(generator, value, mode) {
         if (!isGenerator(generator)) throw new TypeError('not a generator: ' + describe(generator));
@@ -321,13 +329,8 @@
             return result(mode === 'return' ? value : undefined, true);
         }
         if (generator._state === NEW) {
-            var body = generator._body, self = generator._self, args = generator._args;
-            generator._thread = new Thread(function () {
-                var value = body.apply(self, args);
-                generator._state = DONE;
-                return value;
-            });
-            generator._body = generator._self = generator._args = undefined;
+            generator._thread = new Thread(runGenerator);
+            value = generator;  // what a first next() passes is not seen
         }
         generator._state = RUNNING;
         var returned;
@@ -418,24 +421,19 @@
     function cls(parent, factory) {
         return factory(parent);
     }
+    // The prototype is made bare and given its constructor after: the engine makes an
+    // object from a descriptor map at several times the cost.
     function inherits(constructor, parent) {
-        constructor.prototype = create(parent === null ? null : parent.prototype, {
-            constructor: { value: constructor, writable: true, configurable: true }
-        });
+        var prototype = create(parent === null ? null : parent.prototype);
+        hidden(prototype, 'constructor', constructor);
+        constructor.prototype = prototype;
         if (parent !== null) setPrototypeOf(constructor, parent);
-    }
-    function isNative(fn) {
-        try {
-            return /\[native code\]\s*\}\s*$/.test(functionToString.call(fn));
-        } catch (e) {
-            return false;
-        }
     }
     // The parent's constructor on the new object. A built-in parent (Error, Array, Date,
     // the typed arrays ...) is constructed with new, as some of them must be, and the
     // object it makes becomes the instance with the child's prototype.
     function superCall(self, parent, args) {
-        if (isNative(parent)) {
+        if (natives.isNative(parent)) {
             var built = construct(parent, slice.call(args));
             setPrototypeOf(built, getPrototypeOf(self));
             return built;
@@ -506,11 +504,14 @@
         return typeof key === 'symbol' ? key : String(key);
     }
     function named(fn, key, prefix) {
-        key = propertyKey(key);
-        var text = String(key);  // a symbol's: Symbol(description)
-        var name = typeof key !== 'symbol' ? key : text.length > 8 ? '[' + text.slice(7, -1) + ']' : '';
-        defineProperty(fn, 'name', { value: (prefix || '') + name, configurable: true });
+        var name = typeof key === 'string' ? key : keyName(propertyKey(key));
+        defineProperty(fn, 'name', { value: prefix === undefined ? name : prefix + name, configurable: true });
         return fn;
+    }
+    function keyName(key) {
+        if (typeof key !== 'symbol') return key;
+        var text = String(key);  // Symbol(description)
+        return text.length > 8 ? '[' + text.slice(7, -1) + ']' : '';
     }
     function method(target, key, fn) {
         key = propertyKey(key);
@@ -627,6 +628,7 @@
         hidden: hidden,
         tag: tag,
         install: install,
+        isPlainArray: isPlainArray,
         listOf: listOf,
         closeAfterError: closeAfterError,
         toLength: toLength,

@@ -5,6 +5,7 @@
 (function (global, natives, core) {
     'use strict';
     var stateKey = natives.stateKey;
+    var create = Object.create;
     var PENDING = 0, FULFILLED = 1, REJECTED = 2;
 
     var queue = [];
@@ -45,22 +46,27 @@
         for (var i = 0; i < reactions.length; i++) enqueue(reactionJob, reactions[i], state);
     }
 
-    // The resolve and reject pair of a promise; only the first call of either counts. These
-    // and the other functions the module hands out are anonymous, as quoted method names
-    // make them, and cannot be called with new.
-    function resolvingFunctions(state, promise) {
-        var used = false;
+    // A resolution of a promise: its state, the promise and whether it was used. Only the
+    // first resolve or reject through one counts.
+    function newResolution(state, promise) {
+        return { state: state, promise: promise, used: false };
+    }
+    function resolveOnce(record, value) {
+        if (record.used) return;
+        record.used = true;
+        resolveWith(record.state, record.promise, value);
+    }
+    function rejectOnce(record, reason) {
+        if (record.used) return;
+        record.used = true;
+        settle(record.state, REJECTED, reason);
+    }
+    // The resolve and reject pair of a resolution. These and the other functions the module
+    // hands out are anonymous, as quoted method names make them, and cannot be called with new.
+    function resolvingFunctions(record) {
         return {
-            'resolve'(resolution) {
-                if (used) return;
-                used = true;
-                resolveWith(state, promise, resolution);
-            },
-            'reject'(reason) {
-                if (used) return;
-                used = true;
-                settle(state, REJECTED, reason);
-            }
+            'resolve'(value) { resolveOnce(record, value); },
+            'reject'(reason) { rejectOnce(record, reason); }
         };
     }
     function resolveWith(state, promise, resolution) {
@@ -84,7 +90,7 @@
             return;
         }
         enqueue(function () {
-            var functions = resolvingFunctions(state, promise);
+            var functions = resolvingFunctions(newResolution(state, promise));
             try {
                 then.call(resolution, functions.resolve, functions.reject);
             } catch (e) {
@@ -97,7 +103,7 @@
         var handler = state.status === FULFILLED ? reaction.onFulfilled : reaction.onRejected;
         var capability = reaction.capability;
         if (typeof handler !== 'function') {
-            (state.status === FULFILLED ? capability.resolve : capability.reject)(state.value);
+            (state.status === FULFILLED ? callResolve : callReject)(capability, state.value);
             return;
         }
         var value;
@@ -110,20 +116,42 @@
         callResolve(capability, value);
     }
 
-    // A capability's resolve and reject are called as plain functions, without a this.
+    // A capability's resolve and reject are called as plain functions, without a this; those
+    // of an own capability need not be made for it.
     function callResolve(capability, value) {
+        if (capability.state !== undefined) return resolveOnce(capability, value);
         var resolve = capability.resolve;
         resolve(value);
     }
     function callReject(capability, reason) {
+        if (capability.state !== undefined) return rejectOnce(capability, reason);
         var rejectFunction = capability.reject;
         rejectFunction(reason);
     }
+    // The capability with its resolve and reject as functions, for handing them out.
+    function withFunctions(capability) {
+        if (capability.resolve === undefined) {
+            var functions = resolvingFunctions(capability);
+            capability.resolve = functions.resolve;
+            capability.reject = functions.reject;
+        }
+        return capability;
+    }
 
-    // A new promise of the constructor C with its resolve and reject.
+    // A new promise of the constructor C with its resolve and reject. A promise of this
+    // module's own constructor is made without an executor, and without resolve and reject
+    // functions until they are asked for (withFunctions): no script can tell, and going
+    // through the constructor cost each promise three functions. The capability is then
+    // the promise's resolution itself.
     function newCapability(C) {
+        if (C === Promise) {
+            var promise = create(Promise.prototype);
+            var record = newResolution(adopt(promise), promise);
+            record.resolve = record.reject = undefined;  // own, whatever Object.prototype holds
+            return record;
+        }
         if (!natives.isConstructor(C)) throw new TypeError(core.describe(C) + ' is not a constructor');
-        var capability = {};
+        var capability = create(null);  // no state, whatever Object.prototype holds
         capability.promise = new C({ 'executor'(resolve, reject) {
             if (capability.resolve !== undefined || capability.reject !== undefined)
                 throw new TypeError('a promise executor was called twice');
@@ -144,13 +172,18 @@
         return species === undefined || species === null ? Promise : species;
     }
 
+    // Gives a new promise its state, pending.
+    function adopt(promise) {
+        var state = { kind: 'Promise', status: PENDING, value: undefined, reactions: [] };
+        promise[stateKey] = state;  // as a collection's state: see initialise there
+        return state;
+    }
+
     function Promise(executor) {
         if (!(this instanceof Promise) || this[stateKey] !== undefined)
             throw new TypeError('constructor Promise requires new');
         if (typeof executor !== 'function') throw new TypeError(core.describe(executor) + ' is not a function');
-        var state = { kind: 'Promise', status: PENDING, value: undefined, reactions: [] };
-        Object.defineProperty(this, stateKey, { value: state });
-        var functions = resolvingFunctions(state, this);
+        var functions = resolvingFunctions(newResolution(adopt(this), this));
         try {
             executor(functions.resolve, functions.reject);
         } catch (e) {
@@ -202,7 +235,7 @@
                     values[i] = result;
                     if (--remaining === 0) callResolve(capability, values);
                 } }.element;
-                promise.then(resolveElement, capability.reject);
+                promise.then(resolveElement, withFunctions(capability).reject);
             });
             if (completed && --remaining === 0) {
                 try {
@@ -217,7 +250,7 @@
             var C = this;
             var capability = newCapability(C);
             eachValue(C, iterable, capability, function (promise) {
-                promise.then(capability.resolve, capability.reject);
+                promise.then(withFunctions(capability).resolve, capability.reject);
             });
             return capability.promise;
         }
