@@ -58,6 +58,9 @@ void Lowerer::LowerFunction(Node* function) {
     frame.derivedConstructor = IsDerivedConstructor(function);
     const uint32_t bodyStart =
         expressionBody ? function->b->start : AfterDirectives(function->b->list, function->b->start + 1);
+    // A directive counts only before every other statement: the declarations and the
+    // parameters' code the frame adds go after it.
+    if (function->Has(kGenerator)) edits_.Open(bodyStart, kCallerLinesDirective);
     EnterFrame(frame, function, bodyStart);
     const Node* member = function->parent;
     if (member && member->kind == Kind::MethodDefinition && member->text == "constructor")
@@ -167,8 +170,7 @@ void Lowerer::LowerParameters(Node* function, uint32_t at) {
 // 'arguments' is passed none: the engine makes the object at every call that names it.
 void Lowerer::OpenGenerator(Node* function) {
     const char* arguments = Mentions(function->b, "arguments") ? "arguments" : "void 0";
-    edits_.Open(frame_->bodyStart, std::string(kCallerLinesDirective) + "return " + runtime_ + ".generator(this, " +
-                                       arguments + ", function () { ");
+    edits_.Open(frame_->bodyStart, "return " + runtime_ + ".generator(this, " + arguments + ", function () { ");
 }
 
 // The name through which a function reaches itself from inside, where it must: a generator

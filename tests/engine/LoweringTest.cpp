@@ -119,6 +119,10 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
         {"function* g() {\n  yield 1;\n}",
          "__es2015.generatorFunction(g); function g() {\"use duk notail\"; return __es2015.generator(this, "
          "void 0, function () { \n  __es2015.yieldValue(1);\n }, g, new.target); }"},
+        {"function* g(a = 1) {\n  yield () => this;\n}",
+         "__es2015.generatorFunction(g); function g() {\"use duk notail\"; var $this = this; var a = arguments[0]; if "
+         "(a === void 0) a = 1; return __es2015.generator(this, void 0, function () { \n  __es2015.yieldValue(function "
+         "() { return $this; });\n }, g, new.target); }"},
         {"var o = { m() {\n  return super.m();\n} };",
          "var o = __es2015.homed({ m: __es2015.named(function $self() {\n  return __es2015.superOf($self).m.call(this);"
          "\n}, \"m\") });"},
