@@ -733,6 +733,18 @@ TEST(DebugSession, StepsThroughAnEs2015ScriptAsThroughItsEs5Twin) {
          nullptr,
          {0, 4, 6, 5, 6, 6, 7, 8, 2, 8, 9},
          {"in"}},
+        {"a generator whose parameters and arrows the lowering adds code for, stepped into",
+         "var n = 0;\n"                 // 0
+         "function* g(a = 1) {\n"       // 1: that code stands on this line
+         "  var f = () => this;\n"      // 2
+         "  yield a;\n"                 // 3
+         "}\n"                          // 4
+         "var it = g();\n"              // 5
+         "n = it.next().value;\n"       // 6
+         "log('' + n);\n",              // 7
+         nullptr,
+         {0, 5, 6, 2, 3, 6, 7},
+         {"in"}},
         {"a derived class without a constructor of its own, stepped into",
          "class A {\n"                     // 0
          "  constructor() {\n"             // 1
