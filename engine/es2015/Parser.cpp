@@ -25,14 +25,13 @@ Node* Parser::ParseProgram() {
 // it again as a regular expression (RelexAsRegExp). So the tokenizer needs no guess.
 void Parser::Advance() {
     prevEnd_ = token_.end;
-    prevToken_ = token_;
-    token_ = lexer_.Next(false);
+    lexer_.Next(token_, false);
 }
 
 void Parser::RelexAsRegExp() {
     const bool newlineBefore = token_.newlineBefore;
     lexer_.Reset(token_.start);
-    token_ = lexer_.Next(true);
+    lexer_.Next(token_, true);
     token_.newlineBefore = newlineBefore;
 }
 
@@ -43,26 +42,17 @@ Parser::Nesting::Nesting(Parser& parser) : parser_(parser) {
 
 void Parser::RelexAsTemplateContinuation() {
     if (!Is("}")) Unexpected();
-    token_ = lexer_.ContinueTemplate(token_);
+    lexer_.ContinueTemplate(token_);
 }
 
 Parser::State Parser::Save() const {
-    return State{token_, prevEnd_, prevToken_};
+    return State{token_, prevEnd_};
 }
 
 void Parser::Restore(const State& state) {
     token_ = state.token;
     prevEnd_ = state.prevEnd;
-    prevToken_ = state.prevToken;
     lexer_.Reset(token_.end);
-}
-
-bool Parser::Is(std::string_view punctuator) const {
-    return token_.kind == TokenKind::Punctuator && token_.text == punctuator;
-}
-
-bool Parser::IsName(std::string_view name) const {
-    return token_.kind == TokenKind::Name && !token_.escaped && token_.text == name;
 }
 
 // A keyword written with escapes is neither a keyword nor a name.

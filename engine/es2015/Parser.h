@@ -46,13 +46,17 @@ private:
     struct State {
         Token token;
         uint32_t prevEnd;
-        Token prevToken;
     };
 
     // ---- tokens (Parser.cpp)
     void Advance();
-    bool Is(std::string_view punctuator) const;
-    bool IsName(std::string_view name) const;
+    // Inline, so that the comparison with a literal is one of two numbers.
+    bool Is(std::string_view punctuator) const {
+        return token_.kind == TokenKind::Punctuator && token_.punctuator == PunctuatorCode(punctuator);
+    }
+    bool IsName(std::string_view name) const {
+        return token_.kind == TokenKind::Name && !token_.escaped && token_.text == name;
+    }
     bool IsIdentifier() const;  // a name that may name a variable here
     void RefuseEscapedKeyword() const;
     bool Eat(std::string_view punctuator);
@@ -135,7 +139,6 @@ private:
     Lexer lexer_;
     Ast ast_;
     Token token_;           // the current token
-    Token prevToken_;       // the token before it (decides whether '/' starts a regular expression)
     uint32_t prevEnd_ = 0;  // end of the last consumed token
     FunctionContext context_;
     int nesting_ = 0;
