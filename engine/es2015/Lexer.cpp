@@ -127,24 +127,46 @@ void Lexer::SkipBlanksAndComments(Token& token) {
     const uint32_t size = static_cast<uint32_t>(source_.size());
     while (pos_ < size) {
         const char c = source_[pos_];
-        const char after = pos_ + 1 < size ? source_[pos_ + 1] : '\0';
         if (HasClass(c, kBlank)) {
-            ++pos_;
-        } else if (const uint32_t terminator = LineTerminatorLength(source_, pos_)) {
+            pos_ = SkipAsciiBlanks(pos_);
+        } else if (c == '\n') {
             token.newlineBefore = true;
-            pos_ += terminator;
-        } else if (c == '/' && after == '/') {
-            SkipLineComment();
-        } else if (c == '/' && after == '*') {
-            SkipBlockComment(token);
-        } else if (static_cast<unsigned char>(c) >= 0x80) {
-            uint32_t length = 0;
-            if (!IsWideBlank(DecodeUtf8(source_, pos_, length))) return;
-            pos_ += length;
+            ++pos_;
+        } else if (c == '/') {
+            const char after = pos_ + 1 < size ? source_[pos_ + 1] : '\0';
+            if (after == '/') {
+                SkipLineComment();
+            } else if (after == '*') {
+                SkipBlockComment(token);
+            } else {
+                return;
+            }
+        } else if (c == '\r' || static_cast<unsigned char>(c) >= 0x80) {
+            if (!SkipOtherBlank(token)) return;
         } else {
             return;
         }
     }
+}
+
+// Where the run of ASCII blanks from `at` ends.
+uint32_t Lexer::SkipAsciiBlanks(uint32_t at) const {
+    while (at < source_.size() && HasClass(source_[at], kBlank)) ++at;
+    return at;
+}
+
+// A CR, CR LF, U+2028, U+2029 or a blank beyond ASCII; false when none is at the lexer.
+bool Lexer::SkipOtherBlank(Token& token) {
+    if (const uint32_t terminator = LineTerminatorLength(source_, pos_)) {
+        token.newlineBefore = true;
+        pos_ += terminator;
+        return true;
+    }
+    uint32_t length = 0;
+    if (static_cast<unsigned char>(source_[pos_]) < 0x80 || !IsWideBlank(DecodeUtf8(source_, pos_, length)))
+        return false;
+    pos_ += length;
+    return true;
 }
 
 // Up to the line terminator, which the caller reads as one.
@@ -173,9 +195,8 @@ void Lexer::Next(Token& token, bool regexAllowed) {
         return;
     }
     const char c = source_[pos_];
-    const char after = pos_ + 1 < source_.size() ? source_[pos_ + 1] : '\0';
     if (IsAsciiNameStart(c) || c == '\\' || static_cast<unsigned char>(c) >= 0x80) return ReadName(token);
-    if (IsDigit(c) || (c == '.' && IsDigit(after))) return ReadNumber(token);
+    if (IsDigit(c) || (c == '.' && pos_ + 1 < source_.size() && IsDigit(source_[pos_ + 1]))) return ReadNumber(token);
     if (c == '"' || c == '\'') return ReadString(token);
     if (c == '`') {
         ++pos_;
@@ -197,7 +218,7 @@ void Lexer::ContinueTemplate(Token& token) {
 void Lexer::EndToken(Token& token, TokenKind kind) {
     token.kind = kind;
     token.end = pos_;
-    token.text = source_.substr(token.start, token.end - token.start);
+    token.text = std::string_view(source_.data() + token.start, token.end - token.start);
 }
 
 uint32_t Lexer::ReadCodePointEscape(uint32_t at, bool& isCodePointForm) {
@@ -227,7 +248,9 @@ uint32_t Lexer::ReadCodePointEscape(uint32_t at, bool& isCodePointForm) {
 // Names are mostly plain ASCII: read as a slice of the source; the rest decoded.
 void Lexer::ReadName(Token& token) {
     const uint32_t size = static_cast<uint32_t>(source_.size());
-    while (pos_ < size && HasClass(source_[pos_], kNameStart | kDigit)) ++pos_;
+    uint32_t end = pos_;  // a local: the compiler keeps it in a register
+    while (end < size && HasClass(source_[end], kNameStart | kDigit)) ++end;
+    pos_ = end;
     if (pos_ < size && (source_[pos_] == '\\' || static_cast<unsigned char>(source_[pos_]) >= 0x80))
         return ReadNameWithEscapes(token);
     EndToken(token, TokenKind::Name);
@@ -371,11 +394,17 @@ void Lexer::ReadRegExp(Token& token) {
     EndToken(token, TokenKind::RegExp);
 }
 
+// The next four characters packed as PunctuatorCode packs them; zeros past the end.
+uint32_t Lexer::PackedAhead() const {
+    if (source_.size() - pos_ < 4) return PunctuatorCode(source_.substr(pos_));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(source_.data() + pos_);
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+
 void Lexer::ReadPunctuator(Token& token) {
     const unsigned char first = static_cast<unsigned char>(source_[pos_]);
     if (first < kPunctuatorCandidates.size()) {
-        // The next four characters packed as PunctuatorCode does; zeros past the end.
-        const uint32_t ahead = PunctuatorCode(source_.substr(pos_, 4));
+        const uint32_t ahead = PackedAhead();
         const PunctuatorCandidates& candidates = kPunctuatorCandidates[first];
         for (uint8_t i = 0; i < candidates.count; ++i) {
             const PunctuatorCandidates::Candidate& candidate = candidates.items[i];

@@ -77,6 +77,8 @@ public:
 
 private:
     void SkipBlanksAndComments(Token& token);
+    uint32_t SkipAsciiBlanks(uint32_t at) const;
+    bool SkipOtherBlank(Token& token);
     void SkipLineComment();
     void SkipBlockComment(Token& token);
     void ReadName(Token& token);
@@ -86,6 +88,7 @@ private:
     void ReadTemplate(Token& token, uint32_t rawStart);
     void ReadRegExp(Token& token);
     void ReadPunctuator(Token& token);
+    uint32_t PackedAhead() const;
     void EndToken(Token& token, TokenKind kind);
     uint32_t ReadCodePointEscape(uint32_t at, bool& isCodePointForm);
     [[noreturn]] void Fail(const std::string& message, uint32_t offset) const;

@@ -1,6 +1,9 @@
 // The parser's token handling and the program.
 #include "engine/es2015/Parser.h"
 
+#include <array>
+#include <stdexcept>
+
 #include "engine/NativeStack.h"
 
 namespace engine::es2015 {
@@ -35,8 +38,12 @@ void Parser::RelexAsRegExp() {
     token_.newlineBefore = newlineBefore;
 }
 
+// The stack is looked at every few levels only: the check costs more than a level, and
+// the reserve it keeps free holds many levels' frames.
 Parser::Nesting::Nesting(Parser& parser) : parser_(parser) {
-    if (++parser_.nesting_ > kMaxNesting || IsNativeStackLow(StackUse::Script))
+    ++parser_.nesting_;
+    if (parser_.nesting_ > kMaxNesting ||
+        (parser_.nesting_ % kStackCheckInterval == 0 && IsNativeStackLow(StackUse::Script)))
         parser_.Fail("the source is nested too deeply", parser_.token_.start);
 }
 
@@ -63,6 +70,13 @@ void Parser::RefuseEscapedKeyword() const {
 
 namespace {
 
+enum class WordClass : uint8_t { Name, Reserved, StrictReserved };
+
+struct Word {
+    std::string_view text;
+    WordClass wordClass = WordClass::Name;
+};
+
 // Words that never name a variable. "yield" and "let" are names outside generators and
 // declarations; "static", "of", "get", "set", "async" and "await" are always names.
 constexpr std::string_view kReservedWords[] = {
@@ -76,23 +90,52 @@ constexpr std::string_view kReservedWords[] = {
 constexpr std::string_view kStrictReservedWords[] = {"implements", "interface", "let",    "package", "private",
                                                      "protected",  "public",    "static", "yield"};
 
+// The words are looked up by a hash under which each has a slot of its own (building the
+// table fails to compile otherwise), so that a name costs one comparison at most.
+constexpr size_t kWordSlots = 128;
+constexpr size_t kShortestWord = 2;
+constexpr size_t kLongestWord = 10;
+
+constexpr size_t WordSlot(std::string_view word) {
+    const auto byte = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(word[i])); };
+    return (4 * (byte(0) + byte(1)) + 3 * word.size()) % kWordSlots;
+}
+
+constexpr void PlaceWord(std::array<Word, kWordSlots>& table, std::string_view word, WordClass wordClass) {
+    if (word.size() < kShortestWord || word.size() > kLongestWord) throw std::logic_error("a word out of bounds");
+    Word& slot = table[WordSlot(word)];
+    if (!slot.text.empty()) throw std::logic_error("two reserved words share a slot");
+    slot = {word, wordClass};
+}
+
+constexpr std::array<Word, kWordSlots> WordTable() {
+    std::array<Word, kWordSlots> table{};
+    for (std::string_view word : kReservedWords) PlaceWord(table, word, WordClass::Reserved);
+    for (std::string_view word : kStrictReservedWords) PlaceWord(table, word, WordClass::StrictReserved);
+    return table;
+}
+constexpr std::array<Word, kWordSlots> kWordTable = WordTable();
+
+WordClass ClassifyWord(std::string_view name) {
+    if (name.size() < kShortestWord || name.size() > kLongestWord) return WordClass::Name;
+    const Word& word = kWordTable[WordSlot(name)];
+    return word.text == name ? word.wordClass : WordClass::Name;
+}
+
 }  // namespace
 
 bool IsReservedWord(std::string_view name) {
-    for (std::string_view word : kReservedWords)
-        if (word == name) return true;
-    return false;
+    return ClassifyWord(name) == WordClass::Reserved;
 }
 
 bool IsStrictReservedWord(std::string_view name) {
-    for (std::string_view word : kStrictReservedWords)
-        if (word == name) return true;
-    return IsReservedWord(name);
+    return ClassifyWord(name) != WordClass::Name;
 }
 
 bool Parser::IsIdentifier() const {
-    if (token_.kind != TokenKind::Name || IsReservedWord(token_.text)) return false;
-    if (context_.strict && IsStrictReservedWord(token_.text)) return false;
+    if (token_.kind != TokenKind::Name) return false;
+    const WordClass wordClass = ClassifyWord(token_.text);
+    if (wordClass == WordClass::Reserved || (context_.strict && wordClass == WordClass::StrictReserved)) return false;
     return !(context_.generator && token_.text == "yield");
 }
 
@@ -121,12 +164,24 @@ void Parser::ExpectSemicolon() {
 }
 
 bool Parser::AtAssignmentOperator() const {
-    static constexpr std::string_view kOperators[] = {
-        "=", "+=", "-=", "*=", "/=", "%=", "<<=", ">>=", ">>>=", "&=", "|=", "^="};
     if (token_.kind != TokenKind::Punctuator) return false;
-    for (std::string_view op : kOperators)
-        if (token_.text == op) return true;
-    return false;
+    switch (token_.punctuator) {
+        case PunctuatorCode("="):
+        case PunctuatorCode("+="):
+        case PunctuatorCode("-="):
+        case PunctuatorCode("*="):
+        case PunctuatorCode("/="):
+        case PunctuatorCode("%="):
+        case PunctuatorCode("<<="):
+        case PunctuatorCode(">>="):
+        case PunctuatorCode(">>>="):
+        case PunctuatorCode("&="):
+        case PunctuatorCode("|="):
+        case PunctuatorCode("^="):
+            return true;
+        default:
+            return false;
+    }
 }
 
 void Parser::Unexpected() const {

@@ -43,6 +43,7 @@ private:
         Parser& parser_;
     };
     static constexpr int kMaxNesting = 1000;
+    static constexpr int kStackCheckInterval = 8;
     struct State {
         Token token;
         uint32_t prevEnd;
