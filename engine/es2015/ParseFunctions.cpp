@@ -135,7 +135,7 @@ Node* Parser::ParseFunctionBody(Node*) {
     Nesting nesting(*this);
     Node* block = Make(Kind::Block, token_.start);
     Expect("{");
-    ast_.Assign(block->list, ParseStatementsUntilBrace(true));
+    ParseStatementsUntilBrace(block, true);
     Expect("}");
     return Finish(block);
 }

@@ -38,13 +38,9 @@ void Parser::RelexAsRegExp() {
     token_.newlineBefore = newlineBefore;
 }
 
-// The stack is looked at every few levels only: the check costs more than a level, and
-// the reserve it keeps free holds many levels' frames.
-Parser::Nesting::Nesting(Parser& parser) : parser_(parser) {
-    ++parser_.nesting_;
-    if (parser_.nesting_ > kMaxNesting ||
-        (parser_.nesting_ % kStackCheckInterval == 0 && IsNativeStackLow(StackUse::Script)))
-        parser_.Fail("the source is nested too deeply", parser_.token_.start);
+void Parser::CheckNesting() const {
+    if (nesting_ > kMaxNesting || IsNativeStackLow(StackUse::Script))
+        Fail("the source is nested too deeply", token_.start);
 }
 
 void Parser::RelexAsTemplateContinuation() {
@@ -139,20 +135,10 @@ bool Parser::IsIdentifier() const {
     return !(context_.generator && token_.text == "yield");
 }
 
-bool Parser::Eat(std::string_view punctuator) {
-    if (!Is(punctuator)) return false;
-    Advance();
-    return true;
-}
-
 bool Parser::EatName(std::string_view name) {
     if (!IsName(name)) return false;
     Advance();
     return true;
-}
-
-void Parser::Expect(std::string_view punctuator) {
-    if (!Eat(punctuator)) Fail("expected '" + std::string(punctuator) + "'", token_.start);
 }
 
 // Automatic semicolon insertion: a statement also ends before '}', at the end of the
@@ -214,7 +200,7 @@ void LinkParents(Node* root) {
         pending.pop_back();
         ForEachChild(*node, [&](Node* child) {
             child->parent = node;
-            pending.push_back(child);
+            if (child->a || child->b || child->c || child->d || !child->list.empty()) pending.push_back(child);
         });
     }
 }

@@ -34,7 +34,12 @@ private:
     // a stack overflow.
     class Nesting {
     public:
-        explicit Nesting(Parser& parser);
+        // The stack is looked at every few levels only: the look costs more than a level,
+        // and the reserve it keeps free holds many levels' frames.
+        explicit Nesting(Parser& parser) : parser_(parser) {
+            ++parser_.nesting_;
+            if (parser_.nesting_ > kMaxNesting || parser_.nesting_ % kStackCheckInterval == 0) parser_.CheckNesting();
+        }
         ~Nesting() { --parser_.nesting_; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
@@ -60,15 +65,22 @@ private:
     }
     bool IsIdentifier() const;  // a name that may name a variable here
     void RefuseEscapedKeyword() const;
-    bool Eat(std::string_view punctuator);
+    bool Eat(std::string_view punctuator) {
+        if (!Is(punctuator)) return false;
+        Advance();
+        return true;
+    }
     bool EatName(std::string_view name);
-    void Expect(std::string_view punctuator);
+    void Expect(std::string_view punctuator) {
+        if (!Eat(punctuator)) Fail("expected '" + std::string(punctuator) + "'", token_.start);
+    }
     void ExpectSemicolon();
     bool AtAssignmentOperator() const;
     void RelexAsRegExp();
     void RelexAsTemplateContinuation();
     State Save() const;
     void Restore(const State& state);
+    void CheckNesting() const;
     [[noreturn]] void Unexpected() const;
     [[noreturn]] void Fail(const std::string& message, uint32_t offset) const;
     Node* Make(Kind kind, uint32_t start) { return ast_.Make(kind, start); }
@@ -80,7 +92,7 @@ private:
     Node* ParseStatementListItem();
     Node* ParseStatement(bool functionAllowed = true);
     Node* ParseBlock();
-    std::vector<Node*> ParseStatementsUntilBrace(bool directives = false);
+    void ParseStatementsUntilBrace(Node* owner, bool directives = false);
     Node* ParseVarDeclaration(std::string_view kind, bool noIn);
     void RequireInitialisers(const Node* declaration) const;
     Node* ParseIf();
