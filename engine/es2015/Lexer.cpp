@@ -35,11 +35,13 @@ constexpr std::array<PunctuatorCandidates, 128> CandidatesByFirstCharacter() {
 }
 constexpr std::array<PunctuatorCandidates, 128> kPunctuatorCandidates = CandidatesByFirstCharacter();
 
-// Character classes of ASCII, by byte.
+// Character classes, by byte.
 enum CharClass : uint8_t {
     kNameStart = 1,  // letters, '$' and '_'
     kDigit = 2,
-    kBlank = 4,  // space, tab, vertical tab, form feed
+    kBlank = 4,          // space, tab, vertical tab, form feed
+    kMayStartBlank = 8,  // what may start white space, a line break or a comment
+    kBeyondAscii = 16,   // the bytes of UTF-8 sequences
 };
 
 constexpr std::array<uint8_t, 256> CharClasses() {
@@ -48,7 +50,9 @@ constexpr std::array<uint8_t, 256> CharClasses() {
     for (int c = 'A'; c <= 'Z'; ++c) table[c] = kNameStart;
     table['$'] = table['_'] = kNameStart;
     for (int c = '0'; c <= '9'; ++c) table[c] = kDigit;
-    table[' '] = table['\t'] = table['\v'] = table['\f'] = kBlank;
+    table[' '] = table['\t'] = table['\v'] = table['\f'] = kBlank | kMayStartBlank;
+    table['\n'] = table['\r'] = table['/'] = kMayStartBlank;
+    for (int c = 0x80; c <= 0xFF; ++c) table[c] = kBeyondAscii | kMayStartBlank;
     return table;
 }
 constexpr std::array<uint8_t, 256> kCharClasses = CharClasses();
@@ -141,7 +145,7 @@ void Lexer::SkipBlanksAndComments(Token& token) {
             } else {
                 return;
             }
-        } else if (c == '\r' || static_cast<unsigned char>(c) >= 0x80) {
+        } else if (c == '\r' || HasClass(c, kBeyondAscii)) {
             if (!SkipOtherBlank(token)) return;
         } else {
             return;
@@ -188,14 +192,14 @@ void Lexer::SkipBlockComment(Token& token) {
 
 void Lexer::Next(Token& token, bool regexAllowed) {
     token = Token{};
-    SkipBlanksAndComments(token);
+    if (pos_ < source_.size() && HasClass(source_[pos_], kMayStartBlank)) SkipBlanksAndComments(token);
     token.start = pos_;
     if (pos_ >= source_.size()) {
         token.end = pos_;
         return;
     }
     const char c = source_[pos_];
-    if (IsAsciiNameStart(c) || c == '\\' || static_cast<unsigned char>(c) >= 0x80) return ReadName(token);
+    if (HasClass(c, kNameStart | kBeyondAscii) || c == '\\') return ReadName(token);
     if (IsDigit(c) || (c == '.' && pos_ + 1 < source_.size() && IsDigit(source_[pos_ + 1]))) return ReadNumber(token);
     if (c == '"' || c == '\'') return ReadString(token);
     if (c == '`') {
@@ -251,7 +255,7 @@ void Lexer::ReadName(Token& token) {
     uint32_t end = pos_;  // a local: the compiler keeps it in a register
     while (end < size && HasClass(source_[end], kNameStart | kDigit)) ++end;
     pos_ = end;
-    if (pos_ < size && (source_[pos_] == '\\' || static_cast<unsigned char>(source_[pos_]) >= 0x80))
+    if (pos_ < size && (source_[pos_] == '\\' || HasClass(source_[pos_], kBeyondAscii)))
         return ReadNameWithEscapes(token);
     EndToken(token, TokenKind::Name);
 }
@@ -414,6 +418,10 @@ void Lexer::ReadPunctuator(Token& token) {
             return EndToken(token, TokenKind::Punctuator);
         }
     }
+    FailAtCharacter();
+}
+
+void Lexer::FailAtCharacter() const {
     uint32_t length = 0;
     DecodeUtf8(source_, pos_, length);
     Fail("unexpected character '" + std::string(source_.substr(pos_, length)) + "'", pos_);

@@ -91,6 +91,7 @@ private:
     uint32_t PackedAhead() const;
     void EndToken(Token& token, TokenKind kind);
     uint32_t ReadCodePointEscape(uint32_t at, bool& isCodePointForm);
+    [[noreturn]] void FailAtCharacter() const;
     [[noreturn]] void Fail(const std::string& message, uint32_t offset) const;
 
     std::string_view source_;

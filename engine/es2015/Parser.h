@@ -136,7 +136,7 @@ private:
     void ParseParameters(Node* function);
     Node* ParseFunctionBody(Node* function);
     FunctionContext EnterFunction(bool generator);
-    void CheckParameters(const Node* function, bool unique) const;
+    void CheckParameters(const Node* function, bool unique);
     bool NoteDirective(const Node* statement);
     Node* ParseArrowBody(Node* arrow);
     Node* ParseClass(Kind kind);
@@ -155,6 +155,7 @@ private:
     uint32_t prevEnd_ = 0;  // end of the last consumed token
     FunctionContext context_;
     int nesting_ = 0;
+    std::vector<const Node*> boundNames_;  // CheckParameters' room, kept between functions
 };
 
 // Words that never name a variable ("yield" and "let" may, outside generators and
