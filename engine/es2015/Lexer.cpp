@@ -1,22 +1,70 @@
 // Tokens of ES2015 source text.
 #include "engine/es2015/Lexer.h"
 
-#include <cmath>
+#include <array>
 
 namespace engine::es2015 {
 namespace {
 
+// Longest first, so that the first match of a punctuator's first character is the longest.
 constexpr std::string_view kPunctuators[] = {
-    ">>>=", "...", "===", "!==", ">>>", "<<=", ">>=", "=>", "==", "!=", "<=", ">=", "&&", "||", "++", "--",
-    "+=",   "-=",  "*=",  "%=",  "&=",  "|=",  "^=",  "<<", ">>", "{",  "}",  "(",  ")",  "[",  "]",  ";",
-    ",",    "<",   ">",   "+",   "-",   "*",   "%",   "&",  "|",  "^",  "!",  "~",  "?",  ":",  "=",  ".",
+    ">>>=", "...", "===", "!==", ">>>", "<<=", ">>=", "=>", "==", "!=", "<=", ">=", "&&", "||", "++", "--", "+=",
+    "-=",   "*=",  "%=",  "&=",  "|=",  "^=",  "/=",  "<<", ">>", "{",  "}",  "(",  ")",  "[",  "]",  ";",  ",",
+    "<",    ">",   "+",   "-",   "*",   "%",   "&",   "|",  "^",  "!",  "~",  "?",  ":",  "=",  ".",  "/",
 };
 
+// The punctuators one character may start, longest first.
+struct PunctuatorCandidates {
+    struct Candidate {
+        uint32_t code = 0;  // PunctuatorCode
+        uint32_t mask = 0;  // the bytes of the code that hold characters
+        uint32_t length = 0;
+    };
+    uint8_t count = 0;
+    Candidate items[6];
+};
+
+constexpr std::array<PunctuatorCandidates, 128> CandidatesByFirstCharacter() {
+    std::array<PunctuatorCandidates, 128> table{};
+    for (std::string_view punctuator : kPunctuators) {
+        PunctuatorCandidates& entry = table[static_cast<unsigned char>(punctuator[0])];
+        const uint32_t mask = punctuator.size() == 4 ? 0xFFFFFFFFu : (1u << (8 * punctuator.size())) - 1;
+        entry.items[entry.count++] = {PunctuatorCode(punctuator), mask, static_cast<uint32_t>(punctuator.size())};
+    }
+    return table;
+}
+constexpr std::array<PunctuatorCandidates, 128> kPunctuatorCandidates = CandidatesByFirstCharacter();
+
+// Character classes, by byte.
+enum CharClass : uint8_t {
+    kNameStart = 1,  // letters, '$' and '_'
+    kDigit = 2,
+    kBlank = 4,          // space, tab, vertical tab, form feed
+    kMayStartBlank = 8,  // what may start white space, a line break or a comment
+    kBeyondAscii = 16,   // the bytes of UTF-8 sequences
+};
+
+constexpr std::array<uint8_t, 256> CharClasses() {
+    std::array<uint8_t, 256> table{};
+    for (int c = 'a'; c <= 'z'; ++c) table[c] = kNameStart;
+    for (int c = 'A'; c <= 'Z'; ++c) table[c] = kNameStart;
+    table['$'] = table['_'] = kNameStart;
+    for (int c = '0'; c <= '9'; ++c) table[c] = kDigit;
+    table[' '] = table['\t'] = table['\v'] = table['\f'] = kBlank | kMayStartBlank;
+    table['\n'] = table['\r'] = table['/'] = kMayStartBlank;
+    for (int c = 0x80; c <= 0xFF; ++c) table[c] = kBeyondAscii | kMayStartBlank;
+    return table;
+}
+constexpr std::array<uint8_t, 256> kCharClasses = CharClasses();
+
+bool HasClass(char c, uint8_t classes) {
+    return (kCharClasses[static_cast<unsigned char>(c)] & classes) != 0;
+}
 bool IsAsciiNameStart(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '$' || c == '_';
+    return HasClass(c, kNameStart);
 }
 bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+    return HasClass(c, kDigit);
 }
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -51,14 +99,6 @@ void AppendUtf8(std::string& out, uint32_t c) {
 
 }  // namespace
 
-uint32_t LineTerminatorLength(std::string_view source, uint32_t at) {
-    if (at >= source.size()) return 0;
-    if (source[at] == '\n') return 1;
-    if (source[at] == '\r') return at + 1 < source.size() && source[at + 1] == '\n' ? 2 : 1;
-    if (source.substr(at, 3) == "\xE2\x80\xA8" || source.substr(at, 3) == "\xE2\x80\xA9") return 3;
-    return 0;
-}
-
 uint32_t DecodeUtf8(std::string_view source, uint32_t at, uint32_t& length) {
     const auto byte = [&](uint32_t i) { return static_cast<unsigned char>(source[i]); };
     const unsigned char lead = byte(at);
@@ -91,62 +131,98 @@ void Lexer::SkipBlanksAndComments(Token& token) {
     const uint32_t size = static_cast<uint32_t>(source_.size());
     while (pos_ < size) {
         const char c = source_[pos_];
-        if (const uint32_t terminator = LineTerminatorLength(source_, pos_)) {
+        if (HasClass(c, kBlank)) {
+            pos_ = SkipAsciiBlanks(pos_);
+        } else if (c == '\n') {
             token.newlineBefore = true;
-            pos_ += terminator;
-        } else if (c == ' ' || c == '\t' || c == '\v' || c == '\f') {
             ++pos_;
-        } else if (c == '/' && pos_ + 1 < size && source_[pos_ + 1] == '/') {
-            while (pos_ < size && !LineTerminatorLength(source_, pos_)) ++pos_;
-        } else if (c == '/' && pos_ + 1 < size && source_[pos_ + 1] == '*') {
-            const size_t close = source_.find("*/", pos_ + 2);
-            if (close == std::string_view::npos) Fail("unterminated comment", pos_);
-            for (uint32_t i = pos_; i < close; ++i)
-                if (LineTerminatorLength(source_, i)) token.newlineBefore = true;
-            pos_ = static_cast<uint32_t>(close + 2);
-        } else if (static_cast<unsigned char>(c) >= 0x80) {
-            uint32_t length = 0;
-            if (!IsWideBlank(DecodeUtf8(source_, pos_, length))) return;
-            pos_ += length;
+        } else if (c == '/') {
+            const char after = pos_ + 1 < size ? source_[pos_ + 1] : '\0';
+            if (after == '/') {
+                SkipLineComment();
+            } else if (after == '*') {
+                SkipBlockComment(token);
+            } else {
+                return;
+            }
+        } else if (c == '\r' || HasClass(c, kBeyondAscii)) {
+            if (!SkipOtherBlank(token)) return;
         } else {
             return;
         }
     }
 }
 
-Token Lexer::Next(bool regexAllowed) {
-    Token token;
-    SkipBlanksAndComments(token);
+// Where the run of ASCII blanks from `at` ends.
+uint32_t Lexer::SkipAsciiBlanks(uint32_t at) const {
+    while (at < source_.size() && HasClass(source_[at], kBlank)) ++at;
+    return at;
+}
+
+// A CR, CR LF, U+2028, U+2029 or a blank beyond ASCII; false when none is at the lexer.
+bool Lexer::SkipOtherBlank(Token& token) {
+    if (const uint32_t terminator = LineTerminatorLength(source_, pos_)) {
+        token.newlineBefore = true;
+        pos_ += terminator;
+        return true;
+    }
+    uint32_t length = 0;
+    if (static_cast<unsigned char>(source_[pos_]) < 0x80 || !IsWideBlank(DecodeUtf8(source_, pos_, length)))
+        return false;
+    pos_ += length;
+    return true;
+}
+
+// Up to the line terminator, which the caller reads as one.
+void Lexer::SkipLineComment() {
+    const uint32_t size = static_cast<uint32_t>(source_.size());
+    for (; pos_ < size; ++pos_) {
+        const char c = source_[pos_];
+        if ((c == '\n' || c == '\r' || c == '\xE2') && LineTerminatorLength(source_, pos_)) return;
+    }
+}
+
+void Lexer::SkipBlockComment(Token& token) {
+    const size_t close = source_.find("*/", pos_ + 2);
+    if (close == std::string_view::npos) Fail("unterminated comment", pos_);
+    for (uint32_t i = pos_; i < close && !token.newlineBefore; ++i)
+        if (LineTerminatorLength(source_, i)) token.newlineBefore = true;
+    pos_ = static_cast<uint32_t>(close + 2);
+}
+
+void Lexer::Next(Token& token, bool regexAllowed) {
+    token = Token{};
+    if (pos_ < source_.size() && HasClass(source_[pos_], kMayStartBlank)) SkipBlanksAndComments(token);
     token.start = pos_;
     if (pos_ >= source_.size()) {
         token.end = pos_;
-        return token;
+        return;
     }
     const char c = source_[pos_];
-    const char after = pos_ + 1 < source_.size() ? source_[pos_ + 1] : '\0';
-    if (IsAsciiNameStart(c) || c == '\\' || static_cast<unsigned char>(c) >= 0x80) return ReadName(token);
-    if (IsDigit(c) || (c == '.' && IsDigit(after))) return ReadNumber(token);
+    if (HasClass(c, kNameStart | kBeyondAscii) || c == '\\') return ReadName(token);
+    if (IsDigit(c) || (c == '.' && pos_ + 1 < source_.size() && IsDigit(source_[pos_ + 1]))) return ReadNumber(token);
     if (c == '"' || c == '\'') return ReadString(token);
     if (c == '`') {
         ++pos_;
         return ReadTemplate(token, pos_);
     }
     if (c == '/' && regexAllowed) return ReadRegExp(token);
-    if (c == '/') {
-        pos_ += after == '=' ? 2 : 1;
-        token.kind = TokenKind::Punctuator;
-        token.end = pos_;
-        token.text = source_.substr(token.start, token.end - token.start);
-        return token;
-    }
-    return ReadPunctuator(token);
+    ReadPunctuator(token);
 }
 
-Token Lexer::ContinueTemplate(const Token& closingBrace) {
-    Token token;
-    token.start = closingBrace.start;
-    pos_ = closingBrace.start + 1;
-    return ReadTemplate(token, pos_);
+void Lexer::ContinueTemplate(Token& token) {
+    const uint32_t brace = token.start;
+    token = Token{};
+    token.start = brace;
+    pos_ = brace + 1;
+    ReadTemplate(token, pos_);
+}
+
+// The token ends where the lexer stands.
+void Lexer::EndToken(Token& token, TokenKind kind) {
+    token.kind = kind;
+    token.end = pos_;
+    token.text = std::string_view(source_.data() + token.start, token.end - token.start);
 }
 
 uint32_t Lexer::ReadCodePointEscape(uint32_t at, bool& isCodePointForm) {
@@ -173,13 +249,24 @@ uint32_t Lexer::ReadCodePointEscape(uint32_t at, bool& isCodePointForm) {
     return value;
 }
 
-Token Lexer::ReadName(Token token) {
-    token.kind = TokenKind::Name;
+// Names are mostly plain ASCII: read as a slice of the source; the rest decoded.
+void Lexer::ReadName(Token& token) {
+    const uint32_t size = static_cast<uint32_t>(source_.size());
+    uint32_t end = pos_;  // a local: the compiler keeps it in a register
+    while (end < size && HasClass(source_[end], kNameStart | kDigit)) ++end;
+    pos_ = end;
+    if (pos_ < size && (source_[pos_] == '\\' || HasClass(source_[pos_], kBeyondAscii)))
+        return ReadNameWithEscapes(token);
+    EndToken(token, TokenKind::Name);
+}
+
+// The rest of a name that holds \u escapes or characters beyond ASCII.
+void Lexer::ReadNameWithEscapes(Token& token) {
     bool escaped = false;
-    std::string decoded;
+    std::string decoded(source_.substr(token.start, pos_ - token.start));
     while (pos_ < source_.size()) {
         const char c = source_[pos_];
-        if (IsAsciiNameStart(c) || IsDigit(c)) {
+        if (HasClass(c, kNameStart | kDigit)) {
             decoded += c;
             ++pos_;
         } else if (c == '\\') {
@@ -197,15 +284,12 @@ Token Lexer::ReadName(Token token) {
             break;
         }
     }
-    token.end = pos_;
+    EndToken(token, TokenKind::Name);
     if (escaped) {
         token.escaped = true;
         decodedNames_.push_back(std::move(decoded));
         token.text = decodedNames_.back();
-    } else {
-        token.text = source_.substr(token.start, token.end - token.start);
     }
-    return token;
 }
 
 double RadixLiteralValue(std::string_view text) {
@@ -215,8 +299,7 @@ double RadixLiteralValue(std::string_view text) {
     return value;
 }
 
-Token Lexer::ReadNumber(Token token) {
-    token.kind = TokenKind::Number;
+void Lexer::ReadNumber(Token& token) {
     const char second = pos_ + 1 < source_.size() ? source_[pos_ + 1] : '\0';
     if (source_[pos_] == '0' && (second == 'o' || second == 'O' || second == 'b' || second == 'B')) {
         const int base = second == 'o' || second == 'O' ? 8 : 2;
@@ -242,13 +325,10 @@ Token Lexer::ReadNumber(Token token) {
     }
     if (pos_ < source_.size() && (IsAsciiNameStart(source_[pos_]) || source_[pos_] == '\\'))
         Fail("an identifier starts right after a number", pos_);
-    token.end = pos_;
-    token.text = source_.substr(token.start, token.end - token.start);
-    return token;
+    EndToken(token, TokenKind::Number);
 }
 
-Token Lexer::ReadString(Token token) {
-    token.kind = TokenKind::String;
+void Lexer::ReadString(Token& token) {
     const char quote = source_[pos_++];
     while (true) {
         if (pos_ >= source_.size() || (LineTerminatorLength(source_, pos_) && source_[pos_] != '\xE2'))
@@ -268,13 +348,11 @@ Token Lexer::ReadString(Token token) {
         }
         ++pos_;
     }
-    token.end = ++pos_;
-    token.text = source_.substr(token.start, token.end - token.start);
-    return token;
+    ++pos_;
+    EndToken(token, TokenKind::String);
 }
 
-Token Lexer::ReadTemplate(Token token, uint32_t rawStart) {
-    token.kind = TokenKind::Template;
+void Lexer::ReadTemplate(Token& token, uint32_t rawStart) {
     token.rawStart = rawStart;
     const bool first = source_[token.start] == '`';
     while (true) {
@@ -297,13 +375,10 @@ Token Lexer::ReadTemplate(Token token, uint32_t rawStart) {
         }
         ++pos_;
     }
-    token.end = pos_;
-    token.text = source_.substr(token.start, token.end - token.start);
-    return token;
+    EndToken(token, TokenKind::Template);
 }
 
-Token Lexer::ReadRegExp(Token token) {
-    token.kind = TokenKind::RegExp;
+void Lexer::ReadRegExp(Token& token) {
     ++pos_;
     bool inClass = false;
     while (true) {
@@ -320,23 +395,33 @@ Token Lexer::ReadRegExp(Token token) {
         if (c == '/' && !inClass) break;
     }
     while (pos_ < source_.size() && (IsAsciiNameStart(source_[pos_]) || IsDigit(source_[pos_]))) ++pos_;
-    token.end = pos_;
-    token.text = source_.substr(token.start, token.end - token.start);
-    return token;
+    EndToken(token, TokenKind::RegExp);
 }
 
-Token Lexer::ReadPunctuator(Token token) {
-    token.kind = TokenKind::Punctuator;
-    // The first character rules out most candidates without a comparison of strings.
-    const char first = source_[pos_];
-    for (std::string_view punctuator : kPunctuators) {
-        if (punctuator[0] == first && source_.substr(pos_, punctuator.size()) == punctuator) {
-            pos_ += static_cast<uint32_t>(punctuator.size());
-            token.end = pos_;
-            token.text = source_.substr(token.start, token.end - token.start);
-            return token;
+// The next four characters packed as PunctuatorCode packs them; zeros past the end.
+uint32_t Lexer::PackedAhead() const {
+    if (source_.size() - pos_ < 4) return PunctuatorCode(source_.substr(pos_));
+    const auto* bytes = reinterpret_cast<const unsigned char*>(source_.data() + pos_);
+    return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+}
+
+void Lexer::ReadPunctuator(Token& token) {
+    const unsigned char first = static_cast<unsigned char>(source_[pos_]);
+    if (first < kPunctuatorCandidates.size()) {
+        const uint32_t ahead = PackedAhead();
+        const PunctuatorCandidates& candidates = kPunctuatorCandidates[first];
+        for (uint8_t i = 0; i < candidates.count; ++i) {
+            const PunctuatorCandidates::Candidate& candidate = candidates.items[i];
+            if ((ahead & candidate.mask) != candidate.code) continue;
+            token.punctuator = candidate.code;
+            pos_ += candidate.length;
+            return EndToken(token, TokenKind::Punctuator);
         }
     }
+    FailAtCharacter();
+}
+
+void Lexer::FailAtCharacter() const {
     uint32_t length = 0;
     DecodeUtf8(source_, pos_, length);
     Fail("unexpected character '" + std::string(source_.substr(pos_, length)) + "'", pos_);

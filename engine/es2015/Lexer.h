@@ -3,6 +3,7 @@
 // regular expression only where an expression may start, and a '}' continues a
 // template literal only where the parser closes a substitution. Portable.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <stdexcept>
@@ -24,19 +25,28 @@ enum class TokenKind : uint8_t {
 // Where a template piece sits: `a` is whole; `a${ is a head, }b${ a middle, }c` a tail.
 enum class TemplatePiece : uint8_t { None, Whole, Head, Middle, Tail };
 
+// A punctuator's characters packed into one number (the first in the lowest byte), so
+// that the parser tells punctuators apart by one comparison. None is longer than four.
+constexpr uint32_t PunctuatorCode(std::string_view text) {
+    uint32_t code = 0;
+    for (size_t i = 0; i < text.size() && i < 4; ++i) code |= uint32_t(static_cast<unsigned char>(text[i])) << (8 * i);
+    return code;
+}
+
 struct Token {
     TokenKind kind = TokenKind::End;
-    uint32_t start = 0;          // byte offset of the first character
-    uint32_t end = 0;            // byte offset after the last character
     bool newlineBefore = false;  // a line break (or a comment holding one) came before it
-    std::string_view text;       // the source text; for names the identifier with escapes decoded
     bool escaped = false;        // a name written with \u escapes: never a keyword
+    // Number and string literals that ES5.1 does not know: 0o17, 0b101, "\u{1F600}".
+    bool needsRewrite = false;
+    uint32_t start = 0;        // byte offset of the first character
+    uint32_t end = 0;          // byte offset after the last character
+    uint32_t punctuator = 0;   // a punctuator's PunctuatorCode, 0 for other tokens
+    std::string_view text;     // the source text; for names the identifier with escapes decoded
     // Template pieces: the raw text between the delimiters.
     TemplatePiece piece = TemplatePiece::None;
     uint32_t rawStart = 0;
     uint32_t rawEnd = 0;
-    // Number and string literals that ES5.1 does not know: 0o17, 0b101, "\u{1F600}".
-    bool needsRewrite = false;
 };
 
 // A syntax error found by the lowering, at a byte offset of the source.
@@ -49,11 +59,17 @@ class Lexer {
 public:
     explicit Lexer(std::string_view source);
 
-    // The next token; `regexAllowed` says whether a '/' starts a regular expression.
-    Token Next(bool regexAllowed);
-    // After the parser has read the '}' that closes a substitution: rereads from that
-    // brace as the rest of the template literal (a middle or tail piece).
-    Token ContinueTemplate(const Token& closingBrace);
+    // Reads the next token into `token`; `regexAllowed` says whether a '/' starts a
+    // regular expression.
+    void Next(Token& token, bool regexAllowed);
+    Token Next(bool regexAllowed) {
+        Token token;
+        Next(token, regexAllowed);
+        return token;
+    }
+    // After the parser has read the '}' that closes a substitution (`token`): rereads
+    // from that brace as the rest of the template literal (a middle or tail piece).
+    void ContinueTemplate(Token& token);
 
     std::string_view Source() const { return source_; }
     // Goes back (or forward) to a byte offset, for the parser's lookahead.
@@ -61,13 +77,21 @@ public:
 
 private:
     void SkipBlanksAndComments(Token& token);
-    Token ReadName(Token token);
-    Token ReadNumber(Token token);
-    Token ReadString(Token token);
-    Token ReadTemplate(Token token, uint32_t rawStart);
-    Token ReadRegExp(Token token);
-    Token ReadPunctuator(Token token);
+    uint32_t SkipAsciiBlanks(uint32_t at) const;
+    bool SkipOtherBlank(Token& token);
+    void SkipLineComment();
+    void SkipBlockComment(Token& token);
+    void ReadName(Token& token);
+    void ReadNameWithEscapes(Token& token);
+    void ReadNumber(Token& token);
+    void ReadString(Token& token);
+    void ReadTemplate(Token& token, uint32_t rawStart);
+    void ReadRegExp(Token& token);
+    void ReadPunctuator(Token& token);
+    uint32_t PackedAhead() const;
+    void EndToken(Token& token, TokenKind kind);
     uint32_t ReadCodePointEscape(uint32_t at, bool& isCodePointForm);
+    [[noreturn]] void FailAtCharacter() const;
     [[noreturn]] void Fail(const std::string& message, uint32_t offset) const;
 
     std::string_view source_;
@@ -79,7 +103,16 @@ private:
 double RadixLiteralValue(std::string_view text);
 
 // Byte length of the line terminator at `at` (LF, CR, CR LF, U+2028, U+2029), 0 for none.
-uint32_t LineTerminatorLength(std::string_view source, uint32_t at);
+// Inline: the lexer and the lowering ask it of nearly every byte they pass.
+inline uint32_t LineTerminatorLength(std::string_view source, uint32_t at) {
+    if (at >= source.size()) return 0;
+    const char c = source[at];
+    if (c == '\n') return 1;
+    if (c == '\r') return at + 1 < source.size() && source[at + 1] == '\n' ? 2 : 1;
+    if (c != '\xE2') return 0;
+    const std::string_view rest = source.substr(at, 3);
+    return rest == "\xE2\x80\xA8" || rest == "\xE2\x80\xA9" ? 3 : 0;
+}
 
 // The code point at `at` and its UTF-8 length; invalid bytes count as one character.
 uint32_t DecodeUtf8(std::string_view source, uint32_t at, uint32_t& length);

@@ -4,17 +4,54 @@
 namespace engine::es2015 {
 namespace {
 
-struct BinaryOperator {
-    std::string_view text;
-    int precedence;
-};
-constexpr BinaryOperator kBinaryOperators[] = {
-    {"||", 1},  {"&&", 2},  {"|", 3}, {"^", 4},  {"&", 5},  {"==", 6},         {"!=", 6}, {"===", 6},
-    {"!==", 6}, {"<", 7},   {">", 7}, {"<=", 7}, {">=", 7}, {"instanceof", 7}, {"in", 7}, {"<<", 8},
-    {">>", 8},  {">>>", 8}, {"+", 9}, {"-", 9},  {"*", 10}, {"/", 10},         {"%", 10},
-};
+// The precedence of the binary operator `token` is, 0 for none.
+int BinaryPrecedence(const Token& token) {
+    if (token.kind == TokenKind::Name)
+        return !token.escaped && (token.text == "instanceof" || token.text == "in") ? 7 : 0;
+    if (token.kind != TokenKind::Punctuator) return 0;
+    switch (token.punctuator) {
+        case PunctuatorCode("||"):
+            return 1;
+        case PunctuatorCode("&&"):
+            return 2;
+        case PunctuatorCode("|"):
+            return 3;
+        case PunctuatorCode("^"):
+            return 4;
+        case PunctuatorCode("&"):
+            return 5;
+        case PunctuatorCode("=="):
+        case PunctuatorCode("!="):
+        case PunctuatorCode("==="):
+        case PunctuatorCode("!=="):
+            return 6;
+        case PunctuatorCode("<"):
+        case PunctuatorCode(">"):
+        case PunctuatorCode("<="):
+        case PunctuatorCode(">="):
+            return 7;
+        case PunctuatorCode("<<"):
+        case PunctuatorCode(">>"):
+        case PunctuatorCode(">>>"):
+            return 8;
+        case PunctuatorCode("+"):
+        case PunctuatorCode("-"):
+            return 9;
+        case PunctuatorCode("*"):
+        case PunctuatorCode("/"):
+        case PunctuatorCode("%"):
+            return 10;
+        default:
+            return 0;
+    }
+}
 
-constexpr std::string_view kUnaryOperators[] = {"delete", "void", "typeof", "+", "-", "~", "!"};
+bool IsUnaryOperator(const Token& token) {
+    if (token.kind == TokenKind::Name) return token.text == "delete" || token.text == "void" || token.text == "typeof";
+    return token.kind == TokenKind::Punctuator &&
+           (token.punctuator == PunctuatorCode("+") || token.punctuator == PunctuatorCode("-") ||
+            token.punctuator == PunctuatorCode("~") || token.punctuator == PunctuatorCode("!"));
+}
 
 }  // namespace
 
@@ -80,17 +117,13 @@ Node* Parser::ParseBinary(int minPrecedence, bool noIn) {
     const uint32_t start = token_.start;
     Node* left = ParseUnary();
     while (true) {
-        const BinaryOperator* found = nullptr;
-        if (token_.kind == TokenKind::Punctuator || IsName("instanceof") || IsName("in")) {
-            for (const BinaryOperator& op : kBinaryOperators)
-                if (op.text == token_.text) found = &op;
-        }
-        if (!found || found->precedence < minPrecedence || (noIn && found->text == "in")) return left;
+        const int precedence = BinaryPrecedence(token_);
+        if (precedence == 0 || precedence < minPrecedence || (noIn && IsName("in"))) return left;
         Node* node = Make(Kind::Binary, start);
         node->text = token_.text;
         Advance();
         node->a = left;
-        node->b = ParseBinary(found->precedence + 1, noIn);
+        node->b = ParseBinary(precedence + 1, noIn);
         left = Finish(node);
     }
 }
@@ -107,14 +140,12 @@ Node* Parser::ParseUnary() {
         node->a = ParseUnary();
         return Finish(node);
     }
-    for (std::string_view op : kUnaryOperators) {
-        if (token_.text == op && (token_.kind == TokenKind::Punctuator || token_.kind == TokenKind::Name)) {
-            Node* node = Make(Kind::Unary, start);
-            node->text = token_.text;
-            Advance();
-            node->a = ParseUnary();
-            return Finish(node);
-        }
+    if (IsUnaryOperator(token_)) {
+        Node* node = Make(Kind::Unary, start);
+        node->text = token_.text;
+        Advance();
+        node->a = ParseUnary();
+        return Finish(node);
     }
     return ParsePostfix();
 }

@@ -84,7 +84,7 @@ bool IsUseStrict(const Node* statement) {
 
 // A function whose parameters are not all plain names cannot make itself strict, and
 // has no two parameters of one name; nor have arrows and methods (`unique`).
-void Parser::CheckParameters(const Node* function, bool unique) const {
+void Parser::CheckParameters(const Node* function, bool unique) {
     bool simple = true;
     for (const Node* parameter : function->list) simple = simple && parameter->kind == Kind::Identifier;
     if (!simple && !function->Has(kExpressionBody)) {
@@ -94,8 +94,9 @@ void Parser::CheckParameters(const Node* function, bool unique) const {
                 Fail("a function with default, rest or pattern parameters cannot be made strict", statement->start);
         }
     }
-    if (simple && !unique) return;
-    std::vector<const Node*> names;
+    if (simple && (!unique || function->list.size() < 2)) return;
+    std::vector<const Node*>& names = boundNames_;
+    names.clear();
     for (const Node* parameter : function->list) CollectBoundNames(parameter, names);
     for (size_t i = 0; i < names.size(); ++i)
         for (size_t j = 0; j < i; ++j)
@@ -135,7 +136,7 @@ Node* Parser::ParseFunctionBody(Node*) {
     Nesting nesting(*this);
     Node* block = Make(Kind::Block, token_.start);
     Expect("{");
-    ast_.Assign(block->list, ParseStatementsUntilBrace(true));
+    ParseStatementsUntilBrace(block, true);
     Expect("}");
     return Finish(block);
 }

@@ -91,20 +91,19 @@ Node* Parser::ParseStatement(bool functionAllowed) {
 Node* Parser::ParseBlock() {
     Node* block = Make(Kind::Block, token_.start);
     Expect("{");
-    ast_.Assign(block->list, ParseStatementsUntilBrace());
+    ParseStatementsUntilBrace(block);
     Expect("}");
     return Finish(block);
 }
 
-// The statements of a block; of a function body (`directives`) with its directives.
-std::vector<Node*> Parser::ParseStatementsUntilBrace(bool directives) {
-    std::vector<Node*> statements;
+// The statements of a block into owner's list; of a function body (`directives`) with
+// its directives.
+void Parser::ParseStatementsUntilBrace(Node* owner, bool directives) {
     while (!Is("}")) {
         if (token_.kind == TokenKind::End) Unexpected();
-        statements.push_back(ParseStatementListItem());
-        if (directives) directives = NoteDirective(statements.back());
+        Append(owner, ParseStatementListItem());
+        if (directives) directives = NoteDirective(owner->list.back());
     }
-    return statements;
 }
 
 // The declarators after var, let or const; the caller takes the semicolon.

@@ -1,6 +1,9 @@
 // The parser's token handling and the program.
 #include "engine/es2015/Parser.h"
 
+#include <array>
+#include <stdexcept>
+
 #include "engine/NativeStack.h"
 
 namespace engine::es2015 {
@@ -25,44 +28,34 @@ Node* Parser::ParseProgram() {
 // it again as a regular expression (RelexAsRegExp). So the tokenizer needs no guess.
 void Parser::Advance() {
     prevEnd_ = token_.end;
-    prevToken_ = token_;
-    token_ = lexer_.Next(false);
+    lexer_.Next(token_, false);
 }
 
 void Parser::RelexAsRegExp() {
     const bool newlineBefore = token_.newlineBefore;
     lexer_.Reset(token_.start);
-    token_ = lexer_.Next(true);
+    lexer_.Next(token_, true);
     token_.newlineBefore = newlineBefore;
 }
 
-Parser::Nesting::Nesting(Parser& parser) : parser_(parser) {
-    if (++parser_.nesting_ > kMaxNesting || IsNativeStackLow(StackUse::Script))
-        parser_.Fail("the source is nested too deeply", parser_.token_.start);
+void Parser::CheckNesting() const {
+    if (nesting_ > kMaxNesting || IsNativeStackLow(StackUse::Script))
+        Fail("the source is nested too deeply", token_.start);
 }
 
 void Parser::RelexAsTemplateContinuation() {
     if (!Is("}")) Unexpected();
-    token_ = lexer_.ContinueTemplate(token_);
+    lexer_.ContinueTemplate(token_);
 }
 
 Parser::State Parser::Save() const {
-    return State{token_, prevEnd_, prevToken_};
+    return State{token_, prevEnd_};
 }
 
 void Parser::Restore(const State& state) {
     token_ = state.token;
     prevEnd_ = state.prevEnd;
-    prevToken_ = state.prevToken;
     lexer_.Reset(token_.end);
-}
-
-bool Parser::Is(std::string_view punctuator) const {
-    return token_.kind == TokenKind::Punctuator && token_.text == punctuator;
-}
-
-bool Parser::IsName(std::string_view name) const {
-    return token_.kind == TokenKind::Name && !token_.escaped && token_.text == name;
 }
 
 // A keyword written with escapes is neither a keyword nor a name.
@@ -72,6 +65,13 @@ void Parser::RefuseEscapedKeyword() const {
 }
 
 namespace {
+
+enum class WordClass : uint8_t { Name, Reserved, StrictReserved };
+
+struct Word {
+    std::string_view text;
+    WordClass wordClass = WordClass::Name;
+};
 
 // Words that never name a variable. "yield" and "let" are names outside generators and
 // declarations; "static", "of", "get", "set", "async" and "await" are always names.
@@ -86,40 +86,59 @@ constexpr std::string_view kReservedWords[] = {
 constexpr std::string_view kStrictReservedWords[] = {"implements", "interface", "let",    "package", "private",
                                                      "protected",  "public",    "static", "yield"};
 
+// The words are looked up by a hash under which each has a slot of its own (building the
+// table fails to compile otherwise), so that a name costs one comparison at most.
+constexpr size_t kWordSlots = 128;
+constexpr size_t kShortestWord = 2;
+constexpr size_t kLongestWord = 10;
+
+constexpr size_t WordSlot(std::string_view word) {
+    const auto byte = [&](size_t i) { return static_cast<size_t>(static_cast<unsigned char>(word[i])); };
+    return (4 * (byte(0) + byte(1)) + 3 * word.size()) % kWordSlots;
+}
+
+constexpr void PlaceWord(std::array<Word, kWordSlots>& table, std::string_view word, WordClass wordClass) {
+    if (word.size() < kShortestWord || word.size() > kLongestWord) throw std::logic_error("a word out of bounds");
+    Word& slot = table[WordSlot(word)];
+    if (!slot.text.empty()) throw std::logic_error("two reserved words share a slot");
+    slot = {word, wordClass};
+}
+
+constexpr std::array<Word, kWordSlots> WordTable() {
+    std::array<Word, kWordSlots> table{};
+    for (std::string_view word : kReservedWords) PlaceWord(table, word, WordClass::Reserved);
+    for (std::string_view word : kStrictReservedWords) PlaceWord(table, word, WordClass::StrictReserved);
+    return table;
+}
+constexpr std::array<Word, kWordSlots> kWordTable = WordTable();
+
+WordClass ClassifyWord(std::string_view name) {
+    if (name.size() < kShortestWord || name.size() > kLongestWord) return WordClass::Name;
+    const Word& word = kWordTable[WordSlot(name)];
+    return word.text == name ? word.wordClass : WordClass::Name;
+}
+
 }  // namespace
 
 bool IsReservedWord(std::string_view name) {
-    for (std::string_view word : kReservedWords)
-        if (word == name) return true;
-    return false;
+    return ClassifyWord(name) == WordClass::Reserved;
 }
 
 bool IsStrictReservedWord(std::string_view name) {
-    for (std::string_view word : kStrictReservedWords)
-        if (word == name) return true;
-    return IsReservedWord(name);
+    return ClassifyWord(name) != WordClass::Name;
 }
 
 bool Parser::IsIdentifier() const {
-    if (token_.kind != TokenKind::Name || IsReservedWord(token_.text)) return false;
-    if (context_.strict && IsStrictReservedWord(token_.text)) return false;
+    if (token_.kind != TokenKind::Name) return false;
+    const WordClass wordClass = ClassifyWord(token_.text);
+    if (wordClass == WordClass::Reserved || (context_.strict && wordClass == WordClass::StrictReserved)) return false;
     return !(context_.generator && token_.text == "yield");
-}
-
-bool Parser::Eat(std::string_view punctuator) {
-    if (!Is(punctuator)) return false;
-    Advance();
-    return true;
 }
 
 bool Parser::EatName(std::string_view name) {
     if (!IsName(name)) return false;
     Advance();
     return true;
-}
-
-void Parser::Expect(std::string_view punctuator) {
-    if (!Eat(punctuator)) Fail("expected '" + std::string(punctuator) + "'", token_.start);
 }
 
 // Automatic semicolon insertion: a statement also ends before '}', at the end of the
@@ -131,12 +150,24 @@ void Parser::ExpectSemicolon() {
 }
 
 bool Parser::AtAssignmentOperator() const {
-    static constexpr std::string_view kOperators[] = {
-        "=", "+=", "-=", "*=", "/=", "%=", "<<=", ">>=", ">>>=", "&=", "|=", "^="};
     if (token_.kind != TokenKind::Punctuator) return false;
-    for (std::string_view op : kOperators)
-        if (token_.text == op) return true;
-    return false;
+    switch (token_.punctuator) {
+        case PunctuatorCode("="):
+        case PunctuatorCode("+="):
+        case PunctuatorCode("-="):
+        case PunctuatorCode("*="):
+        case PunctuatorCode("/="):
+        case PunctuatorCode("%="):
+        case PunctuatorCode("<<="):
+        case PunctuatorCode(">>="):
+        case PunctuatorCode(">>>="):
+        case PunctuatorCode("&="):
+        case PunctuatorCode("|="):
+        case PunctuatorCode("^="):
+            return true;
+        default:
+            return false;
+    }
 }
 
 void Parser::Unexpected() const {
@@ -169,7 +200,7 @@ void LinkParents(Node* root) {
         pending.pop_back();
         ForEachChild(*node, [&](Node* child) {
             child->parent = node;
-            pending.push_back(child);
+            if (child->a || child->b || child->c || child->d || !child->list.empty()) pending.push_back(child);
         });
     }
 }

@@ -34,7 +34,12 @@ private:
     // a stack overflow.
     class Nesting {
     public:
-        explicit Nesting(Parser& parser);
+        // The stack is looked at every few levels only: the look costs more than a level,
+        // and the reserve it keeps free holds many levels' frames.
+        explicit Nesting(Parser& parser) : parser_(parser) {
+            ++parser_.nesting_;
+            if (parser_.nesting_ > kMaxNesting || parser_.nesting_ % kStackCheckInterval == 0) parser_.CheckNesting();
+        }
         ~Nesting() { --parser_.nesting_; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
@@ -43,27 +48,39 @@ private:
         Parser& parser_;
     };
     static constexpr int kMaxNesting = 1000;
+    static constexpr int kStackCheckInterval = 8;
     struct State {
         Token token;
         uint32_t prevEnd;
-        Token prevToken;
     };
 
     // ---- tokens (Parser.cpp)
     void Advance();
-    bool Is(std::string_view punctuator) const;
-    bool IsName(std::string_view name) const;
+    // Inline, so that the comparison with a literal is one of two numbers.
+    bool Is(std::string_view punctuator) const {
+        return token_.kind == TokenKind::Punctuator && token_.punctuator == PunctuatorCode(punctuator);
+    }
+    bool IsName(std::string_view name) const {
+        return token_.kind == TokenKind::Name && !token_.escaped && token_.text == name;
+    }
     bool IsIdentifier() const;  // a name that may name a variable here
     void RefuseEscapedKeyword() const;
-    bool Eat(std::string_view punctuator);
+    bool Eat(std::string_view punctuator) {
+        if (!Is(punctuator)) return false;
+        Advance();
+        return true;
+    }
     bool EatName(std::string_view name);
-    void Expect(std::string_view punctuator);
+    void Expect(std::string_view punctuator) {
+        if (!Eat(punctuator)) Fail("expected '" + std::string(punctuator) + "'", token_.start);
+    }
     void ExpectSemicolon();
     bool AtAssignmentOperator() const;
     void RelexAsRegExp();
     void RelexAsTemplateContinuation();
     State Save() const;
     void Restore(const State& state);
+    void CheckNesting() const;
     [[noreturn]] void Unexpected() const;
     [[noreturn]] void Fail(const std::string& message, uint32_t offset) const;
     Node* Make(Kind kind, uint32_t start) { return ast_.Make(kind, start); }
@@ -75,7 +92,7 @@ private:
     Node* ParseStatementListItem();
     Node* ParseStatement(bool functionAllowed = true);
     Node* ParseBlock();
-    std::vector<Node*> ParseStatementsUntilBrace(bool directives = false);
+    void ParseStatementsUntilBrace(Node* owner, bool directives = false);
     Node* ParseVarDeclaration(std::string_view kind, bool noIn);
     void RequireInitialisers(const Node* declaration) const;
     Node* ParseIf();
@@ -119,7 +136,7 @@ private:
     void ParseParameters(Node* function);
     Node* ParseFunctionBody(Node* function);
     FunctionContext EnterFunction(bool generator);
-    void CheckParameters(const Node* function, bool unique) const;
+    void CheckParameters(const Node* function, bool unique);
     bool NoteDirective(const Node* statement);
     Node* ParseArrowBody(Node* arrow);
     Node* ParseClass(Kind kind);
@@ -135,10 +152,10 @@ private:
     Lexer lexer_;
     Ast ast_;
     Token token_;           // the current token
-    Token prevToken_;       // the token before it (decides whether '/' starts a regular expression)
     uint32_t prevEnd_ = 0;  // end of the last consumed token
     FunctionContext context_;
     int nesting_ = 0;
+    std::vector<const Node*> boundNames_;  // CheckParameters' room, kept between functions
 };
 
 // Words that never name a variable ("yield" and "let" may, outside generators and
