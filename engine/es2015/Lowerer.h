@@ -228,8 +228,8 @@ private:
     std::string runtime_;        // kRuntimeName
     std::string thisName_;       // the name that keeps an outer 'this'
     std::string argumentsName_;  // ... and 'arguments'
-    std::string superName_;
-    std::string abandonedName_;  // the error of the catches that abandon iterators; made on demand      // the parameter naming a class's parent
+    std::string superName_;      // the parameter naming a class's parent
+    std::string abandonedName_;  // the error of the catches that abandon iterators; made on demand
 };
 
 }  // namespace engine::es2015
