@@ -54,7 +54,7 @@ void Lowerer::LowerFunction(Node* function) {
         if (!name.empty()) edits_.Open(function->pos2, " " + name);
     }
     if (!close.empty()) edits_.Close(function->end, close);
-    Frame frame;
+    Frame frame(&arena_);
     frame.derivedConstructor = IsDerivedConstructor(function);
     const uint32_t bodyStart =
         expressionBody ? function->b->start : AfterDirectives(function->b->list, function->b->start + 1);

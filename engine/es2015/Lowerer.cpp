@@ -32,7 +32,7 @@ TextEdits Lowerer::Run() {
     DecideShadowedGenerators();
     DecideHomes();
     DecideGuards();
-    Frame frame;
+    Frame frame(&arena_);
     const uint32_t bom = source_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     EnterFrame(frame, program_, AfterDirectives(program_->list, bom));
     WalkStatements(program_->list, frame.bodyStart);
@@ -261,20 +261,27 @@ void Lowerer::EnterFrame(Frame& frame, Node* node, uint32_t bodyStart) {
 }
 
 void Lowerer::LeaveFrame(Frame& frame) {
-    std::vector<std::string> items;
+    std::string text;
+    const auto declare = [&text](std::string_view item) {
+        text += text.empty() ? "var " : ", ";
+        text += item;
+    };
     if (frame.derivedConstructor) {
-        items.push_back(thisName_);
+        declare(thisName_);
     } else if (frame.needsThis) {
-        items.push_back(thisName_ + " = this");
+        declare(thisName_);
+        text += " = this";
     }
-    if (frame.needsArguments) items.push_back(argumentsName_ + " = arguments");
-    std::unordered_set<std::string> seen;
+    if (frame.needsArguments) {
+        declare(argumentsName_);
+        text += " = arguments";
+    }
+    std::pmr::unordered_set<std::string_view> seen(&arena_);
     for (const std::string& var : frame.vars)
-        if (seen.insert(var).second) items.push_back(var);
-    if (!items.empty()) {
-        std::string text = "var ";
-        for (size_t i = 0; i < items.size(); ++i) text += (i ? ", " : "") + items[i];
-        edits_.Fill(frame.declarationSlot, text + "; ");
+        if (seen.insert(var).second) declare(var);
+    if (!text.empty()) {
+        text += "; ";
+        edits_.Fill(frame.declarationSlot, std::move(text));
     }
     frame_ = frame.outer;
 }
@@ -284,7 +291,7 @@ void Lowerer::LeaveFrame(Frame& frame) {
 // use the same names again. So a long program is not made of ever more names (the engine
 // allows a function 65,535 constants, and every global name is one).
 std::string Lowerer::Temp(std::string_view base, bool declare) {
-    std::vector<std::string>& free = frame_->freeTemps[std::string(base)];
+    std::pmr::vector<std::string>& free = frame_->freeTemps[std::string(base)];
     std::string name;
     if (free.empty()) {
         name = FreshName(base);
@@ -497,7 +504,7 @@ void Lowerer::LowerThis(Node* node) {
 
 namespace {
 
-void CollectNames(const Node* target, std::vector<std::string>& names) {
+void CollectNames(const Node* target, std::pmr::vector<std::string>& names) {
     switch (target->kind) {
         case Kind::Identifier:
             names.emplace_back(target->text);

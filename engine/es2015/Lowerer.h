@@ -38,7 +38,10 @@ public:
 private:
     // A function (or the program, or the body of a loop turned into a function) while
     // its edits are made.
+    // A frame's lists live in the lowering's arena: a long script has thousands of frames,
+    // and a heap allocation each cost more than their work.
     struct Frame {
+        explicit Frame(std::pmr::memory_resource* arena) : vars(arena), tempsInUse(arena), freeTemps(arena) {}
         Node* node = nullptr;  // Program, a function, or a wrapped loop
         Frame* outer = nullptr;
         bool derivedConstructor = false;
@@ -46,11 +49,11 @@ private:
         uint32_t bodyStart = 0;         // where lowered parameters and declarations go
         bool needsThis = false;         // inner arrows use its 'this'
         bool needsArguments = false;    // inner arrows use its 'arguments'
-        std::vector<std::string> vars;  // names it must declare
+        std::pmr::vector<std::string> vars;  // names it must declare
         // Temporaries of the statements being lowered (base and name), innermost last,
         // and by base those that finished statements left free for the next ones.
-        std::vector<std::pair<std::string, std::string>> tempsInUse;
-        std::unordered_map<std::string, std::vector<std::string>> freeTemps;
+        std::pmr::vector<std::pair<std::string, std::string>> tempsInUse;
+        std::pmr::unordered_map<std::string, std::pmr::vector<std::string>> freeTemps;
     };
 
     using Fragments = std::vector<TextEdits::Fragment>;
@@ -212,7 +215,7 @@ private:
     std::pmr::unordered_map<const Node*, LoopExits> loopExits_{&arena_};
     std::pmr::unordered_map<const Node*, std::string> classNames_{&arena_};  // the name each class's constructor has
     std::pmr::unordered_map<const Node*, std::string> keyTemps_{&arena_};    // computed keys kept for a function's name
-    std::pmr::unordered_map<std::string_view, std::vector<uint32_t>> referenceStarts_{&arena_};  // by name, sorted; made on demand
+    std::pmr::unordered_map<std::string_view, std::pmr::vector<uint32_t>> referenceStarts_{&arena_};  // by name, sorted; made on demand
     // Array patterns whose iterator must be closed when the script's code in them (a
     // default value, a target, a nested pattern) fails: statements that run in a try
     // for that, the cursors of the one being walked, assignments that run in a function

@@ -267,6 +267,10 @@ private:
 
 Scopes::Scopes(Node* program, std::pmr::memory_resource* arena)
     : arena_(arena), scopes_(arena), bindings_(arena), namesInUse_(arena) {
+    // Room for one identifier per 12 source bytes, about what long programs hold: the
+    // lists then grow without copies (room never used costs no memory).
+    names_.reserve(program->end / 12);
+    references_.reserve(program->end / 12);
     ScopeBuilder(*this).Build(program);
 }
 

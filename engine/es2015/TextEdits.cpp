@@ -18,6 +18,16 @@ int CountLineBreaks(std::string_view text) {
     return count;
 }
 
+// Room for the records of a typical lowering of this size at once: growing a long list
+// by doubling copies it and touches fresh memory each time, while room never used costs
+// no memory. Measured on long programs: an insertion and a replacement per 20 source
+// bytes, and inserted text about one and a half times the source.
+TextEdits::TextEdits(std::string_view source) : source_(source) {
+    insertions_.reserve(source.size() / 16);
+    replacements_.reserve(source.size() / 16);
+    texts_.reserve(source.size() + source.size() / 2);
+}
+
 TextEdits::Piece TextEdits::TextPiece(std::string_view text) {
     Piece piece;
     piece.textStart = static_cast<uint32_t>(texts_.size());
@@ -62,27 +72,28 @@ void TextEdits::Move(uint32_t start, uint32_t end, uint32_t to) {
     Insert(to, false, piece);
 }
 
-std::vector<TextEdits::Piece> TextEdits::PiecesOf(const std::vector<Fragment>& fragments) {
-    std::vector<Piece> pieces;
+// Into one list kept between calls: fragments are inserted hundreds of thousands of times.
+const std::vector<TextEdits::Piece>& TextEdits::PiecesOf(const std::vector<Fragment>& fragments) {
+    pieces_.clear();
     for (const Fragment& fragment : fragments) {
         if (fragment.moveStart != UINT32_MAX) {
             Piece piece;
             piece.move = AddMove(fragment.moveStart, fragment.moveEnd);
-            pieces.push_back(piece);
+            pieces_.push_back(piece);
         } else {
-            pieces.push_back(TextPiece(fragment.text));
+            pieces_.push_back(TextPiece(fragment.text));
         }
     }
-    return pieces;
+    return pieces_;
 }
 
 void TextEdits::OpenFragments(uint32_t at, const std::vector<Fragment>& fragments) {
-    const std::vector<Piece> pieces = PiecesOf(fragments);
+    const std::vector<Piece>& pieces = PiecesOf(fragments);
     Insert(at, false, pieces.data(), pieces.size());
 }
 
 void TextEdits::CloseFragments(uint32_t at, const std::vector<Fragment>& fragments) {
-    const std::vector<Piece> pieces = PiecesOf(fragments);
+    const std::vector<Piece>& pieces = PiecesOf(fragments);
     Insert(at, true, pieces.data(), pieces.size());
 }
 

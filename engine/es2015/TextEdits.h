@@ -19,7 +19,7 @@ namespace engine::es2015 {
 
 class TextEdits {
 public:
-    explicit TextEdits(std::string_view source) : source_(source) {}
+    explicit TextEdits(std::string_view source);
 
     // Replaces [start, end) with text. Line breaks of the range beyond those of the text
     // follow it. Ranges of two replacements must not overlap.
@@ -89,7 +89,7 @@ private:
     Piece TextPiece(std::string_view text);
     void Insert(uint32_t at, bool close, const Piece* pieces, size_t count);
     void Insert(uint32_t at, bool close, const Piece& piece) { Insert(at, close, &piece, 1); }
-    std::vector<Piece> PiecesOf(const std::vector<Fragment>& fragments);
+    const std::vector<Piece>& PiecesOf(const std::vector<Fragment>& fragments);
     int AddMove(uint32_t start, uint32_t end);
     void Prepare();
     std::string_view TextOf(uint32_t start, uint32_t length) const { return std::string_view(texts_).substr(start, length); }
@@ -122,6 +122,7 @@ private:
     std::vector<MoveEdge> moveStarts_;  // sorted by Apply
     std::vector<MoveEdge> moveEnds_;    // sorted by Apply
     std::vector<std::string> slots_;
+    std::vector<Piece> pieces_;  // PiecesOf's list, kept for the next call
     uint32_t calls_ = 0;
 };
 
