@@ -80,16 +80,14 @@ void Lowerer::KeepComputedKey(Node* property) {
 }
 
 bool Lowerer::Mentions(const Node* node, std::string_view name) {
-    if (referenceStarts_.empty()) {
-        for (const Node* reference : scopes_->References()) referenceStarts_[reference->text].push_back(reference->start);
-        for (auto& [text, starts] : referenceStarts_) std::sort(starts.begin(), starts.end());
-    }
-    // A direct eval could mention any name.
-    for (std::string_view text : {name, std::string_view("eval")}) {
-        auto found = referenceStarts_.find(text);
-        if (found == referenceStarts_.end()) continue;
-        auto at = std::lower_bound(found->second.begin(), found->second.end(), node->start);
-        if (at != found->second.end() && *at < node->end) return true;
+    // The references are in source order: those inside the node are one run of them.
+    const std::vector<Node*>& references = scopes_->References();
+    auto reference = std::lower_bound(references.begin(), references.end(), node->start,
+                                      [](const Node* r, uint32_t at) { return r->start < at; });
+    for (; reference != references.end() && (*reference)->start < node->end; ++reference) {
+        const std::string_view text = (*reference)->text;
+        // A direct eval could mention any name.
+        if (text == name || text == "eval") return true;
     }
     return false;
 }

@@ -89,35 +89,45 @@ Node* Lowerer::HoistTarget(const Binding& binding) const {
 }
 
 void Lowerer::DecideRenames() {
-    // Names each hoisting target must leave alone: those it refers to outside itself
-    // (and so may not shadow), and its own var-like bindings. Their sets live only here.
+    // Block-scoped bindings that move up to a hoisting target from a scope inside it; the
+    // others keep their names where they are. The decisions' sets live only here.
     std::pmr::monotonic_buffer_resource scratch;
-    std::pmr::unordered_map<const Node*, std::pmr::unordered_set<std::string_view>> taken(&scratch);
-    for (const Node* reference : scopes_->References()) {
-        const Binding* binding = scopes_->BindingOf(reference);
-        const Node* bindingNode = binding ? binding->scope->node : nullptr;
-        // Above the binding's own scope the reference takes no name from anyone.
-        for (const Node* node = reference; node && node != bindingNode; node = node->parent) {
-            const bool target = node->IsFunction() || node->kind == Kind::Program;
-            const bool loopBody = node->parent && node->parent->d == node && wrappedLoops_.count(node->parent);
-            if (target) taken[node].insert(reference->text);
-            if (loopBody) taken[node->parent].insert(reference->text);
-        }
-    }
     std::pmr::unordered_map<const Node*, std::pmr::vector<const Binding*>> nested(&scratch);
+    std::pmr::vector<std::pair<const Node*, std::string_view>> ownNames(&scratch);
     for (const Binding& binding : scopes_->AllBindings()) {
         if (!binding.IsBlockScoped()) {
-            if (binding.scope->isFunction) taken[binding.scope->node].insert(binding.name);
+            if (binding.scope->isFunction) ownNames.emplace_back(binding.scope->node, binding.name);
             continue;
         }
         const Node* target = HoistTarget(binding);
         const bool topLevel = binding.scope->isFunction || binding.scope->node == target->d;
         if (topLevel) {
-            taken[target].insert(binding.name);
+            ownNames.emplace_back(target, binding.name);
         } else {
             nested[target].push_back(&binding);
         }
     }
+    if (nested.empty()) return;
+    // Names each target that receives such bindings must leave alone: those it refers to
+    // outside itself (and so may not shadow), and its own var-like bindings. Only those
+    // targets are looked at: a long program has few of them and many references.
+    std::pmr::unordered_map<const Node*, std::pmr::unordered_set<std::string_view>> taken(&scratch);
+    for (const auto& entry : nested) taken[entry.first];
+    const auto take = [&taken](const Node* target, std::string_view name) {
+        auto found = taken.find(target);
+        if (found != taken.end()) found->second.insert(name);
+    };
+    for (const Node* reference : scopes_->References()) {
+        const Binding* binding = scopes_->BindingOf(reference);
+        const Node* bindingNode = binding ? binding->scope->node : nullptr;
+        // Above the binding's own scope the reference takes no name from anyone.
+        for (const Node* node = reference; node && node != bindingNode; node = node->parent) {
+            if (node->IsFunction() || node->kind == Kind::Program) take(node, reference->text);
+            if (node->parent && node->parent->d == node && wrappedLoops_.count(node->parent))
+                take(node->parent, reference->text);
+        }
+    }
+    for (const auto& [target, name] : ownNames) take(target, name);
     for (auto& [target, bindings] : nested) {
         std::pmr::unordered_set<std::string_view>& names = taken[target];
         names.insert("arguments");

@@ -215,7 +215,6 @@ private:
     std::pmr::unordered_map<const Node*, LoopExits> loopExits_{&arena_};
     std::pmr::unordered_map<const Node*, std::string> classNames_{&arena_};  // the name each class's constructor has
     std::pmr::unordered_map<const Node*, std::string> keyTemps_{&arena_};    // computed keys kept for a function's name
-    std::pmr::unordered_map<std::string_view, std::pmr::vector<uint32_t>> referenceStarts_{&arena_};  // by name, sorted; made on demand
     // Array patterns whose iterator must be closed when the script's code in them (a
     // default value, a target, a nested pattern) fails: statements that run in a try
     // for that, the cursors of the one being walked, assignments that run in a function
