@@ -14,13 +14,18 @@ Node* Parser::ParseProgram() {
     Advance();
     Node* program = Make(Kind::Program, 0);
     bool directives = true;
+    // Each statement's nodes are linked while they are still in the cache: a long
+    // program's tree is far larger than it.
+    std::vector<Node*> pending;
     while (token_.kind != TokenKind::End) {
-        Append(program, ParseStatementListItem());
-        if (directives) directives = NoteDirective(program->list.back());
+        Node* statement = ParseStatementListItem();
+        LinkParents(statement, pending);
+        statement->parent = program;
+        Append(program, statement);
+        if (directives) directives = NoteDirective(statement);
     }
     program->end = static_cast<uint32_t>(lexer_.Source().size());
     ast_.root = program;
-    LinkParents(program);
     return program;
 }
 
@@ -193,8 +198,8 @@ Node* Parser::MakeIdentifier() {
     return Finish(identifier);
 }
 
-void LinkParents(Node* root) {
-    std::vector<Node*> pending{root};
+void LinkParents(Node* root, std::vector<Node*>& pending) {
+    pending.push_back(root);
     while (!pending.empty()) {
         Node* node = pending.back();
         pending.pop_back();

@@ -164,7 +164,7 @@ bool IsReservedWord(std::string_view name);
 // ... and the words strict code reserves besides them ("let", "static", "yield" ...).
 bool IsStrictReservedWord(std::string_view name);
 
-// Sets the parent of every node below `root`.
-void LinkParents(Node* root);
+// Sets the parent of every node below `root`; `pending` is its work list, empty after.
+void LinkParents(Node* root, std::vector<Node*>& pending);
 
 }  // namespace engine::es2015

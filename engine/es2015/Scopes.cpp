@@ -106,7 +106,6 @@ private:
     }
 
     void Reference(Node* identifier, Scope* scope) {
-        s_.namesInUse_.insert(identifier->text);
         s_.EntryOf(identifier).scope = scope;
         s_.references_.push_back(identifier);
     }
@@ -120,6 +119,8 @@ private:
                 return;
             }
         }
+        // A declared name is in use from its declaration; a global only from here.
+        s_.namesInUse_.insert(identifier->text);
     }
 
     void WalkFunction(Node* function, Scope* scope) {
