@@ -109,15 +109,21 @@ void Lowerer::DecideRenames() {
     }
     if (nested.empty()) return;
     // Names each target that receives such bindings must leave alone: those it refers to
-    // outside itself (and so may not shadow), and its own var-like bindings. Only those
-    // targets are looked at: a long program has few of them and many references.
+    // outside itself (and so may not shadow), and its own var-like bindings. Only the
+    // names of the bindings that move matter, and only for those targets: a long program
+    // has few of them and many references.
+    std::pmr::unordered_set<std::string_view> movingNames(&scratch);
     std::pmr::unordered_map<const Node*, std::pmr::unordered_set<std::string_view>> taken(&scratch);
-    for (const auto& entry : nested) taken[entry.first];
+    for (const auto& [target, bindings] : nested) {
+        taken[target];
+        for (const Binding* binding : bindings) movingNames.insert(binding->name);
+    }
     const auto take = [&taken](const Node* target, std::string_view name) {
         auto found = taken.find(target);
         if (found != taken.end()) found->second.insert(name);
     };
     for (const Node* reference : scopes_->References()) {
+        if (!movingNames.count(reference->text)) continue;
         const Binding* binding = scopes_->BindingOf(reference);
         const Node* bindingNode = binding ? binding->scope->node : nullptr;
         // Above the binding's own scope the reference takes no name from anyone.
@@ -127,7 +133,8 @@ void Lowerer::DecideRenames() {
                 take(node->parent, reference->text);
         }
     }
-    for (const auto& [target, name] : ownNames) take(target, name);
+    for (const auto& [target, name] : ownNames)
+        if (movingNames.count(name)) take(target, name);
     for (auto& [target, bindings] : nested) {
         std::pmr::unordered_set<std::string_view>& names = taken[target];
         names.insert("arguments");

@@ -38,9 +38,10 @@ private:
     // declare the name with let, const or class, before the var or after it.
     static void CheckVarAgainstBlocks(const Node* identifier, BindingKind kind, Scope* scope) {
         const bool var = kind == BindingKind::Var;
+        const HashedName name(identifier->text);
         for (; !scope->isFunction; scope = scope->parent) {
             if (var) {
-                auto found = scope->bindings.find(identifier->text);
+                auto found = scope->bindings.find(name);
                 if (found != scope->bindings.end() && found->second->IsBlockScoped()) Redeclared(identifier);
                 scope->varsWithin.insert(identifier->text);
             } else if (scope->varsWithin.count(identifier->text)) {
@@ -60,7 +61,7 @@ private:
             CheckVarAgainstBlocks(identifier, kind, scope);
         if (kind == BindingKind::Var || kind == BindingKind::Function) scope = scope->FunctionScope();
         s_.namesInUse_.insert(identifier->text);
-        Binding*& slot = scope->bindings[identifier->text];
+        Binding*& slot = scope->bindings[HashedName(identifier->text)];
         if (slot) {
             const bool compatible = (IsVarLike(slot->kind) && IsVarLike(kind)) ||
                                     (slot->kind == BindingKind::CatchParameter && kind == BindingKind::Var);
@@ -111,8 +112,9 @@ private:
     }
 
     void Resolve(Node* identifier, Scope* scope) {
+        const HashedName name(identifier->text);
         for (; scope; scope = scope->parent) {
-            auto found = scope->bindings.find(identifier->text);
+            auto found = scope->bindings.find(name);
             if (found != scope->bindings.end()) {
                 s_.EntryOf(identifier).binding = found->second;
                 found->second->references.push_back(identifier);

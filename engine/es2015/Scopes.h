@@ -33,12 +33,24 @@ struct Binding {
     }
 };
 
+// A name with its hash, made once: a reference looks for its name in every scope out to
+// its binding's.
+struct HashedName {
+    explicit HashedName(std::string_view name) : text(name), hash(std::hash<std::string_view>{}(name)) {}
+    std::string_view text;
+    size_t hash;
+    bool operator==(const HashedName& other) const { return hash == other.hash && text == other.text; }
+    struct Hash {
+        size_t operator()(const HashedName& name) const { return name.hash; }
+    };
+};
+
 struct Scope {
     explicit Scope(std::pmr::memory_resource* arena) : bindings(arena), varsWithin(arena) {}
     Node* node = nullptr;  // Program, a function, Block, For, ForIn, ForOf, Switch or CatchClause
     Scope* parent = nullptr;
     bool isFunction = false;  // the program or a function: where var declarations go
-    std::pmr::unordered_map<std::string_view, Binding*> bindings;
+    std::pmr::unordered_map<HashedName, Binding*, HashedName::Hash> bindings;
     std::pmr::unordered_set<std::string_view> varsWithin;  // a block's: names var declares inside it
 
     Scope* FunctionScope() {
