@@ -11,6 +11,12 @@ namespace engine::es2015 {
 int CountLineBreaks(std::string_view text) {
     int count = 0;
     for (uint32_t i = 0; i < text.size();) {
+        // Most bytes cannot start a line terminator (LF, CR, or E2 of U+2028 and U+2029).
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c > '\r' && c != 0xE2) {
+            ++i;
+            continue;
+        }
         const uint32_t length = LineTerminatorLength(text, i);
         count += length ? 1 : 0;
         i += length ? length : 1;
@@ -155,6 +161,8 @@ TextEdits::Cursor TextEdits::CursorAt(uint32_t at) const {
         replacements_.begin());
     cursor.moveStart = static_cast<size_t>(
         std::lower_bound(moveStarts_.begin(), moveStarts_.end(), at, AtBefore<MoveEdge>) - moveStarts_.begin());
+    cursor.moveEnd = static_cast<size_t>(
+        std::lower_bound(moveEnds_.begin(), moveEnds_.end(), at, AtBefore<MoveEdge>) - moveEnds_.begin());
     return cursor;
 }
 
@@ -163,6 +171,7 @@ void TextEdits::Advance(Cursor& cursor, uint32_t to) const {
     while (cursor.replacement < replacements_.size() && replacements_[cursor.replacement].start < to)
         ++cursor.replacement;
     while (cursor.moveStart < moveStarts_.size() && moveStarts_[cursor.moveStart].at < to) ++cursor.moveStart;
+    while (cursor.moveEnd < moveEnds_.size() && moveEnds_[cursor.moveEnd].at < to) ++cursor.moveEnd;
 }
 
 // The insertions at `at`, the cursor standing there.
@@ -235,9 +244,9 @@ void TextEdits::EmitOpens(std::string& out, InsertionRange range) const {
         if (!at->close) EmitPiece(out, at->piece);
 }
 
-bool TextEdits::MoveEndsAt(uint32_t at, int ownMove) const {
-    if (moveEnds_.empty()) return false;
-    for (auto edge = std::lower_bound(moveEnds_.begin(), moveEnds_.end(), at, AtBefore<MoveEdge>);
+// Whether a range other than `ownMove` ends at `at`, the cursor standing there.
+bool TextEdits::MoveEndsAt(const Cursor& cursor, uint32_t at, int ownMove) const {
+    for (auto edge = moveEnds_.begin() + static_cast<std::ptrdiff_t>(cursor.moveEnd);
          edge != moveEnds_.end() && edge->at == at; ++edge)
         if (edge->move != ownMove) return true;
     return false;
@@ -248,7 +257,7 @@ bool TextEdits::MoveEndsAt(uint32_t at, int ownMove) const {
 void TextEdits::EmitBoundary(std::string& out, const Cursor& cursor, uint32_t at, int ownMove) const {
     const InsertionRange range = InsertionsHere(cursor, at);
     if (range.first == range.second) return;
-    if (!MoveEndsAt(at, ownMove)) EmitCloses(out, range);
+    if (!MoveEndsAt(cursor, at, ownMove)) EmitCloses(out, range);
     if (!MoveStartsHere(cursor, at, ownMove)) EmitOpens(out, range);
 }
 

@@ -99,6 +99,7 @@ private:
         size_t insertion = 0;
         size_t replacement = 0;
         size_t moveStart = 0;
+        size_t moveEnd = 0;
     };
     Cursor CursorAt(uint32_t at) const;
     void Advance(Cursor& cursor, uint32_t to) const;
@@ -107,7 +108,7 @@ private:
     bool MoveStartsHere(const Cursor& cursor, uint32_t at, int ownMove) const;
     uint32_t NextEdit(const Cursor& cursor, uint32_t after) const;
     uint32_t NextInsertion(const Cursor& cursor, uint32_t after) const;
-    bool MoveEndsAt(uint32_t at, int ownMove) const;
+    bool MoveEndsAt(const Cursor& cursor, uint32_t at, int ownMove) const;
     void Emit(std::string& out, uint32_t start, uint32_t end, int ownMove) const;
     void EmitBoundary(std::string& out, const Cursor& cursor, uint32_t at, int ownMove) const;
     void EmitCloses(std::string& out, InsertionRange range) const;
