@@ -80,8 +80,8 @@ void Lowerer::KeepComputedKey(Node* property) {
 }
 
 bool Lowerer::Mentions(const Node* node, std::string_view name) {
-    // The references are in source order: those inside the node are one run of them.
-    const std::vector<Node*>& references = scopes_->References();
+    // In source order, the references inside the node are one run of them.
+    const std::vector<Node*>& references = ReferencesByStart();
     auto reference = std::lower_bound(references.begin(), references.end(), node->start,
                                       [](const Node* r, uint32_t at) { return r->start < at; });
     for (; reference != references.end() && (*reference)->start < node->end; ++reference) {
@@ -90,6 +90,21 @@ bool Lowerer::Mentions(const Node* node, std::string_view name) {
         if (text == name || text == "eval") return true;
     }
     return false;
+}
+
+// The scope analysis lists references as it meets them, which is source order; should a
+// construct be walked out of order, a sorted copy is made once.
+const std::vector<Node*>& Lowerer::ReferencesByStart() {
+    if (referencesByStart_) return *referencesByStart_;
+    const std::vector<Node*>& references = scopes_->References();
+    const auto byStart = [](const Node* x, const Node* y) { return x->start < y->start; };
+    referencesByStart_ = &references;
+    if (!std::is_sorted(references.begin(), references.end(), byStart)) {
+        sortedReferences_ = references;
+        std::stable_sort(sortedReferences_.begin(), sortedReferences_.end(), byStart);
+        referencesByStart_ = &sortedReferences_;
+    }
+    return *referencesByStart_;
 }
 
 // The name an anonymous function or class gets from its site as a name it may declare

@@ -130,6 +130,7 @@ private:
     std::string SiteNameValue(const Node* site) const;
     void KeepComputedKey(Node* property);
     bool Mentions(const Node* node, std::string_view name);
+    const std::vector<Node*>& ReferencesByStart();
     std::string OwnName(const Node* node, std::string& runtimeName);
     std::string NameFunction(Node* function);
 
@@ -215,6 +216,8 @@ private:
     std::pmr::unordered_map<const Node*, LoopExits> loopExits_{&arena_};
     std::pmr::unordered_map<const Node*, std::string> classNames_{&arena_};  // the name each class's constructor has
     std::pmr::unordered_map<const Node*, std::string> keyTemps_{&arena_};    // computed keys kept for a function's name
+    const std::vector<Node*>* referencesByStart_ = nullptr;  // made on demand
+    std::vector<Node*> sortedReferences_;  // the references by start, when the analysis lists them otherwise
     // Array patterns whose iterator must be closed when the script's code in them (a
     // default value, a target, a nested pattern) fails: statements that run in a try
     // for that, the cursors of the one being walked, assignments that run in a function

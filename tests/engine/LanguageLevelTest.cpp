@@ -198,6 +198,13 @@ const tests::ScriptCase kPrograms[] = {
      "var D = class { who() { return D; } };\nvar d = D;\nD = 'changed';\n"
      "log([tick(), tick.name, C.name(), d.name, new d().who()].join());",
      "3,tick,own,D,changed"},
+    {"a function that names its binding in a default, an inner function or an eval reads the binding",
+     "var g = function (p = () => g) { return p(); };\n"
+     "var h = function () { return (function () { return h; })(); };\n"
+     "var e = function () { return eval('e'); };\n"
+     "var sg = g, sh = h, se = e; g = h = e = 'outer';\n"
+     "let unused;\nlog([sg(), sh(), se(), sg.name, sh.name, se.name].join());",
+     "outer,outer,outer,g,h,e"},
     {"stack frames of methods and named arrows carry their names",
      "class A { m() { throw new Error('x'); } }\nvar run = () => { new A().m(); };\n"
      "try { run(); } catch (e) { log(e.stack.split('\\n').slice(1, 3).map(l => l.trim().split(' ')[1]).join()); }",
