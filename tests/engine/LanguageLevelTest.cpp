@@ -238,6 +238,14 @@ const tests::ScriptCase kPrograms[] = {
      "var fs = [];\nfor (const v of g()) { fs.push(() => v); break; }\n"
      "for (const v of g()) {}\nlog(closed + ' ' + fs[0]());",
      "7 1"},
+    {"for...of keeps its iterator through jumps that stay in the loop and closes it on those that leave",
+     "var returns = 0, seen = [];\nfunction counted(n) { var i = 0; return { [Symbol.iterator]() { return this; },\n"
+     "  next() { return { value: i, done: i++ >= n }; }, return() { returns++; return {}; } }; }\n"
+     "self: for (const v of counted(2)) { for (;;) { continue self; } }\n"
+     "for (const v of counted(2)) { switch (v) { case 0: break; } inner: { break inner; } seen.push(v); continue; }\n"
+     "around: { for (const v of counted(2)) break around; }\n"
+     "try { for (const v of counted(2)) throw v; } catch (e) {}\nlog(returns + ' ' + seen.join());",
+     "2 0,1"},
     {"an iterator is closed when a pattern's own code fails, and its return's failure wins over a generator's return",
      "var log2 = [];\nfunction source(ret) { var it = { next() { return { done: false, value: undefined }; } };\n"
      "  it['return'] = ret; return { [Symbol.iterator]() { return it; } }; }\n"
