@@ -138,6 +138,14 @@ const tests::ScriptCase kPrograms[] = {
      "log(out.join());",
      "describefalseTypeError,get gfalseTypeError,set gfalseTypeError,sfalseTypeError,c1falseTypeError,true,c,"
      "describe"},
+    {"class: methods named by keywords and contextual words keep those names, and see the outer binding of their name",
+     "var describe = 'outer';\nclass K { if() { return 'i'; } get() { return 'g'; } set() { return 's'; }\n"
+     "  static() { return 't'; } yield() {} let() {} eval() {} describe() { return describe; } }\n"
+     "var p = K.prototype, d = Object.getOwnPropertyDescriptor(p.describe, 'name');\n"
+     "var strict = (function () { 'use strict'; class S { yield() {} static let() {} } return S.prototype.yield.name + S.let.name; })();\n"
+     "log([p.if(), p.get(), p.set(), p.static(), p.describe(), p.yield.name, p.let.name, p.eval.name, p.if.name,\n"
+     "  p.get.name, d.value, d.writable, d.enumerable, d.configurable, strict].join());",
+     "i,g,s,t,outer,yield,let,eval,if,get,describe,false,false,true,yieldlet"},
     {"generators: next, return, yield values",
      "function* g() { var x = yield 1; log(' got ' + x); try { yield 2; } finally { log(' finally'); } }\n"
      "var it = g();\nlog(JSON.stringify(it.next()));\nlog(JSON.stringify(it.next('a')));\n"

@@ -112,6 +112,10 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
          "var A = __es2015.cls(__es2015.parent(B), \n  function ($super) { var A = __es2015.defaultConstructor(\"A\", "
          "$super, true); __es2015.inherits(A, $super); __es2015.method(A.prototype, \"m\", { m() {} }.m);\nreturn A; "
          "});"},
+        {"class A {\n  run() {}\n  get() {}\n}",
+         "var A = __es2015.cls(__es2015.parent(null), \n  function () { var A = __es2015.defaultConstructor(\"A\", null, "
+         "false); __es2015.method(A.prototype, \"run\", { run() {} }.run);\n  __es2015.method(A.prototype, \"get\", "
+         "{ m() {} }.m);\nreturn A; });"},
         {"for (let i = 0; i < 2; i++) {\n  fs.push(() => i);\n}",
          "var $r; for (var i$1 = 0; i$1 < 2; i$1++) { $r = (function (i$1) {\"use duk notail\"; \n"
          "  fs.push(function () { return i$1; });\n})(i$1); }"},

@@ -513,9 +513,11 @@
         var text = String(key);  // Symbol(description)
         return text.length > 8 ? '[' + text.slice(7, -1) + ']' : '';
     }
+    // A method the lowering made under its own key is named already.
     function method(target, key, fn) {
         key = propertyKey(key);
-        defineProperty(target, key, { value: named(fn, key), writable: true, configurable: true });
+        if (key === '' || fn.name !== key) named(fn, key);
+        defineProperty(target, key, { value: fn, writable: true, configurable: true });
     }
     // Accessors of a class are not enumerable, those of an object literal are.
     function accessor(target, key, fn, kind, enumerable) {
