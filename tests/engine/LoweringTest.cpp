@@ -113,7 +113,7 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
          "$super, true); __es2015.inherits(A, $super); __es2015.method(A.prototype, \"m\", { m() {} }.m);\nreturn A; "
          "});"},
         {"class A {\n  run() {}\n  get() {}\n}",
-         "var A = __es2015.cls(__es2015.parent(null), \n  function () { var A = __es2015.defaultConstructor(\"A\", null, "
+         "var A = __es2015.cls(null, \n  function () { var A = __es2015.defaultConstructor(\"A\", null, "
          "false); __es2015.method(A.prototype, \"run\", { run() {} }.run);\n  __es2015.method(A.prototype, \"get\", "
          "{ m() {} }.m);\nreturn A; });"},
         {"for (let i = 0; i < 2; i++) {\n  fs.push(() => i);\n}",
