@@ -66,7 +66,7 @@ void Lowerer::LowerClass(Node* node) {
         Walk(node->b);
         edits_.Replace(node->b->end, node->pos1 + 1, "), ");
     } else {
-        edits_.Replace(node->start, node->pos1 + 1, head + runtime_ + ".parent(null), ");
+        edits_.Replace(node->start, node->pos1 + 1, head + "null, ");  // no parent to check
     }
     const uint32_t firstMember = node->list.empty() ? node->end - 1 : node->list.front()->start;
     edits_.Open(firstMember, "function (" + std::string(derived ? superName_ : "") + ") { " + prelude);

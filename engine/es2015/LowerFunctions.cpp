@@ -5,6 +5,9 @@
 // of the engine (the runtime's gen): yield hands a value to the caller and waits.
 #include "engine/es2015/Lowerer.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace engine::es2015 {
 namespace {
 
@@ -15,6 +18,26 @@ bool IsPlainClassMethod(const Node* function) {
     const Node* owner = function->parent;
     return owner->kind == Kind::MethodDefinition && owner->b == function && owner->text != "constructor" &&
            !function->Has(kGenerator);
+}
+
+// Names the engine refuses as a method of a literal (in strict code too) besides the
+// reserved words, or reads as something else there.
+constexpr std::string_view kNoLiteralMethodNames[] = {
+    "get",     "set",     "__proto__", "eval",   "arguments", "implements", "interface",
+    "let",     "package", "private",   "public", "protected", "static",     "yield",
+};
+
+// The key of that literal: a method's own name where it is a plain one, so that the engine
+// names the function as the class does and the runtime need not rename it.
+std::string LiteralMethodKey(const Node* function) {
+    const Node* owner = function->parent;
+    const Node* key = owner->a;
+    if (owner->text != "method" || owner->Has(kComputed) || key->kind != Kind::Identifier) return "m";
+    const std::string_view name = key->text;
+    const bool refused = IsReservedWord(name) || name.find('\\') != std::string_view::npos ||
+                         std::find(std::begin(kNoLiteralMethodNames), std::end(kNoLiteralMethodNames), name) !=
+                             std::end(kNoLiteralMethodNames);
+    return refused ? "m" : std::string(name);
 }
 
 }  // namespace
@@ -45,8 +68,9 @@ void Lowerer::LowerFunction(Node* function) {
     if (arrow) {
         LowerArrowHead(function, name);
     } else if (open.empty() && name.empty() && IsPlainClassMethod(function)) {
-        edits_.Open(function->pos2, "{ m");
-        edits_.Close(function->end, " }.m");
+        const std::string key = LiteralMethodKey(function);
+        edits_.Open(function->pos2, "{ " + key);
+        edits_.Close(function->end, " }." + key);
     } else if (WritesHead(function)) {
         edits_.Open(function->pos2, open + "function " + name);
     } else {

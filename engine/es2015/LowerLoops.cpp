@@ -6,7 +6,9 @@
 //   BODY } } catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor)
 //   $cursor.close(); }
 // so that a loop left by break, return or an error closes its iterator (labels of the loop
-// stay on it, inside the try). "for ([k, v] in object) BODY" becomes
+// stay on it, inside the try). A body that no break, continue or return can leave has no
+// finally: the loop then ends with its cursor done or by an error, which the catch handles,
+// and a finally clause costs the engine's compiler as much as several statements. "for ([k, v] in object) BODY" becomes
 //   for (var $property in object) { k = ..., v = ...; BODY }
 // A loop whose per-iteration bindings are seen by a closure gets a fresh function per
 // iteration, so that each closure keeps the values of its own iteration:
@@ -44,6 +46,24 @@ void NamesOf(const Node* target, std::vector<std::string>& names, const Scopes& 
         default:
             break;
     }
+}
+
+// Whether a jump or return in `node` (outside inner functions) leaves `loop`: a return, a
+// break of the loop or of a statement around it, a continue of a loop around it.
+template <class TargetOf>
+bool LeavesLoop(const Node* node, const Node* loop, const TargetOf& targetOf) {
+    if (node->IsFunction()) return false;
+    if (node->kind == Kind::Return) return true;
+    if (node->kind == Kind::Break || node->kind == Kind::Continue) {
+        const Node* target = targetOf(node);
+        if (node->kind == Kind::Continue && target == loop) return false;
+        for (const Node* n = target; n; n = n->parent)
+            if (n == loop->d) return false;
+        return true;
+    }
+    bool leaves = false;
+    ForEachChild(*node, [&](Node* child) { leaves = leaves || LeavesLoop(child, loop, targetOf); });
+    return leaves;
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -148,8 +168,9 @@ void Lowerer::LowerForOfOrPatternIn(Node* loop) {
         const Node* statement = loop;
         while (statement->parent->kind == Kind::Labeled) statement = statement->parent;
         edits_.Open(statement->start, "try { ");
-        edits_.Close(loop->end,
-                     " " + AbandonText({variable}) + " finally { if (" + variable + ") " + variable + ".close(); }");
+        const bool leaves = LeavesLoop(body, loop, [this](const Node* jump) { return JumpTarget(jump); });
+        const std::string close = leaves ? " finally { if (" + variable + ") " + variable + ".close(); }" : "";
+        edits_.Close(loop->end, " " + AbandonText({variable}) + close);
     }
     if (!block && !wrapped) {
         edits_.Open(body->start, "{ ");

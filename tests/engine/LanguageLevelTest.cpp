@@ -138,6 +138,14 @@ const tests::ScriptCase kPrograms[] = {
      "log(out.join());",
      "describefalseTypeError,get gfalseTypeError,set gfalseTypeError,sfalseTypeError,c1falseTypeError,true,c,"
      "describe"},
+    {"class: methods named by keywords and contextual words keep those names, and see the outer binding of their name",
+     "var describe = 'outer';\nclass K { if() { return 'i'; } get() { return 'g'; } set() { return 's'; }\n"
+     "  static() { return 't'; } yield() {} let() {} eval() {} describe() { return describe; } }\n"
+     "var p = K.prototype, d = Object.getOwnPropertyDescriptor(p.describe, 'name');\n"
+     "var strict = (function () { 'use strict'; class S { yield() {} static let() {} } return S.prototype.yield.name + S.let.name; })();\n"
+     "log([p.if(), p.get(), p.set(), p.static(), p.describe(), p.yield.name, p.let.name, p.eval.name, p.if.name,\n"
+     "  p.get.name, d.value, d.writable, d.enumerable, d.configurable, strict].join());",
+     "i,g,s,t,outer,yield,let,eval,if,get,describe,false,false,true,yieldlet"},
     {"generators: next, return, yield values",
      "function* g() { var x = yield 1; log(' got ' + x); try { yield 2; } finally { log(' finally'); } }\n"
      "var it = g();\nlog(JSON.stringify(it.next()));\nlog(JSON.stringify(it.next('a')));\n"
@@ -245,6 +253,14 @@ const tests::ScriptCase kPrograms[] = {
      "var fs = [];\nfor (const v of g()) { fs.push(() => v); break; }\n"
      "for (const v of g()) {}\nlog(closed + ' ' + fs[0]());",
      "7 1"},
+    {"for...of keeps its iterator through jumps that stay in the loop and closes it on those that leave",
+     "var returns = 0, seen = [];\nfunction counted(n) { var i = 0; return { [Symbol.iterator]() { return this; },\n"
+     "  next() { return { value: i, done: i++ >= n }; }, return() { returns++; return {}; } }; }\n"
+     "self: for (const v of counted(2)) { for (;;) { continue self; } }\n"
+     "for (const v of counted(2)) { switch (v) { case 0: break; } inner: { break inner; } seen.push(v); continue; }\n"
+     "around: { for (const v of counted(2)) break around; }\n"
+     "try { for (const v of counted(2)) throw v; } catch (e) {}\nlog(returns + ' ' + seen.join());",
+     "2 0,1"},
     {"an iterator is closed when a pattern's own code fails, and its return's failure wins over a generator's return",
      "var log2 = [];\nfunction source(ret) { var it = { next() { return { done: false, value: undefined }; } };\n"
      "  it['return'] = ret; return { [Symbol.iterator]() { return it; } }; }\n"

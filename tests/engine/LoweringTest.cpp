@@ -104,18 +104,25 @@ TEST(Lowering, KeepsEveryLineWhereItWas) {
         {"f(x =>\n  x + 1);", "f(function (x) {\n  return x + 1; });"},
         {"for (const v of list)\n  log(v);",
          "try { for (var $cursor = __es2015.cursor(list); $cursor.step(); )\n  { var v$1 = $cursor.value; log(v$1); } } "
+         "catch ($error) { __es2015.abandon($error, $cursor); }"},
+        {"for (const v of list)\n  if (v) break;",
+         "try { for (var $cursor = __es2015.cursor(list); $cursor.step(); )\n  { var v$1 = $cursor.value; if (v$1) break; } } "
          "catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor) $cursor.close(); }"},
         {"class A extends B {\n  m() {}\n}",
          "var A = __es2015.cls(__es2015.parent(B), \n  function ($super) { var A = __es2015.defaultConstructor(\"A\", "
          "$super, true); __es2015.inherits(A, $super); __es2015.method(A.prototype, \"m\", { m() {} }.m);\nreturn A; "
          "});"},
+        {"class A {\n  run() {}\n  get() {}\n}",
+         "var A = __es2015.cls(null, \n  function () { var A = __es2015.defaultConstructor(\"A\", null, "
+         "false); __es2015.method(A.prototype, \"run\", { run() {} }.run);\n  __es2015.method(A.prototype, \"get\", "
+         "{ m() {} }.m);\nreturn A; });"},
         {"for (let i = 0; i < 2; i++) {\n  fs.push(() => i);\n}",
          "var $r; for (var i$1 = 0; i$1 < 2; i$1++) { $r = (function (i$1) {\"use duk notail\"; \n"
          "  fs.push(function () { return i$1; });\n})(i$1); }"},
         {"for (const v of list) fs.push(() => v);",
          "var $r; try { for (var $cursor = __es2015.cursor(list); $cursor.step(); ) { $r = (function () { "
          "\"use duk notail\"; var v$1 = $cursor.value; fs.push(function () { return v$1; }); })(); } } "
-         "catch ($error) { __es2015.abandon($error, $cursor); } finally { if ($cursor) $cursor.close(); }"},
+         "catch ($error) { __es2015.abandon($error, $cursor); }"},
         {"function* g() {\n  yield 1;\n}",
          "__es2015.generatorFunction(g); function g() {\"use duk notail\"; return __es2015.generator(this, "
          "void 0, function () { \n  __es2015.yieldValue(1);\n }, g, new.target); }"},

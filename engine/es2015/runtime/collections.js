@@ -28,7 +28,7 @@
         }
         if (value === null) return 'null';
         var id = value[idKey];
-        if (id === undefined) {
+        if (id === void 0) {
             if (!isExtensible(value)) return null;
             id = nextId++;
             defineProperty(value, idKey, { value: id });
@@ -40,7 +40,7 @@
     }
 
     function Store() {
-        this.kind = undefined;  // the collection's name, set by initialise
+        this.kind = void 0;  // the collection's name, set by initialise
         this.empty();
     }
     Store.prototype.empty = function () {
@@ -54,7 +54,7 @@
     Store.prototype.slot = function (k, key) {
         if (k !== null) {
             var i = this.index[k];
-            return i === undefined ? -1 : i;
+            return i === void 0 ? -1 : i;
         }
         for (var n = 0; n < this.unindexed.length; n++)
             if (sameValueZero(this.keys[this.unindexed[n]], key)) return this.unindexed[n];
@@ -100,7 +100,7 @@
     };
 
     function storeOf(object, name) {
-        var state = object !== null && object !== undefined ? object[stateKey] : undefined;
+        var state = object !== null && object !== void 0 ? object[stateKey] : void 0;
         if (!state || state.kind !== name)
             throw new TypeError(name + ' method called on ' + core.describe(object));
         return state;
@@ -126,8 +126,8 @@
                 var value = this._kind === 0 ? key : this._kind === 1 ? store.values[i] : [key, store.values[i]];
                 return { value: value, done: false };
             }
-            this._store = undefined;
-            return { value: undefined, done: true };
+            this._store = void 0;
+            return { value: void 0, done: true };
         } });
         core.tag(CollectionIterator.prototype, name);
         return CollectionIterator;
@@ -138,7 +138,7 @@
     // Adds the values of an iterable through the new collection's own adder; an adder
     // that throws, or an entry of a Map that is not an object, closes the iterator.
     function fill(target, iterable, add) {
-        if (iterable === undefined || iterable === null) return;
+        if (iterable === void 0 || iterable === null) return;
         var adder = target[add];
         if (typeof adder !== 'function') throw new TypeError(add + ' is not a function');
         if (core.isPlainArray(iterable)) {
@@ -159,10 +159,10 @@
     // and with nothing to close: the collection's own adder puts into its store directly.
     function fillFromArray(target, items, adder, pair) {
         var store = target[stateKey];
-        if (builtinAdders[store.kind] !== adder) store = undefined;
+        if (builtinAdders[store.kind] !== adder) store = void 0;
         for (var i = 0; i < items.length; i++) {
             var entry = items[i];
-            if (store === undefined) {
+            if (store === void 0) {
                 addEntry(target, adder, pair, entry);
             } else if (!pair) {
                 store.put(entry, entry);
@@ -185,7 +185,7 @@
         adder.call(target, entry[0], entry[1]);
     }
     function initialise(object, name, state) {
-        if (!(object instanceof Object) || object[stateKey] !== undefined)
+        if (!(object instanceof Object) || object[stateKey] !== void 0)
             throw new TypeError('constructor ' + name + ' requires new');
         state.kind = name;
         // Assigned rather than defined, which costs the engine more: no script can see
@@ -199,7 +199,7 @@
         var prototype = constructor.prototype;
         core.install(prototype, methods);
         defineProperty(constructor, 'prototype', { writable: false });
-        if (iterateWith !== undefined) {
+        if (iterateWith !== void 0) {
             hidden(prototype, iteratorSymbol, prototype[iterateWith]);
             defineProperty(constructor, Symbol.species, { get: core.speciesGetter, configurable: true });
         }
@@ -227,7 +227,7 @@
         'get'(key) {
             var store = storeOf(this, 'Map');
             var i = store.find(key);
-            return i < 0 ? undefined : store.values[i];
+            return i < 0 ? void 0 : store.values[i];
         },
         'set'(key, value) {
             storeOf(this, 'Map').put(key, value);
@@ -268,7 +268,7 @@
     // strong store of the collection.
     var nextWeakId = 1;
     function WeakStore() {
-        this.kind = undefined;
+        this.kind = void 0;
         this.id = 'w' + nextWeakId++;
         this.strong = new Store();
     }
@@ -277,9 +277,9 @@
             throw new TypeError('invalid value used as ' + name + ' key: ' + core.describe(key));
     }
     function tableOf(key, make) {
-        if (key === null || (typeof key !== 'object' && typeof key !== 'function')) return undefined;
+        if (key === null || (typeof key !== 'object' && typeof key !== 'function')) return void 0;
         var table = key[weakKey];
-        if (table === undefined && make && isExtensible(key)) {
+        if (table === void 0 && make && isExtensible(key)) {
             table = create(null);
             defineProperty(key, weakKey, { value: table });
         }
@@ -316,7 +316,7 @@
                 var table = tableOf(key, false);
                 if (table) return table[store.id];
                 var i = store.strong.find(key);
-                return i < 0 ? undefined : store.strong.values[i];
+                return i < 0 ? void 0 : store.strong.values[i];
             }
         };
     }

@@ -84,9 +84,9 @@
     install(ArrayIterator.prototype, { next() {
         if (getPrototypeOf(this) !== ArrayIterator.prototype) throw new TypeError('not an array iterator: ' + describe(this));
         var items = this._items;
-        if (items === undefined || this._index >= items.length) {
-            this._items = undefined;
-            return result(undefined, true);
+        if (items === void 0 || this._index >= items.length) {
+            this._items = void 0;
+            return result(void 0, true);
         }
         var index = this._index++;
         var kind = this._kind;
@@ -102,9 +102,9 @@
     install(StringIterator.prototype, { next() {
         if (getPrototypeOf(this) !== StringIterator.prototype) throw new TypeError('not a string iterator: ' + describe(this));
         var text = this._text;
-        if (text === undefined || this._index >= text.length) {
-            this._text = undefined;
-            return result(undefined, true);
+        if (text === void 0 || this._index >= text.length) {
+            this._text = void 0;
+            return result(void 0, true);
         }
         var first = text.charCodeAt(this._index);
         var size = first >= 0xD800 && first <= 0xDBFF && this._index + 1 < text.length &&
@@ -116,7 +116,7 @@
     tag(StringIterator.prototype, 'String Iterator');
 
     function toObject(value, what) {
-        if (value === null || value === undefined) throw new TypeError('cannot ' + what + ' ' + value);
+        if (value === null || value === void 0) throw new TypeError('cannot ' + what + ' ' + value);
         return Object(value);
     }
     var arrayIterators = {
@@ -136,7 +136,7 @@
     // The iterator of a value: its Symbol.iterator method; an arguments object (which has
     // none in ES5) is iterated as an array.
     function iterator(value) {
-        if (value !== null && value !== undefined) {
+        if (value !== null && value !== void 0) {
             var method = value[iteratorSymbol];
             if (typeof method === 'function') {
                 var it = method.call(value);
@@ -153,7 +153,7 @@
     function closeAfterError(it) {
         try {
             var close = it['return'];
-            if (close !== undefined && close !== null) close.call(it);
+            if (close !== void 0 && close !== null) close.call(it);
         } catch (ignored) {
         }
     }
@@ -184,14 +184,14 @@
     // done, as the language asks.
     function Cursor(value) {
         this.live = true;
-        this.value = undefined;
+        this.value = void 0;
         if (isPlainArray(value)) {
             this._items = value;
             this._index = 0;
-            this._it = undefined;
-            this._next = undefined;
+            this._it = void 0;
+            this._next = void 0;
         } else {
-            this._items = undefined;
+            this._items = void 0;
             this._it = iterator(value);
             this._next = this._it.next;
         }
@@ -202,7 +202,7 @@
     // Moves to the next value (in `value`); false at the end.
     Cursor.prototype.step = function () {
         var items = this._items;
-        if (items !== undefined) {
+        if (items !== void 0) {
             if (this._index < items.length) {
                 this.value = items[this._index++];
                 return true;
@@ -212,7 +212,9 @@
         }
         this.live = false;
         var step = this._next.call(this._it);
-        if (!isObject(step)) throw new TypeError('an iterator result is not an object: ' + describe(step));
+        // isObject written out: each step would otherwise look the name up
+        if (step === null || (typeof step !== 'object' && typeof step !== 'function'))
+            throw new TypeError('an iterator result is not an object: ' + describe(step));
         if (step.done) return false;
         this.value = step.value;
         this.live = true;
@@ -220,7 +222,7 @@
     };
     // A pattern's next element: undefined once the iterator is done.
     Cursor.prototype.take = function () {
-        return this.live && this.step() ? this.value : undefined;
+        return this.live && this.step() ? this.value : void 0;
     };
     // An elision: steps over one value; the cursor, for a declaration to assign.
     Cursor.prototype.skip = function () {
@@ -238,9 +240,9 @@
         if (!this.live) return this;
         this.live = false;
         var it = this._it;
-        if (it === undefined) return this;
+        if (it === void 0) return this;
         var method = it['return'];
-        if (method === undefined || method === null) return this;
+        if (method === void 0 || method === null) return this;
         if (typeof method !== 'function') throw new TypeError('the return of an iterator is not a function');
         if (!isObject(method.call(it))) throw new TypeError('the return of an iterator gave no object');
         return this;
@@ -250,7 +252,7 @@
         if (!this.live) return;
         this.live = false;
         try {
-            var it = this._it, method = it === undefined ? undefined : it['return'];
+            var it = this._it, method = it === void 0 ? void 0 : it['return'];
             if (typeof method === 'function') method.call(it);
         } catch (ignored) {
             // the error that left the iteration is the one reported
@@ -264,14 +266,15 @@
     function ReturnSignal(value) {
         this.value = value;
     }
-    var NEW = 0, SUSPENDED = 1, RUNNING = 2, DONE = 3;
+    // A generator's _state: 'new', 'suspended', 'running' or 'done'. Literals rather than
+    // module variables, each of whose uses the engine looks up by name.
 
     function Generator(self, args, body) {
         this._self = self;
         this._args = args;
         this._body = body;
-        this._thread = undefined;
-        this._state = NEW;
+        this._thread = void 0;
+        this._state = 'new';
     }
     Generator.prototype = create(iteratorPrototype);
     tag(Generator.prototype, 'Generator');
@@ -290,15 +293,15 @@
             setPrototypeOf(fn, generatorFunctionPrototype);
             defineProperty(fn, 'prototype', { value: create(Generator.prototype), writable: true });
         }
-        if (name !== undefined) named(fn, name);
+        if (name !== void 0) named(fn, name);
         return fn;
     }
     // `fn` is the generator function called, undefined where the lowering cannot reach it
     // (a method of an object literal named __proto__ or by a number it rewrites);
     // `newTarget` is its new.target: a generator function is no constructor.
     function generator(self, args, body, fn, newTarget) {
-        if (newTarget !== undefined) throw new TypeError('a generator function is not a constructor');
-        var prototype = fn === undefined ? null : fn.prototype;
+        if (newTarget !== void 0) throw new TypeError('a generator function is not a constructor');
+        var prototype = fn === void 0 ? null : fn.prototype;
         if (prototype === Generator.prototype || !isObject(prototype)) return new Generator(self, args, body);
         // made with its prototype at once: setting it afterwards costs more
         var made = create(prototype);
@@ -315,24 +318,24 @@
     // the first resume hands it the generator whose body it runs.
     function runGenerator(generator) {
         var body = generator._body, self = generator._self, args = generator._args;
-        generator._body = generator._self = generator._args = undefined;
+        generator._body = generator._self = generator._args = void 0;
         var value = body.apply(self, args);
-        generator._state = DONE;
+        generator._state = 'done';
         return value;
     }
     function resume(generator, value, mode) {
         if (!isGenerator(generator)) throw new TypeError('not a generator: ' + describe(generator));
-        if (generator._state === RUNNING) throw new TypeError('the generator is already running');
-        if (generator._state === NEW && mode !== 'next') generator._state = DONE;
-        if (generator._state === DONE) {
+        if (generator._state === 'running') throw new TypeError('the generator is already running');
+        if (generator._state === 'new' && mode !== 'next') generator._state = 'done';
+        if (generator._state === 'done') {
             if (mode === 'throw') throw value;
-            return result(mode === 'return' ? value : undefined, true);
+            return result(mode === 'return' ? value : void 0, true);
         }
-        if (generator._state === NEW) {
+        if (generator._state === 'new') {
             generator._thread = new Thread(runGenerator);
             value = generator;  // what a first next() passes is not seen
         }
-        generator._state = RUNNING;
+        generator._state = 'running';
         var returned;
         try {
             if (mode === 'return') {
@@ -341,16 +344,16 @@
                 returned = Thread.resume(generator._thread, value, mode === 'throw');
             }
         } catch (e) {
-            generator._state = DONE;
-            generator._thread = undefined;
+            generator._state = 'done';
+            generator._thread = void 0;
             if (e instanceof ReturnSignal) return result(e.value, true);
             throw e;
         }
-        if (generator._state === DONE) {
-            generator._thread = undefined;
+        if (generator._state === 'done') {
+            generator._thread = void 0;
             return result(returned, true);
         }
-        generator._state = SUSPENDED;
+        generator._state = 'suspended';
         return result(returned, false);
     }
     install(Generator.prototype, {
@@ -445,17 +448,17 @@
     // super.key read in a method: the property found from the parent's side, with the
     // method's 'this' as the receiver of a getter.
     function superGet(home, key, self) {
-        for (var object = home; object !== null && object !== undefined; object = getPrototypeOf(object)) {
+        for (var object = home; object !== null && object !== void 0; object = getPrototypeOf(object)) {
             var descriptor = Object.getOwnPropertyDescriptor(object, key);
             if (!descriptor) continue;
             return descriptor.get ? descriptor.get.call(self) : descriptor.value;
         }
-        return undefined;
+        return void 0;
     }
     // super.key = value in a method: a setter found from the parent's side is called with
     // the method's 'this'; otherwise the value becomes a property of 'this' itself.
     function superSet(home, key, value, self) {
-        for (var object = home; object !== null && object !== undefined; object = getPrototypeOf(object)) {
+        for (var object = home; object !== null && object !== void 0; object = getPrototypeOf(object)) {
             var descriptor = Object.getOwnPropertyDescriptor(object, key);
             if (!descriptor) continue;
             if (descriptor.set) {
@@ -505,7 +508,7 @@
     }
     function named(fn, key, prefix) {
         var name = typeof key === 'string' ? key : keyName(propertyKey(key));
-        defineProperty(fn, 'name', { value: prefix === undefined ? name : prefix + name, configurable: true });
+        defineProperty(fn, 'name', { value: prefix === void 0 ? name : prefix + name, configurable: true });
         return fn;
     }
     function keyName(key) {
@@ -513,9 +516,11 @@
         var text = String(key);  // Symbol(description)
         return text.length > 8 ? '[' + text.slice(7, -1) + ']' : '';
     }
+    // A method the lowering made under its own key is named already.
     function method(target, key, fn) {
         key = propertyKey(key);
-        defineProperty(target, key, { value: named(fn, key), writable: true, configurable: true });
+        if (key === '' || fn.name !== key) named(fn, key);
+        defineProperty(target, key, { value: fn, writable: true, configurable: true });
     }
     // Accessors of a class are not enumerable, those of an object literal are.
     function accessor(target, key, fn, kind, enumerable) {
@@ -578,7 +583,7 @@
     }
     // An index counted from the end when negative, clamped to 0 ... length.
     function relativeIndex(value, length, fallback) {
-        var index = value === undefined ? fallback : Math.trunc(Number(value)) || 0;
+        var index = value === void 0 ? fallback : Math.trunc(Number(value)) || 0;
         return index < 0 ? Math.max(length + index, 0) : Math.min(index, length);
     }
     // Defines each own property of `methods` (method definitions, which cannot be called

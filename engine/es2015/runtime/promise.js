@@ -6,7 +6,8 @@
     'use strict';
     var stateKey = natives.stateKey;
     var create = Object.create;
-    var PENDING = 0, FULFILLED = 1, REJECTED = 2;
+    // A promise's status: 'pending', 'fulfilled' or 'rejected' (literals: a module
+    // variable costs the engine a lookup by name on each use).
 
     var queue = [];
     function enqueue(job, first, second) {
@@ -19,7 +20,7 @@
         try {
             while (done < queue.length) {
                 var job = queue[done], first = queue[done + 1], second = queue[done + 2];
-                queue[done] = queue[done + 1] = queue[done + 2] = undefined;
+                queue[done] = queue[done + 1] = queue[done + 2] = void 0;
                 done += 3;
                 job(first, second);
             }
@@ -33,16 +34,16 @@
         return value !== null && (typeof value === 'object' || typeof value === 'function');
     }
     function stateOf(promise) {
-        var state = isObject(promise) ? promise[stateKey] : undefined;
-        return state && state.kind === 'Promise' ? state : undefined;
+        var state = isObject(promise) ? promise[stateKey] : void 0;
+        return state && state.kind === 'Promise' ? state : void 0;
     }
 
     function settle(state, kind, value) {
-        if (state.status !== PENDING) return;
+        if (state.status !== 'pending') return;
         var reactions = state.reactions;
         state.status = kind;
         state.value = value;
-        state.reactions = undefined;
+        state.reactions = void 0;
         for (var i = 0; i < reactions.length; i++) enqueue(reactionJob, reactions[i], state);
     }
 
@@ -59,7 +60,7 @@
     function rejectOnce(record, reason) {
         if (record.used) return;
         record.used = true;
-        settle(record.state, REJECTED, reason);
+        settle(record.state, 'rejected', reason);
     }
     // The resolve and reject pair of a resolution. These and the other functions the module
     // hands out are anonymous, as quoted method names make them, and cannot be called with new.
@@ -71,22 +72,22 @@
     }
     function resolveWith(state, promise, resolution) {
         if (resolution === promise) {
-            settle(state, REJECTED, new TypeError('a promise cannot resolve to itself'));
+            settle(state, 'rejected', new TypeError('a promise cannot resolve to itself'));
             return;
         }
         if (!isObject(resolution)) {
-            settle(state, FULFILLED, resolution);
+            settle(state, 'fulfilled', resolution);
             return;
         }
         var then;
         try {
             then = resolution.then;
         } catch (e) {
-            settle(state, REJECTED, e);
+            settle(state, 'rejected', e);
             return;
         }
         if (typeof then !== 'function') {
-            settle(state, FULFILLED, resolution);
+            settle(state, 'fulfilled', resolution);
             return;
         }
         enqueue(function () {
@@ -100,10 +101,10 @@
     }
 
     function reactionJob(reaction, state) {
-        var handler = state.status === FULFILLED ? reaction.onFulfilled : reaction.onRejected;
+        var handler = state.status === 'fulfilled' ? reaction.onFulfilled : reaction.onRejected;
         var capability = reaction.capability;
         if (typeof handler !== 'function') {
-            (state.status === FULFILLED ? callResolve : callReject)(capability, state.value);
+            (state.status === 'fulfilled' ? callResolve : callReject)(capability, state.value);
             return;
         }
         var value;
@@ -119,18 +120,18 @@
     // A capability's resolve and reject are called as plain functions, without a this; those
     // of an own capability need not be made for it.
     function callResolve(capability, value) {
-        if (capability.state !== undefined) return resolveOnce(capability, value);
+        if (capability.state !== void 0) return resolveOnce(capability, value);
         var resolve = capability.resolve;
         resolve(value);
     }
     function callReject(capability, reason) {
-        if (capability.state !== undefined) return rejectOnce(capability, reason);
+        if (capability.state !== void 0) return rejectOnce(capability, reason);
         var rejectFunction = capability.reject;
         rejectFunction(reason);
     }
     // The capability with its resolve and reject as functions, for handing them out.
     function withFunctions(capability) {
-        if (capability.resolve === undefined) {
+        if (capability.resolve === void 0) {
             var functions = resolvingFunctions(capability);
             capability.resolve = functions.resolve;
             capability.reject = functions.reject;
@@ -147,13 +148,13 @@
         if (C === Promise) {
             var promise = create(Promise.prototype);
             var record = newResolution(adopt(promise), promise);
-            record.resolve = record.reject = undefined;  // own, whatever Object.prototype holds
+            record.resolve = record.reject = void 0;  // own, whatever Object.prototype holds
             return record;
         }
         if (!natives.isConstructor(C)) throw new TypeError(core.describe(C) + ' is not a constructor');
         var capability = create(null);  // no state, whatever Object.prototype holds
         capability.promise = new C({ 'executor'(resolve, reject) {
-            if (capability.resolve !== undefined || capability.reject !== undefined)
+            if (capability.resolve !== void 0 || capability.reject !== void 0)
                 throw new TypeError('a promise executor was called twice');
             capability.resolve = resolve;
             capability.reject = reject;
@@ -166,21 +167,21 @@
     // names through Symbol.species, else Promise.
     function speciesOf(promise) {
         var C = promise.constructor;
-        if (C === undefined) return Promise;
+        if (C === void 0) return Promise;
         if (!isObject(C)) throw new TypeError('the constructor of a promise is not an object');
         var species = C[Symbol.species];
-        return species === undefined || species === null ? Promise : species;
+        return species === void 0 || species === null ? Promise : species;
     }
 
     // Gives a new promise its state, pending.
     function adopt(promise) {
-        var state = { kind: 'Promise', status: PENDING, value: undefined, reactions: [] };
+        var state = { kind: 'Promise', status: 'pending', value: void 0, reactions: [] };
         promise[stateKey] = state;  // as a collection's state: see initialise there
         return state;
     }
 
     function Promise(executor) {
-        if (!(this instanceof Promise) || this[stateKey] !== undefined)
+        if (!(this instanceof Promise) || this[stateKey] !== void 0)
             throw new TypeError('constructor Promise requires new');
         if (typeof executor !== 'function') throw new TypeError(core.describe(executor) + ' is not a function');
         var functions = resolvingFunctions(newResolution(adopt(this), this));
@@ -197,7 +198,7 @@
             if (!state) throw new TypeError('Promise.prototype.then called on ' + core.describe(this));
             var capability = newCapability(speciesOf(this));
             var reaction = { capability: capability, onFulfilled: onFulfilled, onRejected: onRejected };
-            if (state.status === PENDING) {
+            if (state.status === 'pending') {
                 state.reactions.push(reaction);
             } else {
                 enqueue(reactionJob, reaction, state);
@@ -205,7 +206,7 @@
             return capability.promise;
         },
         'catch'(onRejected) {
-            return this.then(undefined, onRejected);
+            return this.then(void 0, onRejected);
         }
     };
     var statics = {
@@ -227,7 +228,7 @@
             var values = [], remaining = 1, index = 0;
             var completed = eachValue(C, iterable, capability, function (promise) {
                 var i = index++, called = false;
-                values.push(undefined);
+                values.push(void 0);
                 remaining++;
                 var resolveElement = { 'element'(result) {
                     if (called) return;
