@@ -5,6 +5,7 @@
 // Then how both grow with the program's size: 1,000, 10,000 and 100,000 lines, each run
 // in a process of its own (this program started again with "--one"), whole-run time and
 // peak working set per source byte, the ES2015 program against its ES5 twin.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,7 +30,7 @@ constexpr int kStartRuns = 300;
 constexpr int kProgramRuns = 21;
 constexpr char kOrigin[] = "C:/bench/program.js";
 constexpr int kScaleLines[] = {1000, 10000, 100000};
-constexpr int kScaleRuns = 3;
+constexpr int kScaleRuns = 5;
 constexpr unsigned kScaleRunTimeoutMs = 600000;
 
 class Log : public engine::ILogInfoReceiver {
@@ -142,6 +143,13 @@ void PrintScaleRows() {
                         bench::Summarize(es2015Ms), "ms");
         bench::PrintRow(("ES2015 program of " + size + ": time, times ES5's").c_str(), bench::Summarize(timeRatio),
                         "x");
+        // Whole runs on a shared machine fall into a fast and a slow mode (a third apart)
+        // by process, so a pair may compare one of each; the fastest runs of each language
+        // compare the same mode.
+        const double fastestRatio = *std::min_element(es2015Ms.begin(), es2015Ms.end()) /
+                                    *std::min_element(es5Ms.begin(), es5Ms.end());
+        bench::PrintRow(("ES2015 program of " + size + ": fastest run, times ES5's fastest").c_str(),
+                        bench::Summary{fastestRatio, fastestRatio, es5Ms.size()}, "x");
         bench::PrintRow(("ES5 program of " + size + ": peak working set per source byte").c_str(),
                         bench::Summarize(es5PerByte), "B/B");
         bench::PrintRow(("ES2015 program of " + size + ": peak working set per source byte").c_str(),
