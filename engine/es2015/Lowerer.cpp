@@ -18,8 +18,20 @@ Lowerer::Lowerer(std::string_view source) : source_(source), edits_(source_) {
 }
 
 TextEdits Lowerer::Run() {
-    program_ = parser_->ParseProgram();
-    scopes_ = std::make_unique<Scopes>(program_, &arena_);
+    // The scope analysis follows the parse statement by statement. Its first error waits
+    // for the end of the parse, so that an error of syntax further on still comes first.
+    scopes_ = std::make_unique<Scopes>(&arena_, source_.size());
+    std::optional<SyntaxError> scopeError;
+    program_ = parser_->ParseProgram([this, &scopeError](Node* program, Node* statement) {
+        if (scopeError) return;
+        try {
+            scopes_->Add(program, statement);
+        } catch (const SyntaxError& error) {
+            scopeError = error;
+        }
+    });
+    if (scopeError) throw *scopeError;
+    scopes_->Finish(program_);
     runtime_ = kRuntimeName;
     madeNames_.insert(runtime_);
     thisName_ = FreshName("$this");

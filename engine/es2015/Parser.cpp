@@ -10,7 +10,7 @@ namespace engine::es2015 {
 
 Parser::Parser(std::string_view source) : lexer_(source) {}
 
-Node* Parser::ParseProgram() {
+Node* Parser::ParseProgram(const StatementSink& onStatement) {
     Advance();
     Node* program = Make(Kind::Program, 0);
     bool directives = true;
@@ -23,6 +23,7 @@ Node* Parser::ParseProgram() {
         statement->parent = program;
         Append(program, statement);
         if (directives) directives = NoteDirective(statement);
+        if (onStatement) onStatement(program, statement);
     }
     program->end = static_cast<uint32_t>(lexer_.Source().size());
     ast_.root = program;

@@ -4,6 +4,7 @@
 // that the engine's own compiler makes on the lowered text (duplicate parameters in
 // strict code, labels of break and continue ...) are left to it. Portable.
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,10 @@ namespace engine::es2015 {
 class Parser {
 public:
     explicit Parser(std::string_view source);
-    // The whole source as a Program; throws SyntaxError.
-    Node* ParseProgram();
+    // The whole source as a Program; throws SyntaxError. `onStatement` gets each top-level
+    // statement as soon as it is parsed, its parents linked, with the program so far.
+    using StatementSink = std::function<void(Node* program, Node* statement)>;
+    Node* ParseProgram(const StatementSink& onStatement = nullptr);
     // Every array pattern of the program parsed.
     const std::vector<Node*>& ArrayPatterns() const { return ast_.arrayPatterns; }
     // Every 'super' of the program parsed.

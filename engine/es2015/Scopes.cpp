@@ -13,9 +13,13 @@ class ScopeBuilder {
 public:
     explicit ScopeBuilder(Scopes& scopes) : s_(scopes) {}
 
-    void Build(Node* program) {
-        s_.root_ = NewScope(program, nullptr, true);
-        for (Node* statement : program->list) Walk(statement, s_.root_);
+    void Add(Node* program, Node* statement) {
+        if (!s_.root_) s_.root_ = NewScope(program, nullptr, true);
+        Walk(statement, s_.root_);
+    }
+
+    void Finish(Node* program) {
+        if (!s_.root_) s_.root_ = NewScope(program, nullptr, true);
         for (Node* identifier : s_.references_) Resolve(identifier, s_.EntryOf(identifier).scope);
     }
 
@@ -268,13 +272,20 @@ private:
     Scopes& s_;
 };
 
-Scopes::Scopes(Node* program, std::pmr::memory_resource* arena)
+Scopes::Scopes(std::pmr::memory_resource* arena, size_t sourceSize)
     : arena_(arena), scopes_(arena), bindings_(arena), namesInUse_(arena) {
     // Room for one identifier per 12 source bytes, about what long programs hold: the
     // lists then grow without copies (room never used costs no memory).
-    names_.reserve(program->end / 12);
-    references_.reserve(program->end / 12);
-    ScopeBuilder(*this).Build(program);
+    names_.reserve(sourceSize / 12);
+    references_.reserve(sourceSize / 12);
+}
+
+void Scopes::Add(Node* program, Node* statement) {
+    ScopeBuilder(*this).Add(program, statement);
+}
+
+void Scopes::Finish(Node* program) {
+    ScopeBuilder(*this).Finish(program);
 }
 
 Scopes::NameEntry& Scopes::EntryOf(Node* identifier) {

@@ -62,9 +62,13 @@ struct Scope {
 
 class Scopes {
 public:
-    // Analyses the program; throws SyntaxError for a redeclared let, const or class.
-    // The scopes and bindings live in `arena`, which must outlive them.
-    Scopes(Node* program, std::pmr::memory_resource* arena);
+    // Analyses a program as it is parsed: Add takes each top-level statement in turn (while
+    // its nodes are still in the cache), Finish then resolves the references. Both throw
+    // SyntaxError for a redeclared let, const or class. The scopes and bindings live in
+    // `arena`, which must outlive them; `sourceSize` sizes the tables.
+    Scopes(std::pmr::memory_resource* arena, size_t sourceSize);
+    void Add(Node* program, Node* statement);
+    void Finish(Node* program);
     Scopes(const Scopes&) = delete;
     Scopes& operator=(const Scopes&) = delete;
 
