@@ -454,6 +454,11 @@ TEST(LanguageLevel, SyntaxErrorsPointAtTheirColumn) {
         {"let a = `open",
          "C:/t/test.js:1: SyntaxError: unterminated template literal\r\nlet a = `open\r\n        ^\r\n"},
         {"let x = 1;\nlet x = 2;", "C:/t/test.js:2: SyntaxError: 'x' is declared twice\r\nlet x = 2;\r\n    ^\r\n"},
+        // A redeclaration is found while parsing goes on: a syntax error further on wins.
+        {"let x = 1;\nlet x = 2;\nvar y = ;",
+         "C:/t/test.js:3: SyntaxError: unexpected ';'\r\nvar y = ;\r\n        ^\r\n"},
+        {"let x = 1;\nlet x = 2;\nlet z = 3;\nlet z = 4;",
+         "C:/t/test.js:2: SyntaxError: 'x' is declared twice\r\nlet x = 2;\r\n    ^\r\n"},
         {"class A {}\n  async function f() {}",
          "C:/t/test.js:2: SyntaxError: async functions are not supported\r\n  async function f() {}\r\n  ^\r\n"},
         {"var f = async x => x;",
