@@ -21,11 +21,8 @@ bool IsPlainClassMethod(const Node* function) {
 }
 
 // Names the engine refuses as a method of a literal (in strict code too) besides the
-// reserved words, or reads as something else there.
-constexpr std::string_view kNoLiteralMethodNames[] = {
-    "get",     "set",     "__proto__", "eval",   "arguments", "implements", "interface",
-    "let",     "package", "private",   "public", "protected", "static",     "yield",
-};
+// words reserved in strict code, or reads as something else there.
+constexpr std::string_view kNoLiteralMethodNames[] = {"get", "set", "__proto__", "eval", "arguments"};
 
 // The key of that literal: a method's own name where it is a plain one, so that the engine
 // names the function as the class does and the runtime need not rename it.
@@ -34,7 +31,7 @@ std::string LiteralMethodKey(const Node* function) {
     const Node* key = owner->a;
     if (owner->text != "method" || owner->Has(kComputed) || key->kind != Kind::Identifier) return "m";
     const std::string_view name = key->text;
-    const bool refused = IsReservedWord(name) || name.find('\\') != std::string_view::npos ||
+    const bool refused = IsStrictReservedWord(name) || name.find('\\') != std::string_view::npos ||
                          std::find(std::begin(kNoLiteralMethodNames), std::end(kNoLiteralMethodNames), name) !=
                              std::end(kNoLiteralMethodNames);
     return refused ? "m" : std::string(name);

@@ -37,9 +37,8 @@ public:
 
 private:
     // A function (or the program, or the body of a loop turned into a function) while
-    // its edits are made.
-    // A frame's lists live in the lowering's arena: a long script has thousands of frames,
-    // and a heap allocation each cost more than their work.
+    // its edits are made. Its lists live in the lowering's arena: a long script has
+    // thousands of frames, and a heap allocation each cost more than their work.
     struct Frame {
         explicit Frame(std::pmr::memory_resource* arena) : vars(arena), tempsInUse(arena), freeTemps(arena) {}
         Node* node = nullptr;  // Program, a function, or a wrapped loop

@@ -23,7 +23,7 @@ Node* Parser::ParseProgram(const StatementSink& onStatement) {
         statement->parent = program;
         Append(program, statement);
         if (directives) directives = NoteDirective(statement);
-        if (onStatement) onStatement(program, statement);
+        onStatement(program, statement);
     }
     program->end = static_cast<uint32_t>(lexer_.Source().size());
     ast_.root = program;

@@ -20,7 +20,7 @@ public:
     // The whole source as a Program; throws SyntaxError. `onStatement` gets each top-level
     // statement as soon as it is parsed, its parents linked, with the program so far.
     using StatementSink = std::function<void(Node* program, Node* statement)>;
-    Node* ParseProgram(const StatementSink& onStatement = nullptr);
+    Node* ParseProgram(const StatementSink& onStatement);
     // Every array pattern of the program parsed.
     const std::vector<Node*>& ArrayPatterns() const { return ast_.arrayPatterns; }
     // Every 'super' of the program parsed.

@@ -63,7 +63,7 @@ struct Scope {
 class Scopes {
 public:
     // Analyses a program as it is parsed: Add takes each top-level statement in turn (while
-    // its nodes are still in the cache), Finish then resolves the references. Both throw
+    // its nodes are still in the cache), Finish then resolves the references. Add throws
     // SyntaxError for a redeclared let, const or class. The scopes and bindings live in
     // `arena`, which must outlive them; `sourceSize` sizes the tables.
     Scopes(std::pmr::memory_resource* arena, size_t sourceSize);
